@@ -1,0 +1,65 @@
+// Building one list from another, and looking things up in a list.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <ranges>
+#include <vector>
+
+template <typename Range, typename Function>
+using MappedType = std::remove_cvref_t<std::invoke_result_t<Function &, std::ranges::range_reference_t<const Range>>>;
+
+// The function, or member pointer, applied to each element.
+template <typename Range, typename Function>
+auto mapL(const Range &range, Function function)
+{
+    std::vector<MappedType<Range, Function>> result;
+    result.reserve(std::size(range));
+    for (const auto &element : range)
+        result.push_back(std::invoke(function, element));
+    return result;
+}
+
+// The lists that the function gives for the elements, one after another.
+template <typename Range, typename Function>
+auto mapManyL(const Range &range, Function function)
+{
+    std::vector<std::ranges::range_value_t<MappedType<Range, Function>>> result;
+    for (const auto &element : range)
+        std::ranges::copy(std::invoke(function, element), std::back_inserter(result));
+    return result;
+}
+
+template <typename Range, typename Predicate>
+auto filtered(const Range &range, Predicate predicate)
+{
+    std::vector<std::ranges::range_value_t<Range>> result;
+    std::ranges::copy_if(range, std::back_inserter(result), predicate);
+    return result;
+}
+
+// The first element that passes, or null.
+template <typename Range, typename Predicate>
+auto *firstWhere(Range &range, Predicate predicate)
+{
+    const auto found = std::ranges::find_if(range, predicate);
+    return found == std::ranges::end(range) ? nullptr : &*found;
+}
+
+// The values grouped by key, the keys in the order in which they first occur.
+template <typename Range, typename KeyOf, typename ValueOf>
+auto aggregate(const Range &range, KeyOf keyOf, ValueOf valueOf)
+{
+    using Key = MappedType<Range, KeyOf>;
+    std::vector<std::pair<Key, std::vector<MappedType<Range, ValueOf>>>> groups;
+    std::map<Key, std::size_t> positions;
+    for (const auto &element : range) {
+        const auto [position, isNew] = positions.try_emplace(std::invoke(keyOf, element), groups.size());
+        if (isNew)
+            groups.push_back({position->first, {}});
+        groups[position->second].second.push_back(std::invoke(valueOf, element));
+    }
+    return groups;
+}

@@ -1,0 +1,37 @@
+// Amounts in cents' precision, and the two ways in which numbers are rounded to it.
+#pragma once
+
+#include <QString>
+
+#include <compare>
+
+// An amount that is rounded to two decimals after every operation, by the exact binary value: 2.675 is stored just
+// below the half cent and becomes 2.67, while a true tie such as 0.125 goes away from zero.
+class Money
+{
+public:
+    constexpr Money() = default;
+    explicit Money(double amount);
+
+    constexpr double amount() const { return m_amount; }
+    QString toString() const;
+
+    Money operator+(Money other) const { return Money(m_amount + other.m_amount); }
+    Money operator-(Money other) const { return Money(m_amount - other.m_amount); }
+    Money operator*(double factor) const { return Money(m_amount * factor); }
+    Money &operator+=(Money other) { return *this = *this + other; }
+    Money &operator-=(Money other) { return *this = *this - other; }
+    friend auto operator<=>(Money, Money) = default;
+
+private:
+    double m_amount = 0;
+};
+
+// Rounds the value times 100 to a whole number, halves away from zero. Unlike Money, 2.675 becomes 2.68.
+double toPrecision(double value, int decimals = 2);
+
+// Fixed-point text, rounded as Money is. A small negative number gives "-0.00".
+QString asFixed(double value, int decimals = 2);
+
+// The shortest text that reads back as the same number, with ".0" after a whole one.
+QString asShortest(double value);

@@ -1,0 +1,95 @@
+// Waiting on the UI event loop. A task runs from its call to its first co_await, and cannot be cancelled.
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+template <typename T = void>
+using Task = QCoro::Task<T>;
+
+// Lets a task run on with nobody awaiting it. `keepAlive` is held until it ends, and an exception that escapes it is
+// logged and shown. Controllers use Controller::start() instead.
+void startTask(Task<> task, std::shared_ptr<const void> keepAlive = {});
+
+// The task without its result.
+template <typename T>
+Task<> discardResult(Task<T> task)
+{
+    co_await task;
+}
+
+// Who shows the exceptions that escape started tasks.
+void setTaskFailureHandler(std::function<void(const std::exception &)> handler);
+
+// How many started tasks have not ended.
+int runningTaskCount();
+
+// A value that arrives later: turns a callback into something to co_await. Copies share the one value.
+template <typename T>
+class Deferred
+{
+public:
+    // The first call resumes everyone who waits; later calls are ignored.
+    void resolve(T value) const
+    {
+        const auto state = m_state;
+        if (state->value)
+            return;
+        state->value.emplace(std::move(value));
+        for (const auto waiter : std::exchange(state->waiters, {}))
+            waiter.resume();
+    }
+
+    bool isResolved() const { return m_state->value.has_value(); }
+
+    bool await_ready() const noexcept { return isResolved(); }
+    void await_suspend(std::coroutine_handle<> waiter) const { m_state->waiters.push_back(waiter); }
+    T await_resume() const { return *m_state->value; }
+
+private:
+    struct State
+    {
+        std::optional<T> value;
+        std::vector<std::coroutine_handle<>> waiters;
+    };
+
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// Tells the answer to the newest request from the answers to those it replaced.
+//
+//     const auto request = m_search.begin();
+//     const auto reply = co_await ...;
+//     if (request.isSuperseded())
+//         co_return;
+class LatestRequest
+{
+public:
+    class Ticket
+    {
+    public:
+        bool isSuperseded() const { return m_token.expired(); }
+
+    private:
+        friend LatestRequest;
+        explicit Ticket(std::weak_ptr<bool> token) : m_token(std::move(token)) {}
+
+        std::weak_ptr<bool> m_token;
+    };
+
+    [[nodiscard]] Ticket begin() { return Ticket(m_token = std::make_shared<bool>()); }
+
+    // Supersedes the request in flight without making another. So does destroying this object.
+    void cancel() { m_token.reset(); }
+
+private:
+    std::shared_ptr<bool> m_token;
+};

@@ -1,0 +1,32 @@
+#include "core/text.h"
+
+#include <QStringList>
+#include <QUuid>
+
+bool equalsIgnoreCase(const QString &text, const QString &other)
+{
+    return text.toLower() == other.toLower();
+}
+
+bool containsIgnoreCase(const QString &text, const QString &part)
+{
+    return text.toLower().contains(part.toLower());
+}
+
+QString linesToSpaces(QString text)
+{
+    return text.replace('\n', "   ");
+}
+
+QString getInitials(const QString &name)
+{
+    QString initials;
+    for (const QString &word : name.simplified().split(' ', Qt::SkipEmptyParts).mid(0, 2))
+        initials += word.left(word.front().isHighSurrogate() ? 2 : 1);
+    return initials;
+}
+
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}

@@ -1,0 +1,87 @@
+#include "core/json.h"
+#include "core/localizations.h"
+#include "support/base/testing.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Json tableOf(const QString &languageCode)
+{
+    return parseJson(contentsOf(":/assets/locale/localization_" + languageCode + ".json")).value();
+}
+
+QStringList capturesOf(const QRegularExpression &pattern, const QString &text)
+{
+    QStringList captures;
+    for (const auto &match : pattern.globalMatch(text))
+        captures << match.captured(1);
+    return captures;
+}
+
+// Every key literal in the first argument of a look-up, so that `valueOf(isOn ? "on" : "off")` counts too.
+QStringList keysUsedIn(const QString &source)
+{
+    static const QRegularExpression lookUp(
+        R"((?:\bvalueOf(?:Format)?|(?<!\.)valueOfLang)\(((?:[^(),]|(\((?:[^()]|(?2))*\)))*))");
+    static const QRegularExpression key(R"re((?:^|[?:])\s*"([^"]+)"\s*(?=$|:))re");
+    QStringList keys;
+    for (const QString &argument : capturesOf(lookUp, source))
+        keys << capturesOf(key, argument);
+    return keys;
+}
+
+} // namespace
+
+TEST(StringTables, HaveTheSameKeysAndPlaceholders)
+{
+    const Json english = tableOf("en");
+    const Json arabic = tableOf("ar");
+    const QRegularExpression placeholder("(%[a-z])");
+
+    EXPECT_EQ(english.size(), arabic.size());
+    for (const auto &[key, text] : english.items()) {
+        ASSERT_TRUE(arabic.contains(key)) << key;
+        EXPECT_EQ(capturesOf(placeholder, text.get<QString>()), capturesOf(placeholder, arabic[key].get<QString>()))
+            << key;
+    }
+}
+
+TEST(StringTables, HaveEveryKeyThatTheCodeUses)
+{
+    ASSERT_EQ(keysUsedIn(R"(valueOf("a") + valueOfFormat(is("x") ? "b" : "c", {"y"}))"), QStringList({"a", "b", "c"}));
+
+    const Json english = tableOf("en");
+    int uses = 0;
+    for (QDirIterator files(DODORAV_SOURCE_DIR, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString path = files.next();
+        for (const QString &key : keysUsedIn(contentsOf(path))) {
+            ++uses;
+            EXPECT_TRUE(english.contains(key.toStdString())) << key.toStdString() << " in " << path.toStdString();
+        }
+    }
+    EXPECT_GT(uses, 0);
+}
+
+TEST(AppLocalizations, LooksTextsUpInTheSelectedLanguage)
+{
+    auto &localizations = AppLocalizations::instance();
+    EXPECT_EQ(valueOf("cash"), "Cash");
+    EXPECT_EQ(valueOfLang("cash"), "نقدي");
+    EXPECT_EQ(valueOf("no such key"), "no such key");
+    EXPECT_EQ(valueOfFormat("%s of %d at 100%%", {"%s", "2"}), "%s of 2 at 100%");
+
+    EXPECT_FALSE(localizations.setLanguage("fr"));
+    EXPECT_FALSE(localizations.isSelectedLanguageRTL());
+    EXPECT_TRUE(localizations.setLanguage("ar"));
+    EXPECT_TRUE(localizations.isSelectedLanguageRTL());
+    EXPECT_EQ(valueOf("cash"), "نقدي");
+}

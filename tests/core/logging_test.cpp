@@ -1,0 +1,40 @@
+#include "core/log_file.h"
+#include "core/log_history.h"
+#include "support/base/testing.h"
+
+#include <QTemporaryDir>
+
+TEST(LogHistory, KeepsTheLast200Records)
+{
+    LogHistory history;
+    for (int i = 1; i <= 250; ++i)
+        history.append({.message = QString::number(i)});
+
+    const auto records = history.records();
+    ASSERT_EQ(records.size(), 200u);
+    EXPECT_EQ(records.front().message, "51");
+    EXPECT_EQ(records.back().message, "250");
+}
+
+TEST(LogFile, AppendsUpToTenMebibytesAndThenStartsAfresh)
+{
+    const QByteArray line = "2024-03-05 3:07 PM INFO Sale two\nlines\r\n";
+    for (const qint64 size : {LogFile::maxSize, LogFile::maxSize + 1}) {
+        const QTemporaryDir directory;
+        QFile file(directory.filePath("DodoRAV.log"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(size));
+
+        LogFile::create(directory.path())
+            .value()
+            ->append({LogLevel::Info, "two\nlines", "Sale", {QDate(2024, 3, 5), QTime(15, 7)}, "console only"});
+
+        file.seek(size == LogFile::maxSize ? size : 0);
+        EXPECT_EQ(file.readAll(), line);
+    }
+}
+
+TEST(LogFile, ReportsAFileThatCannotBeOpened)
+{
+    const QTemporaryDir directory;
+    EXPECT_FALSE(LogFile::create(directory.filePath("missing")));
+}

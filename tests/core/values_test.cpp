@@ -1,0 +1,83 @@
+#include "core/dates.h"
+#include "core/enumerations.h"
+#include "core/lists.h"
+#include "core/localizations.h"
+#include "core/money.h"
+#include "core/text.h"
+#include "support/base/testing.h"
+
+#include <ctime>
+
+TEST(Money, RoundsByTheExactBinaryValueAndTiesAwayFromZero)
+{
+    const std::pair<double, const char *> cases[] = {
+        {1.005, "1.00"}, {2.675, "2.67"},   {0.125, "0.13"}, {-0.125, "-0.13"},
+        {0.625, "0.63"}, {-0.001, "-0.00"}, {12.5, "12.50"}, {1e15, "1000000000000000.00"},
+    };
+    for (const auto &[value, text] : cases) {
+        EXPECT_EQ(asFixed(value), text);
+        EXPECT_EQ(Money(value).amount(), QString(text).toDouble());
+    }
+    EXPECT_EQ(asFixed(NAN), "NaN");
+    EXPECT_EQ(toPrecision(2.675), 2.68);
+    EXPECT_EQ(toPrecision(-0.125), -0.13);
+}
+
+TEST(Money, RoundsAfterEveryStep)
+{
+    EXPECT_EQ(Money(0.1) + Money(0.2), Money(0.3));
+    EXPECT_EQ((Money(1) * 0.125 * 100).toString(), "13.0");
+    EXPECT_EQ((Money(5) - Money(0.25)).toString(), "4.75");
+    EXPECT_FALSE(Money(NAN) <= Money(1));
+    EXPECT_NE(Money(NAN), Money(NAN));
+}
+
+TEST(Dates, OnlyLocalisedFormsFollowTheLanguage)
+{
+    const QDateTime date(QDate(2024, 3, 5), QTime(15, 7));
+    EXPECT_EQ(DateTimeHelper::asFullDate(date), "Tue, 5 Mar 2024");
+    EXPECT_EQ(DateTimeHelper::formatDate(date, DateTimeHelper::logPattern), "2024-03-05 3:07 PM");
+
+    AppLocalizations::instance().setLanguage("ar");
+    EXPECT_THAT(DateTimeHelper::asFullDate(date), ContainsText("مارس"));
+    EXPECT_EQ(DateTimeHelper::asDate(date), "2024-03-05");
+}
+
+TEST(Dates, ServerMomentsAreUtcAndComparedByCalendarDay)
+{
+    qputenv("TZ", "<+03>-3");
+    tzset();
+    EXPECT_EQ(DateTimeHelper::formatDeletionDateUtc("2024-03-05 23:30:00"), "Wed, 6 Mar 2024");
+    EXPECT_EQ(DateTimeHelper::formatDeletionDateUtc("soon"), "soon");
+    EXPECT_EQ(DateTimeHelper::convertTimeStampToDate("2024-03-05T23:30:00.000Z"), "2024-03-05");
+    EXPECT_EQ(DateTimeHelper::convertTimeStampToDate("2024-03-05 01:30:00.123456"), "2024-03-05");
+
+    const QDateTime evening(QDate(2024, 1, 31), QTime(23, 0));
+    const QDateTime night(QDate(2024, 1, 31), QTime(1, 0));
+    EXPECT_TRUE(DateTimeHelper::isAfter(evening, night));
+    EXPECT_TRUE(DateTimeHelper::isAfter(evening, night.addDays(1)));
+    EXPECT_FALSE(DateTimeHelper::isAfterUtc(evening, night));
+    qunsetenv("TZ");
+    tzset();
+}
+
+TEST(Text, InitialsComeFromTheFirstTwoWords)
+{
+    EXPECT_EQ(getInitials("  Sara   bint Omar "), "Sb");
+    EXPECT_EQ(getInitials("سارة"), "س");
+    EXPECT_EQ(getInitials("   "), "");
+}
+
+TEST(Lists, GroupsKeepTheOrderOfFirstOccurrence)
+{
+    const auto groups = aggregate(std::vector{5, 2, 7}, [](int n) { return n % 2; }, std::negate());
+    EXPECT_EQ(groups, (decltype(groups){{1, {-5, -7}}, {0, {-2}}}));
+}
+
+TEST(Enumerations, ServerTextsMatchExactly)
+{
+    EXPECT_EQ(salesTransactionTypeFromString("Credit"), SalesTransactionType::CreditFacility);
+    EXPECT_FALSE(salesTransactionTypeFromString("credit"));
+    EXPECT_EQ(ZatcaAdditionalId::getTypeNameByCode("700"), "700 Number");
+    EXPECT_EQ(ZatcaAdditionalId::getTypeNameByCode(std::nullopt), "Other ID");
+}
