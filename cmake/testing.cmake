@@ -1,6 +1,6 @@
 # How a folder of tests becomes a test program.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS HttpServer Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
