@@ -1,0 +1,10 @@
+// The named numbers that the benchmarks report, and the targets they are held to.
+#pragma once
+
+#include "core/json.h"
+
+// Both take a flat object of name to number.
+void printFigures(const Json &figures);
+void writeFigures(const Json &figures, const QString &path);
+
+Json readFigures(const QString &path);
