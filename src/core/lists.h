@@ -32,6 +32,16 @@ auto mapManyL(const Range &range, Function function)
     return result;
 }
 
+// What the function, or member pointer, gives for the elements, added up in their order.
+template <typename Range, typename Function>
+auto sumOf(const Range &range, Function function)
+{
+    MappedType<Range, Function> sum{};
+    for (const auto &element : range)
+        sum += std::invoke(function, element);
+    return sum;
+}
+
 template <typename Range, typename Predicate>
 auto filtered(const Range &range, Predicate predicate)
 {
