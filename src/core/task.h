@@ -1,8 +1,18 @@
 // Waiting on the UI event loop. A task runs from its call to its first co_await, and cannot be cancelled.
 #pragma once
 
-#include <QCoro/QCoroTask>
+#include <QDebug>
+#include <QEventLoop>
 #include <QObject>
+#include <QPointer>
+
+// One of QCoro's assertions compares a task's handle with null, which libstdc++ 12 cannot compile for a task of a
+// std::expected.
+#pragma push_macro("Q_ASSERT")
+#undef Q_ASSERT
+#define Q_ASSERT(condition) static_cast<void>(0)
+#include <QCoro/QCoroTask>
+#pragma pop_macro("Q_ASSERT")
 
 #include <coroutine>
 #include <exception>

@@ -1,0 +1,41 @@
+// One tab of the browser, which loads one page and prints it. The tab closes when this is destroyed.
+#pragma once
+
+#include "core/clock.h"
+#include "printing/browser/devtools_connection.h"
+
+#include <QHash>
+#include <QSet>
+
+// Its tasks throw BrowserError.
+class BrowserPage : public QObject
+{
+public:
+    // With `reachable`, requests for any other address fail at once.
+    BrowserPage(DevToolsConnection &browser, Clock &clock, std::optional<QSet<QString>> reachable = {});
+    ~BrowserPage() override;
+
+    // True once the page has what it asked for and its scripts have had their time; false when that takes too long.
+    Task<bool> load(QString content);
+
+    // The addresses that have been fetched completely.
+    const QSet<QString> &fetched() const { return m_fetched; }
+
+    Task<QByteArray> printToPdf();
+
+private:
+    Task<> open();
+    Task<Json> call(QString method, Json parameters = Json::object());
+    void handleEvent(const QString &page, const QString &method, const Json &parameters);
+    void answerRequest(const Json &request);
+
+    DevToolsConnection &m_browser;
+    Timer m_patience;
+    std::optional<QSet<QString>> m_reachable;
+    QString m_target;
+    QString m_page;
+    // A request that is redirected has several.
+    QHash<QString, QSet<QString>> m_addressesOfRequest;
+    QSet<QString> m_fetched;
+    Deferred<bool> m_settled;
+};

@@ -1,0 +1,72 @@
+#include "printing/browser/browser_process.h"
+
+#include <QDir>
+
+namespace {
+
+QStringList argumentsFor(const QString &profile)
+{
+    QStringList arguments{"--headless",
+                          "--remote-debugging-port=0",
+                          "--user-data-dir=" + QDir::toNativeSeparators(profile),
+                          "--no-first-run",
+                          "--no-default-browser-check",
+                          "--no-startup-window",
+                          "--disable-background-networking",
+                          "--disable-breakpad",
+                          "--disable-component-update",
+                          "--disable-default-apps",
+                          "--disable-dev-shm-usage",
+                          "--disable-extensions",
+                          "--disable-gpu",
+                          "--disable-sync",
+                          "--mute-audio",
+                          "--password-store=basic"};
+    // The browser refuses to start as root with its sandbox on.
+    if (isRunningAsRoot())
+        arguments << "--no-sandbox";
+    return arguments;
+}
+
+} // namespace
+
+BrowserProcess::BrowserProcess(const QString &executable) : m_profile(QDir::temp().filePath("DodoRAV-Browser-XXXXXX"))
+{
+    if (!m_profile.isValid()) {
+        m_connection.fail(m_profile.errorString());
+        return;
+    }
+
+    const auto onEnded = [this] {
+        m_connection.fail(m_process.error() == QProcess::FailedToStart ? m_process.errorString()
+                                                                       : "The browser ended unexpectedly");
+    };
+    connect(&m_process, &QProcess::errorOccurred, this, onEnded, Qt::QueuedConnection);
+    connect(&m_process, &QProcess::finished, this, onEnded, Qt::QueuedConnection);
+    connect(&m_process, &QProcess::readyReadStandardError, this, &BrowserProcess::readOutput);
+    connect(&m_connection, &DevToolsConnection::failed, this, &BrowserProcess::stop);
+
+    // A killed browser does not tidy up, so its temporary files go where they are removed with the profile.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", m_profile.path());
+    m_process.setProcessEnvironment(environment);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setReadChannel(QProcess::StandardError);
+    m_process.start(executable, argumentsFor(m_profile.path()));
+}
+
+void BrowserProcess::stop()
+{
+    m_process.stop();
+    m_profile.remove();
+}
+
+void BrowserProcess::readOutput()
+{
+    static const QByteArray announcement = "DevTools listening on ";
+    while (m_process.canReadLine()) {
+        const QByteArray line = m_process.readLine().trimmed();
+        if (line.startsWith(announcement))
+            m_connection.open(QUrl::fromEncoded(line.sliced(announcement.size())));
+    }
+}

@@ -1,0 +1,27 @@
+// One run of a headless browser, with a profile of its own that is removed afterwards.
+#pragma once
+
+#include "platform/process_tree.h"
+#include "printing/browser/devtools_connection.h"
+
+#include <QTemporaryDir>
+
+// The browser ends when its connection fails, and the connection fails when the browser ends.
+class BrowserProcess : public QObject
+{
+public:
+    explicit BrowserProcess(const QString &executable);
+
+    QString executable() const { return m_process.program(); }
+    DevToolsConnection &connection() { return m_connection; }
+
+    // Ends the browser without resuming those who wait for it.
+    void stop();
+
+private:
+    void readOutput();
+
+    QTemporaryDir m_profile;
+    ProcessTree m_process;
+    DevToolsConnection m_connection;
+};

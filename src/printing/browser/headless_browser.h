@@ -1,0 +1,27 @@
+// Renders pages in a Chromium-family browser, which is started for the first and kept running for the next.
+#pragma once
+
+#include "core/clock.h"
+#include "printing/pdf_renderer.h"
+
+#include <memory>
+
+class BrowserProcess;
+
+class HeadlessBrowser : public PdfRenderer
+{
+public:
+    // A browser that takes longer over one page is killed.
+    static constexpr auto timeout = 30s;
+
+    explicit HeadlessBrowser(Clock &clock) : m_clock(clock) {}
+    ~HeadlessBrowser() override;
+
+    Task<Result<QByteArray>> render(QString browserExecPath, QString page) override;
+
+private:
+    std::shared_ptr<BrowserProcess> runningBrowser(const QString &executable);
+
+    Clock &m_clock;
+    std::shared_ptr<BrowserProcess> m_browser;
+};

@@ -1,0 +1,131 @@
+#include "printing/browser/headless_browser.h"
+
+#include "printing/templates/receipt_page.h"
+#include "support/base/manual_clock.h"
+#include "support/base/testing.h"
+#include "support/printing/pdf_reading.h"
+
+#include <QHttpServer>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Browser : public testing::Test
+{
+protected:
+    // Each browser is started through a script that notes its process id, which is also that of its group.
+    QString launcher(const QString &commands)
+    {
+        QFile script(folder.filePath("browser"));
+        script.open(QIODevice::WriteOnly);
+        script.write(QString("#!/bin/sh\necho $$ >> %1\n%2\n").arg(folder.filePath("launches"), commands).toUtf8());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return script.fileName();
+    }
+
+    QString realBrowser() { return launcher("exec chromium \"$@\""); }
+
+    QStringList launches() const
+    {
+        return QString(contentsOf(folder.filePath("launches"))).split('\n', Qt::SkipEmptyParts);
+    }
+
+    void expectNoProcessLeft() const
+    {
+        const auto isLeft = [groups = launches()](const QString &process) {
+            const auto fields = contentsOf("/proc/" + process + "/stat").split(')').last().split(' ');
+            return fields.value(1) != "Z" && groups.contains(fields.value(3));
+        };
+        waitUntil([&] { return std::ranges::none_of(QDir("/proc").entryList({"[0-9]*"}), isLeft); },
+                  "processes to end");
+    }
+
+    QString textOf(const QString &executable, const QString &body)
+    {
+        const auto pdf = resultOf(browser->render(executable, getFullHtml("Receipt", body)));
+        return pdf ? textOfPdf(*pdf) : pdf.error();
+    }
+
+    QTemporaryDir folder;
+    ManualClock clock;
+    std::optional<HeadlessBrowser> browser{clock};
+};
+
+} // namespace
+
+TEST_F(Browser, StaysWarmRecoversFromACrashAndEndsWithItsOwner)
+{
+    const QString executable = realBrowser();
+    auto first = browser->render(executable, "first");
+    auto second = browser->render(executable, "<document>second</document>");
+    EXPECT_EQ(textOfPdf(resultOf(std::move(first)).value()), "first");
+    EXPECT_EQ(textOfPdf(resultOf(std::move(second)).value()), "second");
+    EXPECT_EQ(textOf(executable, "third"), "third");
+    ASSERT_EQ(launches().size(), 1);
+
+    auto interrupted = browser->render(executable, "<script>for (;;);</script>");
+    kill(launches().first().toInt(), SIGKILL);
+    EXPECT_FALSE(resultOf(std::move(interrupted)));
+    expectNoProcessLeft();
+
+    EXPECT_EQ(textOf(executable, "fourth"), "fourth");
+    browser.reset();
+    expectNoProcessLeft();
+}
+
+TEST_F(Browser, LetsScriptsDrawButNotReadFilesOrAskQuestions)
+{
+    const QString body = R"(<p id="qr"></p><iframe src="file:///etc/passwd"></iframe>
+        <script>alert("Hello"); setTimeout(() => qr.append("drawn"), 300); setInterval(() => {}, 10)</script>)";
+    EXPECT_EQ(textOf(realBrowser(), body), "drawn");
+}
+
+TEST_F(Browser, PrintsTheWholePageWithoutWhatNeverArrives)
+{
+    QHttpServer answering;
+    answering.route("/qr.js", [] { return QHttpServerResponse("text/javascript", "document.write('code ')"); });
+    QTcpServer stalling;
+    stalling.listen(QHostAddress::LocalHost);
+    const QString body = QString(R"(head <script src="http://127.0.0.1:%1/qr.js"></script>
+                                    <script>document.write('<script src="http://127.0.0.1:%2/"><\/script>')</script> foot)")
+                             .arg(answering.listen(QHostAddress::LocalHost))
+                             .arg(stalling.serverPort());
+
+    auto rendering = browser->render(realBrowser(), getFullHtml("Receipt", body));
+    waitUntil([&] { return stalling.hasPendingConnections() && clock.nextAlarm() == 3s; }, "the stalled request");
+    clock.advance(3s);
+    EXPECT_EQ(textOfPdf(resultOf(std::move(rendering)).value()), "head code foot");
+}
+
+TEST_F(Browser, ReportsOneThatIsMissingOrEndsAtOnce)
+{
+    EXPECT_THAT(textOf(folder.filePath("missing"), ""), ContainsText("could not be prepared"));
+    EXPECT_THAT(textOf(launcher("sleep 600 & exit 1"), ""), ContainsText("ended unexpectedly"));
+    EXPECT_THAT(textOf(launcher("echo DevTools listening on ws://127.0.0.1:1/ >&2; sleep 600"), ""),
+                ContainsText("connection"));
+    expectNoProcessLeft();
+}
+
+TEST_F(Browser, KillsOneThatHangs)
+{
+    auto starting = browser->render(launcher("sleep 600 & sleep 600"), "");
+    waitUntil([&] { return !launches().isEmpty(); });
+    clock.advance(HeadlessBrowser::timeout);
+    EXPECT_THAT(resultOf(std::move(starting)).error(), ContainsText("in time"));
+
+    ASSERT_EQ(textOf(realBrowser(), "warm"), "warm");
+    kill(launches().last().toInt(), SIGSTOP);
+    auto printing = browser->render(realBrowser(), "");
+    clock.advance(HeadlessBrowser::timeout);
+    EXPECT_THAT(resultOf(std::move(printing)).error(), ContainsText("in time"));
+    expectNoProcessLeft();
+}
