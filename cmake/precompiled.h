@@ -1,6 +1,14 @@
 // The third-party headers that nearly every file includes, compiled once.
 #pragma once
 
+// libstdc++ 12's stable_sort calls a function that the same library deprecates.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma clang diagnostic pop
+#endif
+
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +25,6 @@
 #include <QtQml/qqml.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <any>
 #include <chrono>
 #include <cmath>

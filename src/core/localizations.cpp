@@ -81,7 +81,11 @@ QString valueOfLang(const QString &key)
 
 QString valueOfFormat(const QString &key, const QStringList &arguments)
 {
-    const QString format = valueOf(key);
+    return fillPlaceholders(valueOf(key), arguments);
+}
+
+QString fillPlaceholders(const QString &format, const QStringList &arguments)
+{
     QString text;
     qsizetype used = 0;
     for (qsizetype i = 0; i < format.size(); ++i) {

@@ -55,3 +55,4 @@ QString valueOfLang(const QString &key);
 
 // valueOf() with its placeholders, such as %s and %d, filled in order.
 QString valueOfFormat(const QString &key, const QStringList &arguments);
+QString fillPlaceholders(const QString &format, const QStringList &arguments);

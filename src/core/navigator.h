@@ -22,7 +22,7 @@ struct View
 //     if (co_await m_navigator.showDialog({"BatchPickerDialog", picker}))
 //         use(picker->picked());
 //
-// Closing a view also closes the dialogs that lie directly on it.
+// Closing a page also closes the dialogs that lie on it.
 class Navigator
 {
 public:

@@ -1,0 +1,231 @@
+#include "kit/navigation/view_stack.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <stdexcept>
+
+namespace {
+
+class ViewScope : public QQuickItem
+{
+public:
+    ViewScope(QQuickItem *stack, std::shared_ptr<Controller> controller)
+        : QQuickItem(stack), m_controller(std::move(controller))
+    {
+        setFlag(ItemIsFocusScope);
+        // What a view does not take must not fall through to the one beneath it.
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setAcceptHoverEvents(true);
+    }
+
+    // The view goes first, so that its bindings never see the controller vanish.
+    ~ViewScope() override { qDeleteAll(findChildren<QQuickItem *>(Qt::FindDirectChildrenOnly)); }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void wheelEvent(QWheelEvent *event) override { event->accept(); }
+    void geometryChange(const QRectF &geometry, const QRectF &oldGeometry) override
+    {
+        QQuickItem::geometryChange(geometry, oldGeometry);
+        for (QQuickItem *view : childItems())
+            view->setSize(geometry.size());
+    }
+
+private:
+    std::shared_ptr<Controller> m_controller;
+};
+
+} // namespace
+
+ViewStack::ViewStack(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+}
+
+ViewStack::~ViewStack() = default;
+
+Task<bool> ViewStack::push(View view)
+{
+    return present(std::move(view), true);
+}
+
+Task<bool> ViewStack::showDialog(View view)
+{
+    return present(std::move(view), false);
+}
+
+Task<bool> ViewStack::pushNamed(QString route, std::any arguments)
+{
+    co_return co_await push(m_routes(route, arguments));
+}
+
+void ViewStack::resetTo(QString route)
+{
+    closeAll();
+    startTask(discardResult(pushNamed(route)));
+}
+
+void ViewStack::closeAll()
+{
+    while (Controller *top = topController())
+        top->close();
+}
+
+QStringList ViewStack::viewTypes() const
+{
+    QStringList types;
+    for (const Layer &layer : m_layers)
+        types << layer.view.type;
+    return types;
+}
+
+QQuickItem *ViewStack::topItem() const
+{
+    return m_layers.empty() ? nullptr : m_layers.back().scope->childItems().front();
+}
+
+Controller *ViewStack::topController() const
+{
+    return m_layers.empty() ? nullptr : m_layers.back().view.controller.get();
+}
+
+Task<bool> ViewStack::present(View view, bool isPage)
+{
+    Controller *controller = view.controller.get();
+    if (controller->isClosed())
+        co_return false;
+
+    const Layer layer{view, isPage, createScope(view)};
+    m_layers.push_back(layer);
+    connect(controller, &Controller::closed, this, [this, controller](bool accepted) { remove(controller, accepted); });
+    arrange();
+    controller->load();
+    co_return co_await layer.outcome;
+}
+
+QQmlComponent &ViewStack::componentOf(const QString &type)
+{
+    QQmlComponent *&component = m_components[type];
+    if (!component) {
+        QDirIterator files(":/qml", {type + ".qml"}, QDir::Files, QDirIterator::Subdirectories);
+        const QUrl url("qrc" + (files.hasNext() ? files.next() : ":/qml/" + type + ".qml"));
+        component = new QQmlComponent(qmlEngine(this), url, this);
+    }
+    return *component;
+}
+
+QQuickItem *ViewStack::createScope(const View &view)
+{
+    QQmlComponent &component = componentOf(view.type);
+    auto *item = component.isReady() ? qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(this))) : nullptr;
+    if (!item) {
+        // A warning too, since nobody may be awaiting this view.
+        qWarning().noquote() << "Cannot show" << view.type + ".qml:" << component.errorString();
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+
+    auto *scope = new ViewScope(this, view.controller);
+    item->setParent(scope);
+    item->setParentItem(scope);
+    // A view that is no focus scope leaves the focus to whichever of its controls asks for it.
+    item->setFocus(item->isFocusScope());
+    scope->setSize(size());
+    QQmlEngine::setObjectOwnership(view.controller.get(), QQmlEngine::CppOwnership);
+    component.setInitialProperties(item, {{"controller", QVariant::fromValue(view.controller.get())}});
+    component.completeCreate();
+    if (component.isError())
+        qWarning().noquote() << component.errorString();
+    return scope;
+}
+
+void ViewStack::remove(const Controller *controller, bool accepted)
+{
+    const auto found =
+        std::ranges::find(m_layers, controller, [](const Layer &layer) { return layer.view.controller.get(); });
+    if (found == m_layers.end())
+        return;
+    const Layer layer = *found;
+
+    // A page takes its dialogs with it. An error dialog that another dialog caused stays to be read.
+    std::vector<std::shared_ptr<Controller>> dialogs;
+    for (auto above = std::next(found); layer.isPage && above != m_layers.end() && !above->isPage; ++above)
+        dialogs.push_back(above->view.controller);
+    m_layers.erase(found);
+    for (const auto &dialog : dialogs)
+        dialog->close();
+
+    layer.scope->setVisible(false);
+    layer.scope->deleteLater();
+    arrange();
+    layer.outcome.resolve(accepted);
+}
+
+void ViewStack::arrange()
+{
+    bool isCovered = false;
+    for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
+        layer->scope->setVisible(!isCovered);
+        isCovered = isCovered || layer->isPage;
+    }
+    if (!m_layers.empty())
+        m_layers.back().scope->forceActiveFocus();
+}
+
+void ViewStack::geometryChange(const QRectF &geometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(geometry, oldGeometry);
+    for (const Layer &layer : m_layers)
+        layer.scope->setSize(geometry.size());
+}
+
+void ViewStack::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window)
+        data.window->installEventFilter(this);
+}
+
+void ViewStack::keyPressEvent(QKeyEvent *event)
+{
+    const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    event->setAccepted(isBack && !m_layers.empty());
+    if (event->isAccepted() && !event->isAutoRepeat())
+        topController()->goBack();
+}
+
+bool ViewStack::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || m_layers.empty())
+        return false;
+
+    // A view beneath may have taken the focus back, say when its work ended. It must not get the keys of a dialog.
+    const QQuickItem *focused = window()->activeFocusItem();
+    if ((!focused || isAncestorOf(focused)) && !m_layers.back().scope->hasActiveFocus())
+        arrange();
+
+    const auto *press = static_cast<QKeyEvent *>(event);
+    const bool isTab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
+    return isTab && keepTabInsideTop(press->key() == Qt::Key_Tab && !press->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+// True when the focus was moved here, because Qt's own step would have left the top view.
+bool ViewStack::keepTabInsideTop(bool forward)
+{
+    const QQuickItem *top = m_layers.back().scope;
+    QQuickItem *focused = window()->activeFocusItem();
+    if (!top->hasActiveFocus())
+        return false;
+
+    QSet<QQuickItem *> skipped;
+    QQuickItem *next = focused->nextItemInFocusChain(forward);
+    for (; next && !top->isAncestorOf(next) && !skipped.contains(next); next = next->nextItemInFocusChain(forward))
+        skipped.insert(next);
+    if (skipped.isEmpty() && focused->activeFocusOnTab())
+        return false;
+    if (next && top->isAncestorOf(next))
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

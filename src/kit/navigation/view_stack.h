@@ -1,0 +1,69 @@
+// The pages and dialogs of the window, one above the other.
+#pragma once
+
+#include "core/navigator.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <functional>
+#include <vector>
+
+class QQmlComponent;
+
+// Every view fills the window; a dialog draws its own barrier. Only the top view has the keyboard: Tab stays inside it,
+// and an Escape that it does not take goes to its controller's goBack().
+class ViewStack : public QQuickItem, public Navigator
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using RouteTable = std::function<View(const QString &route, const std::any &arguments)>;
+
+    explicit ViewStack(QQuickItem *parent = nullptr);
+    ~ViewStack() override;
+
+    void setRouteTable(RouteTable routes) { m_routes = std::move(routes); }
+
+    Task<bool> push(View view) override;
+    Task<bool> showDialog(View view) override;
+    Task<bool> pushNamed(QString route, std::any arguments = {}) override;
+    void resetTo(QString route) override;
+
+    void closeAll();
+
+    // The QML types of the open views, bottom first.
+    QStringList viewTypes() const;
+
+    // Null when nothing is open.
+    QQuickItem *topItem() const;
+    Controller *topController() const;
+
+protected:
+    void geometryChange(const QRectF &geometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Layer
+    {
+        View view;
+        bool isPage = false;
+        // The focus scope that holds the view's item, and so remembers which control had the focus.
+        QQuickItem *scope = nullptr;
+        Deferred<bool> outcome;
+    };
+
+    Task<bool> present(View view, bool isPage);
+    QQmlComponent &componentOf(const QString &type);
+    QQuickItem *createScope(const View &view);
+    void remove(const Controller *controller, bool accepted);
+    void arrange();
+    bool keepTabInsideTop(bool forward);
+
+    RouteTable m_routes;
+    QHash<QString, QQmlComponent *> m_components;
+    std::vector<Layer> m_layers;
+};

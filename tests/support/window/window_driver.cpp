@@ -1,0 +1,275 @@
+#include "support/window/window_driver.h"
+
+#include "core/localizations.h"
+
+#include <QDeadlineTimer>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void collectVisible(QQuickItem *item, QList<QQuickItem *> &items)
+{
+    if (!item || !item->isVisible())
+        return;
+    items << item;
+    for (QQuickItem *child : item->childItems())
+        collectVisible(child, items);
+}
+
+QList<QQuickItem *> visibleItemsOf(QQuickItem *root)
+{
+    QList<QQuickItem *> items;
+    collectVisible(root, items);
+    return items;
+}
+
+QString textOf(const QQuickItem *item)
+{
+    const bool drawsText =
+        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    return drawsText ? item->property("text").toString() : QString();
+}
+
+bool isIcon(const QQuickItem *item)
+{
+    return item->property("font").value<QFont>().family().startsWith("Material");
+}
+
+QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(item->boundingRect().center()).toPoint();
+}
+
+void scrollIntoView(QQuickItem *item)
+{
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QPointF centre = item->mapToItem(view, item->boundingRect().center());
+        const auto scroll = [&](const char *position, double at, double room, double size) {
+            const double margin = std::min(size, room) / 2;
+            const double distance = at - std::clamp(at, margin, room - margin);
+            if (std::abs(distance) > 1)
+                view->setProperty(position, view->property(position).toDouble() + distance);
+        };
+        scroll("contentX", centre.x(), view->width(), item->width());
+        scroll("contentY", centre.y(), view->height(), item->height());
+    }
+}
+
+// Layouts and list views place their items just before a frame is drawn.
+void waitForFrame(QQuickWindow &window)
+{
+    const QSignalSpy frames(&window, &QQuickWindow::afterAnimating);
+    window.update();
+    waitUntil([&] { return !frames.isEmpty(); }, "a frame");
+}
+
+} // namespace
+
+WindowDriver::WindowDriver(KitWindow &window, Layout layout) : m_window(window)
+{
+    turn(layout);
+}
+
+void WindowDriver::turn(Layout layout)
+{
+    QQuickWindow &window = m_window.window();
+    const QSize size = layout == Layout::Portrait ? QSize(400, 800) : QSize(1366, 768);
+    window.setGeometry({QPoint(0, 0), size});
+    window.show();
+    waitUntil([&] { return window.isExposed() && m_window.views().size() == size; }, "the window");
+    window.requestActivate();
+    waitUntil([&] { return window.isActive(); }, "the window's focus");
+}
+
+QList<QQuickItem *> WindowDriver::itemsNamed(const QString &path) const
+{
+    static const QRegularExpression stepPattern(R"(^(.*?)(?:\[(\d+)\])?$)");
+    QList<QQuickItem *> found{m_window.views().topItem()};
+    for (const QString &step : path.split('/')) {
+        const auto parts = stepPattern.match(step);
+        for (QQuickItem *root : std::exchange(found, {}))
+            found << visibleItemsOf(root);
+        found.removeIf([&](const QQuickItem *item) { return item->objectName() != parts.captured(1); });
+        std::ranges::stable_sort(found, {}, [](const QQuickItem *item) { return item->mapToScene({}).y(); });
+        if (parts.hasCaptured(2))
+            found = found.mid(parts.captured(2).toInt(), 1);
+    }
+    return found;
+}
+
+// The top view's items, then those outside the stack.
+QList<QQuickItem *> WindowDriver::readableItems() const
+{
+    auto outside = visibleItemsOf(m_window.window().contentItem());
+    outside.removeIf([this](const QQuickItem *item) { return m_window.views().isAncestorOf(item); });
+    return visibleItemsOf(m_window.views().topItem()) + outside;
+}
+
+void WindowDriver::waitFor(const std::function<bool()> &condition, const QString &what)
+{
+    try {
+        waitUntil(condition, what);
+    } catch (const std::runtime_error &) {
+        const QString message = "Waited in vain for " + what + "\nViews: " + m_window.views().viewTypes().join(", ")
+                                + "\nTexts: " + visibleTexts().join(" | ");
+        throw std::runtime_error(message.toStdString());
+    }
+}
+
+QQuickItem *WindowDriver::item(const QString &name)
+{
+    waitFor([&] { return has(name); }, name);
+    return itemsNamed(name).front();
+}
+
+int WindowDriver::count(const QString &name) const
+{
+    return static_cast<int>(itemsNamed(name).size());
+}
+
+QPoint WindowDriver::restingCentreOf(const std::function<QQuickItem *()> &find, const QString &what)
+{
+    std::optional<QPoint> centre;
+    waitFor(
+        [&] {
+            if (!find())
+                return false;
+            waitForFrame(m_window.window());
+            QQuickItem *target = find();
+            const auto previous = std::exchange(centre, std::nullopt);
+            if (!target || !target->isEnabled())
+                return false;
+            scrollIntoView(target);
+            centre = centreOf(target);
+            return centre == previous && m_window.views().boundingRect().contains(*centre);
+        },
+        what + " to be enabled and inside the window");
+    return *centre;
+}
+
+void WindowDriver::click(const QString &name)
+{
+    clickAt(restingCentreOf([&] { return itemsNamed(name).value(0); }, name));
+}
+
+void WindowDriver::clickText(const QString &text)
+{
+    const auto find = [&]() -> QQuickItem * {
+        const auto items = readableItems();
+        const auto found = std::ranges::find(items, text, textOf);
+        return found == items.end() ? nullptr : *found;
+    };
+    clickAt(restingCentreOf(find, '"' + text + '"'));
+}
+
+void WindowDriver::clickAt(QPoint position)
+{
+    QTest::mouseClick(&m_window.window(), Qt::LeftButton, {}, position);
+    processEvents();
+}
+
+void WindowDriver::drag(const QString &name, QPoint distance)
+{
+    constexpr int steps = 10;
+    QWindow *window = &m_window.window();
+    const QPoint start = restingCentreOf([&] { return itemsNamed(name).value(0); }, name);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(window, start + distance * step / steps, 16);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + distance);
+    processEvents();
+}
+
+void WindowDriver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QTest::sendKeyEvent(QTest::Click, &m_window.window(), static_cast<Qt::Key>(key), text, modifiers);
+}
+
+void WindowDriver::type(const QString &text)
+{
+    for (const QChar character : text)
+        sendKey(character.toUpper().unicode(), {}, character);
+    processEvents();
+}
+
+void WindowDriver::fill(const QString &name, const QString &text)
+{
+    click(name);
+    press(Qt::CTRL | Qt::Key_A);
+    if (text.isEmpty())
+        press(Qt::Key_Backspace);
+    type(text);
+}
+
+void WindowDriver::press(QKeyCombination keys)
+{
+    const bool isCharacter = keys.key() < 0x7F && !keys.keyboardModifiers();
+    sendKey(keys.key(), keys.keyboardModifiers(), isCharacter ? QString(QChar(keys.key())).toLower() : QString());
+    processEvents();
+}
+
+QString WindowDriver::focusedName() const
+{
+    const QQuickItem *item = m_window.window().activeFocusItem();
+    while (item && item->objectName().isEmpty())
+        item = item->parentItem();
+    return item ? item->objectName() : QString();
+}
+
+QStringList WindowDriver::visibleTexts() const
+{
+    QStringList texts;
+    for (const QQuickItem *item : readableItems()) {
+        if (!textOf(item).isEmpty() && !isIcon(item))
+            texts << textOf(item);
+    }
+    return texts;
+}
+
+bool WindowDriver::shows(const QString &text) const
+{
+    return !visibleTexts().filter(text).isEmpty();
+}
+
+void WindowDriver::waitForText(const QString &text)
+{
+    waitFor([&] { return shows(text); }, '"' + text + '"');
+}
+
+void WindowDriver::waitForView(const QString &type)
+{
+    waitFor([&] { return m_window.views().viewTypes().endsWith(type); }, type);
+}
+
+QString WindowDriver::shotsDirectory()
+{
+    QDir().mkpath(DODORAV_SHOTS_DIR);
+    return DODORAV_SHOTS_DIR;
+}
+
+void WindowDriver::shoot(const QString &screen)
+{
+    QQuickWindow &window = m_window.window();
+    // A spinner never comes to rest.
+    const QDeadlineTimer limit(2s);
+    QImage picture;
+    QImage previous;
+    do {
+        const QDeadlineTimer pause(120ms);
+        waitUntil([&] { return pause.hasExpired(); });
+        previous = std::exchange(picture, window.grabWindow());
+    } while (picture != previous && !limit.hasExpired());
+
+    const QString layout = window.width() > window.height() ? "landscape" : "portrait";
+    const QString name = screen + '-' + layout + '-' + AppLocalizations::instance().language().code + ".png";
+    EXPECT_TRUE(picture.save(shotsDirectory() + '/' + name)) << name.toStdString();
+
+    static const QRegularExpression rawKey("^[a-z]+(_[a-z0-9]+)+$");
+    EXPECT_THAT(visibleTexts().filter(rawKey), testing::IsEmpty()) << name.toStdString();
+}
