@@ -27,7 +27,8 @@ template <typename T>
 T resultOf(Task<T> task, std::source_location caller = std::source_location::current())
 {
     waitUntil([&] { return task.isReady(); }, "a task", caller);
-    return QCoro::waitFor(std::move(task));
+    // QCoro::waitFor() never returns from a task that threw.
+    return std::move(task).operator co_await().await_resume();
 }
 
 // Matches a QString that contains the part.

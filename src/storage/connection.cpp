@@ -1,0 +1,50 @@
+#include "storage/connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+namespace {
+
+// How long to wait for another program, such as a backup, to let go of the file.
+constexpr int busyTimeoutMs = 2000;
+
+} // namespace
+
+Connection::Connection(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_database = std::make_unique<SQLite::Database>(
+        path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
+}
+
+Connection::~Connection() = default;
+
+bool Connection::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_database->getHandle(), "main") == 1;
+}
+
+void Connection::transaction(Access access, const std::function<void()> &work)
+{
+    SQLite::Transaction transaction(*m_database, access == Access::Write ? SQLite::TransactionBehavior::IMMEDIATE
+                                                                         : SQLite::TransactionBehavior::DEFERRED);
+    work();
+    transaction.commit();
+}
+
+void Connection::executeScript(const std::string &sql)
+{
+    m_database->exec(sql);
+}
+
+Statement Connection::prepare(const std::string &sql)
+{
+    return Statement(*m_database, sql, m_statements[sql]);
+}
+
+qint64 Connection::lastInsertedRowId() const
+{
+    return m_database->getLastInsertRowid();
+}

@@ -1,0 +1,65 @@
+// An open SQLite file, used synchronously and by one thread at a time. Every failure is an exception.
+#pragma once
+
+#include "storage/statement.h"
+
+#include <functional>
+#include <unordered_map>
+
+class Connection
+{
+    Q_DISABLE_COPY_MOVE(Connection)
+
+public:
+    enum class Access { Read, Write };
+
+    // Makes the file and its directory when they are missing.
+    explicit Connection(const QString &path);
+    ~Connection();
+
+    bool isReadOnly() const;
+
+    // Commits when the work returns and rolls back when it throws.
+    void transaction(Access access, const std::function<void()> &work);
+
+    // Runs any number of statements without parameters.
+    void executeScript(const std::string &sql);
+
+    // Each text is prepared once and kept, so values are always bound and never written into it.
+    Statement prepare(const std::string &sql);
+
+    // Tells how many rows the statement changed.
+    template <typename... Values>
+    int execute(const std::string &sql, const Values &...values)
+    {
+        return prepare(sql).bind(values...).run();
+    }
+
+    // The result of a query for one column.
+    template <typename T, typename... Values>
+    std::vector<T> values(const std::string &sql, const Values &...values)
+    {
+        auto statement = prepare(sql);
+        statement.bind(values...);
+        std::vector<T> result;
+        while (statement.next())
+            result.push_back(statement.valueAt<T>(0));
+        return result;
+    }
+
+    // The first of values(), when there is one.
+    template <typename T, typename... Values>
+    std::optional<T> value(const std::string &sql, const Values &...values)
+    {
+        auto statement = prepare(sql);
+        if (!statement.bind(values...).next())
+            return std::nullopt;
+        return statement.valueAt<T>(0);
+    }
+
+    qint64 lastInsertedRowId() const;
+
+private:
+    std::unique_ptr<SQLite::Database> m_database;
+    std::unordered_map<std::string, Statement::Cache> m_statements;
+};

@@ -1,0 +1,71 @@
+// The file of one site: one connection on one worker thread, where an operation is one closure and one transaction.
+#pragma once
+
+#include "core/task.h"
+#include "storage/connection.h"
+
+#include <QThreadPool>
+
+#include <type_traits>
+
+// Operations run in the order of the calls, whether or not they are awaited. The closure runs on the worker, so it
+// captures by value, and never `this`. What it throws undoes its writes and reaches whoever awaits it.
+//
+//     return m_database.read([id](Connection &db) { return POSCountryDAO::getById(db, id); });
+//
+// The first operation opens the file. If that fails, so does the operation, and the next one tries again.
+class POSDatabase
+{
+    Q_DISABLE_COPY_MOVE(POSDatabase)
+
+public:
+    using OpenFailureHandler = std::function<void(const QString &reason)>;
+
+    POSDatabase(QString path, OpenFailureHandler onOpenFailed);
+
+    // Waits for the operations that were asked for, but resumes nobody.
+    ~POSDatabase();
+
+    const QString &path() const { return m_path; }
+
+    template <typename Work>
+    auto read(Work work)
+    {
+        return run(Connection::Access::Read, std::move(work));
+    }
+
+    template <typename Work>
+    auto write(Work work)
+    {
+        return run(Connection::Access::Write, std::move(work));
+    }
+
+private:
+    using Operation = std::function<void(Connection &)>;
+
+    template <typename Work, typename T = std::invoke_result_t<Work &, Connection &>>
+    Task<T> run(Connection::Access access, Work work)
+    {
+        if constexpr (std::is_void_v<T>)
+            return perform(access, std::move(work));
+        else
+            return fetch<T>(access, std::move(work));
+    }
+
+    template <typename T>
+    Task<T> fetch(Connection::Access access, std::function<T(Connection &)> work)
+    {
+        std::optional<T> result;
+        co_await perform(access, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); });
+        co_return std::move(*result);
+    }
+
+    Task<> perform(Connection::Access access, Operation operation);
+
+    const QString m_path;
+    const OpenFailureHandler m_onOpenFailed;
+    std::unique_ptr<Connection> m_connection;
+    // Its thread is the one on which operations are awaited.
+    QObject m_answers;
+    QThreadPool m_worker;
+};

@@ -1,0 +1,24 @@
+#include "storage/database_controller.h"
+
+#include "storage/database.h"
+#include "storage/database_directory.h"
+
+#include <QUrl>
+
+POSDatabaseController::POSDatabaseController(DatabaseDirectory &directory, const QUrl &site, Clock &clock)
+    : m_database(directory.database(dbName(site))), m_clock(clock)
+{}
+
+QString POSDatabaseController::dbName(const QUrl &site)
+{
+    const bool isWeb = site.scheme() == "http" || site.scheme() == "https";
+    const int port = site.port(isWeb ? 443 : 0);
+    // Windows allows no colon in a file name, and an IPv6 address has several.
+    const auto host = site.host().toLower().replace(':', '_');
+    return "POS-" + host + (port == 80 || port == 443 ? QString() : '-' + QString::number(port)) + ".db";
+}
+
+QString POSDatabaseController::dbFullPath() const
+{
+    return m_database.path();
+}
