@@ -24,9 +24,9 @@ double POSItem::computeMaxDiscount(double percent) const
     return percent == 0 ? minimumSellingRate : price() - price() * (percent / 100);
 }
 
-double POSItem::maxAllowedDiscountValue() const
+double POSItem::maxAllowedDiscountValue(double unitRate) const
 {
-    return maxAllowedDiscountPercent * priceListRate.value_or(0) / 100;
+    return maxAllowedDiscountPercent * unitRate / 100;
 }
 
 bool POSItem::exceedsMaxQuantity(double quantityInSale) const

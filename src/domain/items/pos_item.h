@@ -55,8 +55,8 @@ struct POSItem
 
     // The lowest price under that largest discount; under none, the minimum selling rate.
     double computeMaxDiscount(double percent) const;
-    // 0 stands for no limit.
-    double maxAllowedDiscountValue() const;
+    // The largest discount on one unit, a piece or a box, that sells at that rate. 0 stands for no limit.
+    double maxAllowedDiscountValue(double unitRate) const;
     // Whether one sale may not hold that much of the item. A maximum of 0 or less is no limit.
     bool exceedsMaxQuantity(double quantityInSale) const;
 
