@@ -21,6 +21,7 @@ struct ItemTemplate
     QString id;
     QString title;
     std::vector<ItemTemplateAttribute> attributes;
+    bool disabled = false;
 
     bool operator==(const ItemTemplate &) const = default;
 };

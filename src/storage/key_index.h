@@ -1,0 +1,42 @@
+// Finds rows by a column that the file has no index on, without changing the file.
+#pragma once
+
+#include "storage/table.h"
+
+// The keys are in a TEMP table, which is filled at the first use and from then on follows the rows through TEMP
+// triggers, also into a rollback. It is filled anew after another connection has written to the file.
+//
+//     const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
+//     barcodes.select(db, "WHERE " + byBarcode.equals(db), barcode);
+class KeyIndex
+{
+public:
+    KeyIndex(std::string table, std::string column);
+
+    // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
+    std::string equals(Connection &db, const std::string &key = "?1") const;
+    std::string isAnyOf(Connection &db, const std::string &list = "?1") const;
+
+    // Updates the row with the same key in place, or else inserts.
+    template <typename Row, typename KeyOf>
+    void saveAll(Connection &db, const Table<Row> &table, const std::vector<Row> &rows, KeyOf keyOf) const
+    {
+        auto lookUp = db.prepare(rowIds(db));
+        for (const auto &row : rows) {
+            if (lookUp.bind(std::invoke(keyOf, row)).next())
+                table.updateAt(db, lookUp.template valueAt<qint64>(0), row);
+            else
+                table.insert(db, row);
+            lookUp.reset();
+        }
+    }
+
+private:
+    std::string rowIds(Connection &db, const std::string &test = "= ?1") const;
+    void bringUpToDate(Connection &db) const;
+    void build(Connection &db) const;
+
+    std::string m_table;
+    std::string m_column;
+    std::string m_keys;
+};
