@@ -27,5 +27,6 @@ Directories Directories::ofSystem(const QString &dataDirectory)
         .temporary = locationOf(QStandardPaths::TempLocation),
         .documents = locationOf(QStandardPaths::DocumentsLocation),
         .downloads = locationOf(QStandardPaths::DownloadLocation),
+        .cache = locationOf(QStandardPaths::CacheLocation),
     };
 }

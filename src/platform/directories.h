@@ -10,6 +10,7 @@ struct Directories
     QString temporary;
     QString documents;
     QString downloads;
+    QString cache;
 
     // The current user's directories, created where missing. A `dataDirectory` replaces the application-support one.
     static Directories ofSystem(const QString &dataDirectory);

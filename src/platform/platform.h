@@ -6,6 +6,7 @@
 #include "platform/deployment_settings.h"
 #include "platform/desktop_services.h"
 #include "platform/directories.h"
+#include "platform/printing_services.h"
 #include "platform/secret_store.h"
 
 struct Platform
@@ -25,4 +26,6 @@ struct Platform
     Sharing &sharing;
     KeepAwake &keepAwake;
     Vibration &vibration;
+    PrintDialog &printDialog;
+    BrowserFinder &browserFinder;
 };

@@ -1,11 +1,13 @@
 #include "printing/browser/headless_browser.h"
 
+#include "core/files.h"
 #include "printing/templates/receipt_page.h"
+#include "sandbox/server.h"
 #include "support/base/manual_clock.h"
 #include "support/base/testing.h"
 #include "support/printing/pdf_reading.h"
+#include "support/printing/shell_script.h"
 
-#include <QHttpServer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -15,8 +17,7 @@ namespace {
 
 QByteArray contentsOf(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFile(path).value_or("");
 }
 
 class Browser : public testing::Test
@@ -25,11 +26,7 @@ protected:
     // Each browser is started through a script that notes its process id, which is also that of its group.
     QString launcher(const QString &commands)
     {
-        QFile script(folder.filePath("browser"));
-        script.open(QIODevice::WriteOnly);
-        script.write(QString("#!/bin/sh\necho $$ >> %1\n%2\n").arg(folder.filePath("launches"), commands).toUtf8());
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return script.fileName();
+        return shellScript(folder.filePath("browser"), "echo $$ >> " + folder.filePath("launches") + '\n' + commands);
     }
 
     QString realBrowser() { return launcher("exec chromium \"$@\""); }
@@ -91,13 +88,13 @@ TEST_F(Browser, LetsScriptsDrawButNotReadFilesOrAskQuestions)
 
 TEST_F(Browser, PrintsTheWholePageWithoutWhatNeverArrives)
 {
-    QHttpServer answering;
-    answering.route("/qr.js", [] { return QHttpServerResponse("text/javascript", "document.write('code ')"); });
+    sandbox::Server answering;
+    answering.answer("/qr.js", {.body = "document.write('code ')"}, sandbox::always);
     QTcpServer stalling;
     stalling.listen(QHostAddress::LocalHost);
     const QString body = QString(R"(head <script src="http://127.0.0.1:%1/qr.js"></script>
                                     <script>document.write('<script src="http://127.0.0.1:%2/"><\/script>')</script> foot)")
-                             .arg(answering.listen(QHostAddress::LocalHost))
+                             .arg(answering.port())
                              .arg(stalling.serverPort());
 
     auto rendering = browser->render(realBrowser(), getFullHtml("Receipt", body));

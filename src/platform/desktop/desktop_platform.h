@@ -1,9 +1,11 @@
 // The platform of a Windows or Linux desktop.
 #pragma once
 
+#include "platform/desktop/desktop_browser_finder.h"
 #include "platform/desktop/desktop_connectivity.h"
 #include "platform/desktop/desktop_file_dialogs.h"
 #include "platform/desktop/desktop_keep_awake.h"
+#include "platform/desktop/desktop_print_dialog.h"
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/keychain_secret_store.h"
 #include "platform/platform.h"
@@ -24,4 +26,6 @@ private:
     DesktopShell m_shell;
     DesktopFileDialogs m_fileDialogs;
     DesktopKeepAwake m_keepAwake;
+    DesktopPrintDialog m_printDialog;
+    DesktopBrowserFinder m_browserFinder{m_clock, systemBrowserCandidates()};
 };

@@ -1,8 +1,7 @@
 #include "printing/browser/browser_page.h"
 
+#include "core/files.h"
 #include "printing/templates/receipt_page.h"
-
-#include <QFile>
 
 namespace {
 
@@ -14,10 +13,7 @@ constexpr double marginInches = 35.0 / 96;
 
 Json stylesheetAnswer(const Json &requestId)
 {
-    static const std::string body = [] {
-        QFile file(":/assets/third_party/bootstrap.min.css");
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toBase64().toStdString() : std::string();
-    }();
+    static const std::string body = readFile(":/assets/third_party/bootstrap.min.css").value().toBase64().toStdString();
     const auto header = [](const char *name, const char *value) { return Json{{"name", name}, {"value", value}}; };
     return {{"requestId", requestId},
             {"responseCode", 200},

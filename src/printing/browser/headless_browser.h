@@ -2,22 +2,23 @@
 #pragma once
 
 #include "core/clock.h"
-#include "printing/pdf_renderer.h"
+#include "core/result.h"
 
 #include <memory>
 
 class BrowserProcess;
 
-class HeadlessBrowser : public PdfRenderer
+class HeadlessBrowser
 {
 public:
     // A browser that takes longer over one page is killed.
     static constexpr auto timeout = 30s;
 
     explicit HeadlessBrowser(Clock &clock) : m_clock(clock) {}
-    ~HeadlessBrowser() override;
+    ~HeadlessBrowser();
 
-    Task<Result<QByteArray>> render(QString browserExecPath, QString page) override;
+    // Gives an A4 PDF document.
+    Task<Result<QByteArray>> render(QString browserExecPath, QString page);
 
 private:
     std::shared_ptr<BrowserProcess> runningBrowser(const QString &executable);

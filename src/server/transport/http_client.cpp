@@ -86,6 +86,10 @@ public:
     {
         connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::receive);
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::receive);
+        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 expected) {
+            if (m_request.onProgress && m_outcome.response.status == 200 && expected > 0)
+                m_request.onProgress(static_cast<double>(received) / static_cast<double>(expected));
+        });
         connect(reply, &QNetworkReply::finished, this, [this, ended] {
             finish();
             // Whoever waits goes on outside the reply's own signal, and so may destroy anything.

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -26,6 +27,8 @@ struct HttpRequest
     std::optional<std::chrono::milliseconds> timeout;
     // Takes the body of an answer with status 200 as it arrives. Must last until the request has ended.
     QIODevice *sink = nullptr;
+    // Told which fraction of such a body has arrived, when its size is announced.
+    std::function<void(double)> onProgress;
 };
 
 struct HttpResponse

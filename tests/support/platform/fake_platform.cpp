@@ -1,6 +1,7 @@
 #include "support/platform/fake_platform.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 Task<> nextTurn(QObject *context)
 {
@@ -64,13 +65,28 @@ Task<std::optional<QString>> FakeDesktop::pickDirectory()
     co_return auto(pickedPath);
 }
 
+FakePrinting::FakePrinting() : installedBrowser(QStandardPaths::findExecutable("chromium")) {}
+
+Task<Result<bool>> FakePrinting::print(QByteArray pdf)
+{
+    documents.push_back(pdf);
+    co_await nextTurn(&m_context);
+    co_return auto(answer);
+}
+
+Task<std::optional<QString>> FakePrinting::tryDetectChromeOrEdge()
+{
+    co_await nextTurn(&m_context);
+    co_return auto(installedBrowser);
+}
+
 FakePlatform::FakePlatform()
 {
     const auto folder = [this](const QString &name) {
         QDir(root.path()).mkdir(name);
         return root.filePath(name);
     };
-    directories = {folder("support"), folder("temporary"), folder("documents"), folder("downloads")};
+    directories = {folder("support"), folder("temporary"), folder("documents"), folder("downloads"), folder("cache")};
 }
 
 Platform FakePlatform::platform()
@@ -89,5 +105,7 @@ Platform FakePlatform::platform()
         .sharing = desktop,
         .keepAwake = desktop,
         .vibration = desktop,
+        .printDialog = printing,
+        .browserFinder = printing,
     };
 }

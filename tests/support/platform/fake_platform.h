@@ -64,6 +64,23 @@ private:
     std::shared_ptr<void> m_awake = std::make_shared<bool>();
 };
 
+struct FakePrinting : PrintDialog, BrowserFinder
+{
+    FakePrinting();
+
+    // Every document that the print dialog was opened for, and what the dialog answers.
+    std::vector<QByteArray> documents;
+    Result<bool> answer = true;
+    // To begin with, the real one of this machine.
+    std::optional<QString> installedBrowser;
+
+    Task<Result<bool>> print(QByteArray pdf) override;
+    Task<std::optional<QString>> tryDetectChromeOrEdge() override;
+
+private:
+    QObject m_context;
+};
+
 struct FakePlatform
 {
     FakePlatform();
@@ -78,4 +95,5 @@ struct FakePlatform
     FakeSecretStore secrets;
     FakeConnectivity connectivity;
     FakeDesktop desktop;
+    FakePrinting printing;
 };

@@ -1,0 +1,16 @@
+// What printing needs to know of the signed-in user's session.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class PrintingUser
+{
+public:
+    virtual ~PrintingUser() = default;
+
+    virtual QString fullName() const = 0;
+    virtual std::optional<QString> browserExecPath() const = 0;
+    virtual void updateBrowserExecPath(const QString &path) = 0;
+};
