@@ -43,6 +43,13 @@ public:
         return call<T>(&m_calls, request("POST", operation, encodeJson(body)));
     }
 
+    // Without any body.
+    template <typename T>
+    Task<ApiResult<T>> post(const Operation &operation) const
+    {
+        return call<T>(&m_calls, request("POST", operation, {}));
+    }
+
     template <typename T>
     Task<ApiResult<T>> remove(const Operation &operation) const
     {

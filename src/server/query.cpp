@@ -20,9 +20,19 @@ Query &Query::addIfPresent(const char *key, const std::optional<QString> &value)
     return value ? add(key, *value) : *this;
 }
 
+Query &Query::addIfNotEmpty(const char *key, const QString &value)
+{
+    return value.isEmpty() ? *this : add(key, value);
+}
+
 Query Query::forSearch()
 {
     Query query;
     query.m_writesBareKeys = true;
     return query;
+}
+
+Query apiVersion(int version)
+{
+    return Query().add("api_version", version);
 }

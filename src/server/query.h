@@ -13,6 +13,7 @@ public:
     Query &add(const char *key, const QString &value);
     Query &add(const char *key, int value);
     Query &addIfPresent(const char *key, const std::optional<QString> &value);
+    Query &addIfNotEmpty(const char *key, const QString &value);
 
     // The search operations write a parameter whose value is empty as its key alone, without "=".
     static Query forSearch();
@@ -24,3 +25,6 @@ private:
     QByteArray m_encoded;
     bool m_writesBareKeys = false;
 };
+
+// A query that starts with the version of its operation.
+Query apiVersion(int version);
