@@ -11,7 +11,7 @@
 // Operations run in the order of the calls, whether or not they are awaited. The closure runs on the worker, so it
 // captures by value, and never `this`. What it throws undoes its writes and reaches whoever awaits it.
 //
-//     return m_database.read([id](Connection &db) { return POSCountryDAO::getById(db, id); });
+//     return m_database.read([id](Connection &db) { return countryDAO.getById(db, id); });
 //
 // The first operation opens the file. If that fails, so does the operation, and the next one tries again.
 class POSDatabase

@@ -1,5 +1,6 @@
 #include "storage/database_controller.h"
 
+#include "core/localizations.h"
 #include "storage/database.h"
 #include "storage/database_directory.h"
 
@@ -21,4 +22,14 @@ QString POSDatabaseController::dbName(const QUrl &site)
 QString POSDatabaseController::dbFullPath() const
 {
     return m_database.path();
+}
+
+POSTransactionRepository POSDatabaseController::getPOSTransactionRepository() const
+{
+    return {m_database, m_clock, AppLocalizations::instance().language().code};
+}
+
+POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
+{
+    return {m_database, AppLocalizations::instance().language().code};
 }

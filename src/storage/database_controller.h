@@ -1,11 +1,13 @@
 // Names the file of one server site and hands out the repositories over it.
 #pragma once
 
-#include <QString>
+#include "storage/lookups/lookups_repository.h"
+#include "storage/profile/load_state_dao.h"
+#include "storage/profile/profile_setting_repository.h"
+#include "storage/shifts/shift_repository.h"
+#include "storage/transactions/transaction_repository.h"
 
-class Clock;
 class DatabaseDirectory;
-class POSDatabase;
 class QUrl;
 
 // A repository is a cheap value. Its tasks do not refer back to it, so it may be a temporary:
@@ -20,10 +22,16 @@ public:
     static QString dbName(const QUrl &site);
     QString dbFullPath() const;
 
+    POSTransactionRepository getPOSTransactionRepository() const;
+    POSShiftRepository getPOSShiftRepository() const;
+    POSProfileSettingRepository getPOSProfileRepository() const { return POSProfileSettingRepository(m_database); }
+    POSLookupsRepository getLookupsRepository() const { return POSLookupsRepository(m_database); }
+    PosMasterDataLoadStateDao getMasterDataLoadStateDao() const { return PosMasterDataLoadStateDao(m_database); }
+
     // For work that spans several repositories' tables and must be one transaction.
     POSDatabase &database() const { return m_database; }
 
 private:
     POSDatabase &m_database;
-    [[maybe_unused]] Clock &m_clock;
+    Clock &m_clock;
 };

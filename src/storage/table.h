@@ -5,8 +5,11 @@
 
 #include <span>
 
+// A field of the row, however deep: `{"currency", FIELD(profile.currency.id)}`.
+#define FIELD(path) [](auto &row) -> auto & { return row.path; }
+
 // The column that holds the row's field of the same name.
-#define COLUMN(field) {#field, [](auto &row) -> auto & { return row.field; }}
+#define COLUMN(field) {#field, FIELD(field)}
 
 // A column of a table whose row type has been erased, so that all tables share one compiled implementation.
 struct UntypedColumn
@@ -76,7 +79,7 @@ private:
 // A row is any default-constructible struct, often the domain record itself. Columns that are not listed are left to
 // SQLite: `dbId` counts up and is kept by an update, and the others stay NULL.
 //
-//     const Table<Country> table("POSCountryEntity", {COLUMN(id), COLUMN(title), {"code", &Country::countryCode}},
+//     const Table<Country> table("POSCountryEntity", {COLUMN(id), COLUMN(title), COLUMN(code)},
 //                                {.columns = {"id"}});
 template <typename Row>
 class Table : UntypedTable

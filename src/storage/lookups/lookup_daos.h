@@ -1,0 +1,47 @@
+// The lists that all POS profiles on this device share, each keyed by the server's id.
+#pragma once
+
+#include "core/titled_item.h"
+#include "domain/customers/customer_address.h"
+#include "domain/profile/lookups.h"
+#include "storage/table.h"
+
+template <typename Record>
+class LookupDAO
+{
+public:
+    LookupDAO(const std::string &table, std::initializer_list<Column<Record>> columns)
+        : m_table(table, columns, {.columns = {"id"}}), m_deleteAll("DELETE FROM " + table)
+    {}
+
+    std::vector<Record> getAll(Connection &db) const { return m_table.select(db, "ORDER BY rowid"); }
+
+    std::optional<Record> getById(Connection &db, const QString &id) const
+    {
+        return m_table.selectOne(db, "WHERE id = ?1", id);
+    }
+
+    // Stored records that are not among these stay: customers and items may still refer to them.
+    void save(Connection &db, const std::vector<Record> &records) const { m_table.saveAll(db, records); }
+
+    void replace(Connection &db, const std::vector<Record> &records) const
+    {
+        db.execute(m_deleteAll);
+        save(db, records);
+    }
+
+private:
+    Table<Record> m_table;
+    std::string m_deleteAll;
+};
+
+extern const LookupDAO<TitledItem> territoryDAO;
+extern const LookupDAO<TitledItem> customerTypeDAO;
+extern const LookupDAO<TitledItem> customerGroupDAO;
+extern const LookupDAO<TitledItem> itemGroupDAO;
+extern const LookupDAO<TitledItem> addressTypeDAO;
+extern const LookupDAO<TitledItem> restrictedItemDAO;
+extern const LookupDAO<TitledItem> salesPersonDAO;
+extern const LookupDAO<Country> countryDAO;
+extern const LookupDAO<ActiveIngredient> posDrugActiveIngredientDAO;
+extern const LookupDAO<UOMEntity> unitOfMeasurementsDAO;

@@ -1,0 +1,17 @@
+// What a transaction does to the local stock of its items, batches and serials.
+#pragma once
+
+class Connection;
+struct POSTransaction;
+
+// Quantities move in the item's default unit, and may go below zero. An item that is not stored is passed over.
+namespace StockMovement {
+
+// A sale takes its goods out; any other transaction brings them in.
+void apply(Connection &db, const POSTransaction &transaction);
+void undo(Connection &db, const POSTransaction &transaction);
+
+// Leaves the serials as they are, for a transaction whose goods another one has moved again.
+void undoQuantities(Connection &db, const POSTransaction &transaction);
+
+} // namespace StockMovement
