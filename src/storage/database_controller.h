@@ -1,6 +1,8 @@
 // Names the file of one server site and hands out the repositories over it.
 #pragma once
 
+#include "storage/customers/customer_repository.h"
+#include "storage/items/item_repository.h"
 #include "storage/lookups/lookups_repository.h"
 #include "storage/profile/load_state_dao.h"
 #include "storage/profile/profile_setting_repository.h"
@@ -8,6 +10,7 @@
 #include "storage/transactions/transaction_repository.h"
 
 class DatabaseDirectory;
+class POSDatabase;
 class QUrl;
 
 // A repository is a cheap value. Its tasks do not refer back to it, so it may be a temporary:
@@ -27,6 +30,8 @@ public:
     POSProfileSettingRepository getPOSProfileRepository() const { return POSProfileSettingRepository(m_database); }
     POSLookupsRepository getLookupsRepository() const { return POSLookupsRepository(m_database); }
     PosMasterDataLoadStateDao getMasterDataLoadStateDao() const { return PosMasterDataLoadStateDao(m_database); }
+    POSItemRepository getPOSItemRepository() const { return {m_database, m_clock}; }
+    POSCustomerRepository getCustomerRepository() const { return POSCustomerRepository(m_database); }
 
     // For work that spans several repositories' tables and must be one transaction.
     POSDatabase &database() const { return m_database; }

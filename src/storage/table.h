@@ -96,6 +96,9 @@ public:
         return rowsOf(db.prepare(selectSql(clauses)).bind(values...));
     }
 
+    // The query of select(), for a caller that binds its values itself and then calls rowsOf().
+    using UntypedTable::selectSql;
+
     // Throws when several rows match.
     template <typename... Values>
     std::optional<Row> selectOne(Connection &db, std::string_view clauses, const Values &...values) const

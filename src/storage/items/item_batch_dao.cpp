@@ -1,0 +1,68 @@
+#include "storage/items/item_batch_dao.h"
+
+#include "storage/conditions.h"
+#include "storage/key_index.h"
+
+namespace {
+
+struct POSItemBatchEntity : POSBatch
+{
+    QString itemCode;
+};
+
+const Table<POSItemBatchEntity> batches(
+    "POSItemBatchEntity",
+    {COLUMN(batchId), COLUMN(itemCode), COLUMN(productionDate), COLUMN(expiryDate), {"batchQty", &POSBatch::quantity}});
+const KeyIndex byId("POSItemBatchEntity", "batchId");
+const KeyIndex byItem("POSItemBatchEntity", "itemCode");
+
+} // namespace
+
+std::vector<POSBatch> POSItemBatchDAO::getBatchesByItemCode(Connection &db, const QString &itemCode,
+                                                            const QString &text, const QString &today)
+{
+    const auto rows = batches.select(
+        db, "WHERE " + byItem.equals(db) + " AND batchId LIKE ?2 AND " + isUnexpired("?3") + " ORDER BY dbId", itemCode,
+        likeContaining(text), today);
+    return {rows.begin(), rows.end()};
+}
+
+std::optional<POSBatch> POSItemBatchDAO::getById(Connection &db, const QString &batchId)
+{
+    return batches.selectOne(db, "WHERE " + byId.equals(db), batchId);
+}
+
+void POSItemBatchDAO::replaceBatches(Connection &db, const std::vector<POSItem> &items)
+{
+    std::vector<POSItemBatchEntity> rows;
+    QStringList itemCodes;
+    QStringList batchIds;
+    for (const auto &item : items) {
+        if (!item.batches)
+            continue;
+        itemCodes << item.id;
+        for (const auto &batch : *item.batches) {
+            rows.push_back({batch, item.id});
+            batchIds << batch.batchId;
+        }
+    }
+    byId.saveAll(db, batches, rows, &POSBatch::batchId);
+    db.execute("DELETE FROM POSItemBatchEntity WHERE " + byItem.isAnyOf(db)
+                   + " AND batchId NOT IN (SELECT value FROM json_each(?2))",
+               itemCodes, batchIds);
+}
+
+void POSItemBatchDAO::addToQuantity(Connection &db, const QString &batchId, double amount)
+{
+    db.execute("UPDATE POSItemBatchEntity SET batchQty = batchQty + ?2 WHERE " + byId.equals(db), batchId, amount);
+}
+
+std::string POSItemBatchDAO::belongsTo(Connection &db, const std::string &itemCode)
+{
+    return byItem.equals(db, itemCode);
+}
+
+std::string POSItemBatchDAO::isUnexpired(const std::string &today)
+{
+    return "(expiryDate IS NULL OR expiryDate >= " + today + ')';
+}

@@ -1,0 +1,189 @@
+#include "storage/items/item_details_dao.h"
+
+#include "core/lists.h"
+#include "storage/key_index.h"
+
+namespace {
+
+// Whether one of the file's indexes on a table starts with its item code.
+enum class ByItem { Indexed, Unindexed };
+
+// A table with any number of values for each item, read back in the order in which they were written.
+template <typename Value>
+class ItemList
+{
+public:
+    struct Row
+    {
+        QString itemCode;
+        Value value;
+    };
+
+    ItemList(const std::string &name, ByItem byItem, std::initializer_list<Column<Row>> columns,
+             const NaturalKey &key = {})
+        : m_name(name), m_table(name, columns, key), m_hasKey(!key.columns.empty())
+    {
+        if (byItem == ByItem::Unindexed)
+            m_byItem.emplace(name, "itemCode");
+    }
+
+    std::vector<Row> getByItemCodes(Connection &db, const QStringList &itemCodes) const
+    {
+        return m_table.select(db, whereItemIsListed(db) + " ORDER BY rowid", itemCodes);
+    }
+
+    template <typename ListOf>
+    void replace(Connection &db, const QStringList &itemCodes, const std::vector<POSItem> &items, ListOf listOf) const
+    {
+        db.execute("DELETE FROM " + m_name + ' ' + whereItemIsListed(db), itemCodes);
+        for (const auto &item : items) {
+            const auto &values = std::invoke(listOf, item);
+            for (auto value = values.begin(); value != values.end(); ++value) {
+                if (m_hasKey)
+                    m_table.save(db, {item.id, *value});
+                else if (std::find(values.begin(), value, *value) == value)
+                    m_table.insert(db, {item.id, *value});
+            }
+        }
+    }
+
+private:
+    std::string whereItemIsListed(Connection &db) const
+    {
+        return "WHERE " + (m_byItem ? m_byItem->isAnyOf(db) : "itemCode IN (SELECT value FROM json_each(?1))");
+    }
+
+    std::string m_name;
+    Table<Row> m_table;
+    bool m_hasKey;
+    std::optional<KeyIndex> m_byItem;
+};
+
+using TextList = ItemList<QString>;
+
+// The column that holds the field of the same name in a row's value.
+#define VALUE_COLUMN(field) {#field, FIELD(value.field)}
+
+const ItemList<ItemTax> taxes("ItemTaxEntity", ByItem::Indexed,
+                              {COLUMN(itemCode), VALUE_COLUMN(id), VALUE_COLUMN(rate)},
+                              {.columns = {"itemCode", "id"}});
+
+const ItemList<ItemUnitOfMeasurement> units("POSItemUnitOfMeasurementEntity", ByItem::Indexed,
+                                            {COLUMN(itemCode), VALUE_COLUMN(unitOfMeasurement),
+                                             VALUE_COLUMN(conversionFactor)},
+                                            {.columns = {"itemCode", "unitOfMeasurement"}});
+
+const ItemList<ItemAttributes> attributes("POSItemVariantAttributeEntity", ByItem::Unindexed,
+                                          {COLUMN(itemCode), VALUE_COLUMN(attribute), VALUE_COLUMN(attributeValue)});
+
+const TextList barcodes("POSItemBarcodeEntity", ByItem::Unindexed,
+                        {COLUMN(itemCode), {"barcode", &TextList::Row::value}});
+const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
+
+const TextList alternatives("ItemAlternativeEntity", ByItem::Indexed,
+                            {COLUMN(itemCode), {"alternativeItemCode", &TextList::Row::value}});
+
+const TextList equivalents("ItemEquivalentEntity", ByItem::Indexed,
+                           {COLUMN(itemCode), {"equivalentItemCode", &TextList::Row::value}});
+
+const TextList activeIngredients("POSDrugItemActiveIngredientEntity", ByItem::Indexed,
+                                 {COLUMN(itemCode), {"drugActiveIngredient", &TextList::Row::value}});
+
+struct DrugInfoEntity : ItemDrugInfo
+{
+    QString itemCode;
+};
+
+const Table<DrugInfoEntity> drugInfo("DrugInfoEntity",
+                                     {
+                                         COLUMN(itemCode),
+                                         COLUMN(manufacturingType),
+                                         COLUMN(manufacturingCompany),
+                                         COLUMN(keywords),
+                                         COLUMN(warnings),
+                                         COLUMN(notes),
+                                         COLUMN(fastMovingItem),
+                                         COLUMN(refrigeratorClass),
+                                         COLUMN(shortageItem),
+                                         COLUMN(genericName),
+                                         COLUMN(company1),
+                                         COLUMN(country1),
+                                         COLUMN(company2),
+                                         COLUMN(country2),
+                                         COLUMN(drugRegistrationNumber),
+                                         COLUMN(storageTemperature),
+                                         COLUMN(activeIngredientsCsv),
+                                         COLUMN(contractingClassification),
+                                         COLUMN(contractingBlockClassification),
+                                         COLUMN(narcoticDrugsClassification),
+                                         COLUMN(arabicName),
+                                         COLUMN(drugRegistrationYear),
+                                         COLUMN(shapeType),
+                                     },
+                                     {.columns = {"itemCode"}});
+
+QStringList codesOf(const std::vector<POSItem> &items)
+{
+    QStringList codes;
+    std::ranges::transform(items, std::back_inserter(codes), &POSItem::id);
+    return codes;
+}
+
+template <typename Row>
+auto valueWithItemCode(Row row)
+{
+    if constexpr (requires { row.value.itemCode; })
+        row.value.itemCode = row.itemCode;
+    return row.value;
+}
+
+} // namespace
+
+void ItemDetailsDAO::load(Connection &db, std::vector<POSItem> &items)
+{
+    const auto codes = codesOf(items);
+    QHash<QString, POSItem *> itemWithCode;
+    for (auto &item : items)
+        itemWithCode.insert(item.id, &item);
+    const auto fill = [&](auto list, const auto &table) {
+        for (const auto &row : table.getByItemCodes(db, codes))
+            (itemWithCode[row.itemCode]->*list).push_back(valueWithItemCode(row));
+    };
+
+    fill(&POSItem::taxes, taxes);
+    fill(&POSItem::barcodes, barcodes);
+    fill(&POSItem::uoms, units);
+    fill(&POSItem::alternatives, alternatives);
+    fill(&POSItem::equivalents, equivalents);
+    fill(&POSItem::attributes, attributes);
+    for (const auto &row : drugInfo.select(db, "WHERE itemCode IN (SELECT value FROM json_each(?1))", codes))
+        itemWithCode[row.itemCode]->drugInfo = row;
+}
+
+void ItemDetailsDAO::replace(Connection &db, const std::vector<POSItem> &items)
+{
+    const auto codes = codesOf(items);
+    taxes.replace(db, codes, items, &POSItem::taxes);
+    barcodes.replace(db, codes, items, &POSItem::barcodes);
+    units.replace(db, codes, items, &POSItem::uoms);
+    alternatives.replace(db, codes, items, &POSItem::alternatives);
+    equivalents.replace(db, codes, items, &POSItem::equivalents);
+    attributes.replace(db, codes, items, &POSItem::attributes);
+    activeIngredients.replace(db, codes, items, [](const POSItem &item) {
+        return item.drugInfo ? item.drugInfo->activeIngredients : QStringList();
+    });
+    for (const auto &item : items)
+        drugInfo.save(db, {item.drugInfo.value_or(ItemDrugInfo{}), item.id});
+}
+
+QStringList ItemDetailsDAO::getItemCodesByBarcode(Connection &db, const QString &barcode)
+{
+    const auto codes =
+        db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE " + byBarcode.equals(db), barcode);
+    return {codes.begin(), codes.end()};
+}
+
+std::vector<ItemUnitOfMeasurement> ItemDetailsDAO::getUnitsByItemCode(Connection &db, const QString &itemCode)
+{
+    return mapL(units.getByItemCodes(db, {itemCode}), [](const auto &row) { return valueWithItemCode(row); });
+}

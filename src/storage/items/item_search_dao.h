@@ -1,0 +1,23 @@
+// Finds item rows. It answers what `POSItemView` would, but asks the item table, because the view joins four tables
+// without an index and multiplies their rows.
+#pragma once
+
+#include "domain/items/item_search.h"
+
+#include <QMap>
+
+class Connection;
+
+namespace ItemSearchDAO {
+
+// Leaves out the items whose batches have all expired by `today`, or none of whose serials is active.
+std::vector<POSItem> search(Connection &db, const ItemSearch &search, const QString &today);
+
+MatchedFields matchedFields(Connection &db, const QString &itemCode, const std::vector<Filter> &filters,
+                            const QString &today);
+
+// The template's items that have all these attribute values. An empty value asks for nothing.
+std::vector<POSItem> variants(Connection &db, const QString &templateId, const QMap<QString, QString> &attributes,
+                              int offset, int pageSize);
+
+} // namespace ItemSearchDAO

@@ -1,0 +1,29 @@
+// The serial numbers of the items. A number names one serial across all items.
+#pragma once
+
+#include "domain/items/item_parts.h"
+
+#include <vector>
+
+class Connection;
+
+namespace POSItemSerialDAO {
+
+// The item's active serials whose number contains the text and, if one is given, whose batch contains the batch text.
+std::vector<POSSerial> getSerialsByItemCode(Connection &db, const QString &itemCode, const QString &text,
+                                            const QString &batchText = {});
+
+// Only when it is active.
+std::optional<POSSerial> getSerialWithItemCode(Connection &db, const QString &itemCode, const QString &serialNumber);
+
+// Of any item, in any status.
+std::optional<POSSerial> getBySerialNumber(Connection &db, const QString &serialNumber);
+
+// Skips the serials of items that are not stored.
+void saveEntities(Connection &db, const std::vector<POSSerial> &serials);
+
+// For the item search: conditions on a row of the serial table. The argument is SQL.
+std::string belongsTo(Connection &db, const std::string &itemCode);
+inline const std::string isActive = "status = 'Active'";
+
+} // namespace POSItemSerialDAO
