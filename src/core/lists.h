@@ -1,6 +1,8 @@
 // Building one list from another, and looking things up in a list.
 #pragma once
 
+#include <QStringList>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -20,6 +22,15 @@ auto mapL(const Range &range, Function function)
     for (const auto &element : range)
         result.push_back(std::invoke(function, element));
     return result;
+}
+
+// mapL() for a function that gives texts.
+template <typename Range, typename Function>
+QStringList mapTexts(const Range &range, Function function)
+{
+    QStringList texts;
+    std::ranges::transform(range, std::back_inserter(texts), function);
+    return texts;
 }
 
 // The lists that the function gives for the elements, one after another.

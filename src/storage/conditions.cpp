@@ -11,6 +11,11 @@ void Conditions::add(const std::string &condition)
     m_where += (m_where.empty() ? "WHERE (" : " AND (") + condition + ')';
 }
 
+void Conditions::addIsAnyOf(const std::string &column, QStringList values)
+{
+    add(column + " IN (SELECT value FROM json_each(" + parameter(std::move(values)) + "))");
+}
+
 void Conditions::addAnyOf(const std::vector<std::string> &alternatives)
 {
     std::string condition;

@@ -122,13 +122,6 @@ const Table<DrugInfoEntity> drugInfo("DrugInfoEntity",
                                      },
                                      {.columns = {"itemCode"}});
 
-QStringList codesOf(const std::vector<POSItem> &items)
-{
-    QStringList codes;
-    std::ranges::transform(items, std::back_inserter(codes), &POSItem::id);
-    return codes;
-}
-
 template <typename Row>
 auto valueWithItemCode(Row row)
 {
@@ -141,7 +134,7 @@ auto valueWithItemCode(Row row)
 
 void ItemDetailsDAO::load(Connection &db, std::vector<POSItem> &items)
 {
-    const auto codes = codesOf(items);
+    const auto codes = mapTexts(items, &POSItem::id);
     QHash<QString, POSItem *> itemWithCode;
     for (auto &item : items)
         itemWithCode.insert(item.id, &item);
@@ -162,7 +155,7 @@ void ItemDetailsDAO::load(Connection &db, std::vector<POSItem> &items)
 
 void ItemDetailsDAO::replace(Connection &db, const std::vector<POSItem> &items)
 {
-    const auto codes = codesOf(items);
+    const auto codes = mapTexts(items, &POSItem::id);
     taxes.replace(db, codes, items, &POSItem::taxes);
     barcodes.replace(db, codes, items, &POSItem::barcodes);
     units.replace(db, codes, items, &POSItem::uoms);

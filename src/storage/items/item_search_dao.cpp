@@ -74,13 +74,6 @@ void addFilters(Conditions &conditions, const ItemSearch &search, const std::str
     }
 }
 
-QStringList groupIdsOf(const ItemSearch &search)
-{
-    QStringList ids;
-    std::ranges::transform(search.itemGroups, std::back_inserter(ids), &TitledItem::id);
-    return ids.isEmpty() ? QStringList{""} : ids;
-}
-
 QString textFor(ItemColumn column, const std::vector<Filter> &filters)
 {
     const auto filter = std::ranges::find(filters, column, &Filter::column);
@@ -122,7 +115,7 @@ std::vector<POSItem> ItemSearchDAO::search(Connection &db, const ItemSearch &sea
     conditions.add("disabled = 0");
     if (search.inStockOnly)
         conditions.add("quantity > 0 OR isStockItem = 0");
-    conditions.add("itemGroupId IN (SELECT value FROM json_each(" + conditions.parameter(groupIdsOf(search)) + "))");
+    conditions.addIsAnyOf("itemGroupId", search.itemGroups.empty() ? QStringList{""} : mapTexts(search.itemGroups, &TitledItem::id));
     conditions.add(hasNoneOrUsable("POSItemBatchEntity", POSItemBatchDAO::belongsTo(db, itemCode), isUnexpired));
     conditions.add(
         hasNoneOrUsable("POSItemSerialEntity", POSItemSerialDAO::belongsTo(db, itemCode), POSItemSerialDAO::isActive));
