@@ -1,13 +1,9 @@
 // What a pharmacy knows about an item.
 #pragma once
 
-#include "core/titled_item.h"
-
 #include <QStringList>
 
 #include <optional>
-
-using ActiveIngredient = TitledItem;
 
 struct ItemDrugInfo
 {
