@@ -1,11 +1,102 @@
 #include "core/json.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace {
+
+// Copying and writing a value recurse, so a text nested without limit would overflow the stack.
+constexpr std::size_t maxDepth = 200;
+
+// The library's own parser copies all that an ordered object holds each time the object grows, which for an envelope
+// is a whole page of items, twice. This one makes each object once its members are known.
+class JsonBuilder final : public Json::json_sax_t
+{
+public:
+    Json takeResult() { return std::move(m_members.front().second); }
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(Json::number_integer_t value) override { return add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) override { return add(value); }
+    bool number_float(double value, const std::string &) override { return add(value); }
+    bool string(std::string &value) override { return add(value); }
+    bool binary(Json::binary_t &) override { return false; }
+    bool parse_error(std::size_t, const std::string &, const Json::exception &) override { return false; }
+
+    bool key(std::string &key) override
+    {
+        m_key = key;
+        return true;
+    }
+
+    bool start_object(std::size_t) override { return open(); }
+    bool start_array(std::size_t) override { return open(); }
+
+    bool end_object() override
+    {
+        Json::object_t object;
+        object.reserve(innermost().size());
+        for (auto &[key, value] : innermost()) {
+            const auto repeated = std::ranges::find(object, key, &Json::object_t::value_type::first);
+            if (repeated == object.end())
+                object.emplace_back(std::move(key), std::move(value));
+            else
+                repeated->second = std::move(value);
+        }
+        return close(std::move(object));
+    }
+
+    bool end_array() override
+    {
+        Json::array_t array;
+        array.reserve(innermost().size());
+        for (auto &member : innermost())
+            array.push_back(std::move(member.second));
+        return close(std::move(array));
+    }
+
+private:
+    using Member = std::pair<std::string, Json>;
+
+    bool add(Json value)
+    {
+        m_members.emplace_back(std::exchange(m_key, {}), std::move(value));
+        return true;
+    }
+
+    bool open()
+    {
+        add(nullptr);
+        m_starts.push_back(m_members.size());
+        return m_starts.size() <= maxDepth;
+    }
+
+    std::span<Member> innermost() { return std::span(m_members).subspan(m_starts.back()); }
+
+    bool close(Json container)
+    {
+        m_members.resize(m_starts.back());
+        m_starts.pop_back();
+        m_members.back().second = std::move(container);
+        return true;
+    }
+
+    // Each open container's place, followed by the members that it has so far.
+    std::vector<Member> m_members;
+    std::vector<std::size_t> m_starts;
+    std::string m_key;
+};
+
+} // namespace
+
 std::optional<Json> parseJson(QByteArrayView text)
 {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded())
+    JsonBuilder builder;
+    if (!Json::sax_parse(text.begin(), text.end(), &builder))
         return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(json));
+    return std::optional<Json>(std::in_place, builder.takeResult());
 }
 
 QByteArray encodeJson(const Json &json)

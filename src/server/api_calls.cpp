@@ -1,13 +1,12 @@
 #include "server/api_calls.h"
 
 #include "core/localizations.h"
+#include "core/stopwatch.h"
 #include "core/text.h"
 #include "core/version.h"
 #include "server/api_errors.h"
 #include "server/envelope.h"
 #include "server/transport/retry_client.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
@@ -78,8 +77,7 @@ Task<HttpResponse> ApiCalls::send(ApiRequest request)
     if (request.logger)
         logRequest(*request.logger, request);
 
-    QElapsedTimer stopwatch;
-    stopwatch.start();
+    const Stopwatch stopwatch;
     HttpResponse response = co_await clientWithTimeout(request.timeout)
                                 .send({.verb = request.verb,
                                        .url = request.url,
@@ -88,7 +86,7 @@ Task<HttpResponse> ApiCalls::send(ApiRequest request)
                                        .credentials = request.credentials,
                                        .sink = request.sink});
     if (!request.analyticsName.isEmpty())
-        AppCenterEvents::trackEvent(request.analyticsName, std::chrono::milliseconds(stopwatch.elapsed()));
+        AppCenterEvents::trackEvent(request.analyticsName, stopwatch.elapsed());
     if (request.logger)
         logResponse(*request.logger, response, request.isAnswerSecret);
 

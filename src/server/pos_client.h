@@ -18,6 +18,11 @@ struct ItemOffersOut;
 struct ItemQuickInfoOut;
 struct LossOfSaleIn;
 struct LossOfSalesReasonsOut;
+struct MasterCustomerDataOut;
+struct MasterDataOut;
+struct MasterItemDataOut;
+struct MasterItemPriceOut;
+struct MasterTemplatesOut;
 struct OpenShiftIn;
 struct OpenShiftOut;
 struct OrderDetailsOut;
@@ -54,24 +59,40 @@ class POSClient
 public:
     POSClient(ApiCalls &calls, Credentials credentials);
 
+    // Master data. Without a cursor a list starts at its first page.
+    Task<ApiResult<MasterDataOut>> getMasterData(const QString &deviceId, const QString &posProfile) const;
+    Task<ApiResult<MasterItemDataOut>> getMasterItemData(const QString &posProfile,
+                                                         const std::optional<QString> &cursor) const;
+    Task<ApiResult<MasterItemPriceOut>> getMasterItemPriceData(const QString &posProfile,
+                                                               const std::optional<QString> &cursor) const;
+    Task<ApiResult<MasterTemplatesOut>> getTemplateMasterData(const QString &posProfile,
+                                                              const std::optional<QString> &cursor) const;
+    Task<ApiResult<MasterCustomerDataOut>> getMasterCustomerData(const QString &posProfile,
+                                                                 const std::optional<QString> &cursor) const;
+
     // Shifts.
     Task<ApiResult<POSProfileListOut>> getProfiles() const;
     Task<ApiResult<OpenShiftOut>> openShift(const OpenShiftIn &shift) const;
     Task<ApiResult<POSCloseShiftOutputModel>> closeShift(const POSCloseShiftInputModel &shift) const;
 
     // Invoices.
-    Task<ApiResult<DraftInvoiceOut>> createDraftInvoice(const ValidateTransactionIn &transaction, std::chrono::milliseconds timeout = operationTimeout) const;
+    Task<ApiResult<DraftInvoiceOut>> createDraftInvoice(const ValidateTransactionIn &transaction,
+                                                        std::chrono::milliseconds timeout = operationTimeout) const;
     Task<ApiResult<Json>> syncTransactions(const std::vector<SyncTransactionsIn> &batch) const;
     Task<ApiResult<InvoiceDetailsOut>> getInvoiceDetails(const QString &invoiceId) const;
-    Task<ApiResult<SearchInvoicesOut>> searchInvoices(int offset, const QString &posProfile, const QString &search, const InvoiceSearchFilter &filter) const;
+    Task<ApiResult<SearchInvoicesOut>> searchInvoices(int offset, const QString &posProfile, const QString &search,
+                                                      const InvoiceSearchFilter &filter) const;
 
     // Items.
-    Task<ApiResult<ItemListStockOut>> getStockItemsAvailability(const QStringList &itemCodes, const QString &posProfile, const QString &requestedType) const;
+    Task<ApiResult<ItemListStockOut>> getStockItemsAvailability(const QStringList &itemCodes, const QString &posProfile,
+                                                                const QString &requestedType) const;
     Task<ApiResult<ItemQuickInfoOut>> getItemQuickInfo(const QStringList &itemCodes, const QString &posProfile) const;
     Task<ApiResult<ItemOffersOut>> getItemOffers(const QString &itemCode, const QString &posProfile) const;
     Task<ApiResult<Json>> updateOfferStatus(const ApplyOfferInputModel &offer, bool apply) const;
-    Task<ApiResult<PickingLocationOut>> getItemPickingLocations(const QString &itemCode, int offset, const QString &posProfile) const;
-    Task<ApiResult<PickingLocationOut>> searchPickingLocations(int offset, const QString &posProfile, const QString &search) const;
+    Task<ApiResult<PickingLocationOut>> getItemPickingLocations(const QString &itemCode, int offset,
+                                                                const QString &posProfile) const;
+    Task<ApiResult<PickingLocationOut>> searchPickingLocations(int offset, const QString &posProfile,
+                                                               const QString &search) const;
     Task<ApiResult<LossOfSalesReasonsOut>> getLostOfSalesReasons() const;
     Task<ApiResult<Json>> createLossOfSale(const LossOfSaleIn &loss) const;
 
@@ -88,7 +109,8 @@ public:
     Task<ApiResult<Json>> deleteCustomerPhone(const QString &customerId, const QString &phone) const;
 
     // Orders.
-    Task<ApiResult<SearchOrdersOut>> searchOrders(int offset, const QString &posProfile, const QString &search, const OrderSearchFilter &filter) const;
+    Task<ApiResult<SearchOrdersOut>> searchOrders(int offset, const QString &posProfile, const QString &search,
+                                                  const OrderSearchFilter &filter) const;
     Task<ApiResult<OrderDetailsOut>> getOrderDetails(const QString &orderId) const;
     Task<ApiResult<SubmitOrderOut>> submitOrder(const SubmitOrderIn &order) const;
     Task<ApiResult<Json>> stopOrder(const StopOrderIn &order) const;
@@ -100,7 +122,8 @@ public:
     Task<ApiResult<POSPaymentEntryReceipt>> submitPaymentEntry(const SubmitPaymentEntryIn &entry) const;
 
     // Quotations.
-    Task<ApiResult<SearchQuotationsOut>> searchQuotations(int offset, const QString &posProfile, const QString &search) const;
+    Task<ApiResult<SearchQuotationsOut>> searchQuotations(int offset, const QString &posProfile,
+                                                          const QString &search) const;
     Task<ApiResult<QuotationDetailsOut>> getQuotationDetails(const QString &quotationId) const;
     Task<ApiResult<QuotationTransactionOut>> validateQuotation(const QuotationTransactionIn &quotation) const;
     Task<ApiResult<SubmitQuotationOut>> submitQuotation(const SubmitQuotationIn &quotation) const;

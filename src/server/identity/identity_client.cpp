@@ -1,10 +1,9 @@
 #include "server/identity/identity_client.h"
 
 #include "core/localizations.h"
+#include "core/stopwatch.h"
 #include "server/api_errors.h"
 #include "server/operation_client.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
@@ -68,8 +67,7 @@ Task<LoginResult> IdentityClient::logIn(QString userId, QString password, QUrl s
     ApiCalls *calls = &m_calls;
     logger().info(
         QString("'%1' logging in to site '%2' with device '%3'").arg(userId, site.toDisplayString(), deviceId));
-    QElapsedTimer stopwatch;
-    stopwatch.start();
+    const Stopwatch stopwatch;
     const HttpRequest request =
         signInRequest(site, site.resolved(QUrl("/api/method/login")), {{"usr", userId}, {"pwd", password}});
     const HttpResponse response = co_await calls->sendPlain(request);
@@ -77,7 +75,7 @@ Task<LoginResult> IdentityClient::logIn(QString userId, QString password, QUrl s
     try {
         const Json body = decodeBody(response);
         Wire wire = Wire::reading(body);
-        AppCenterEvents::trackLogin(std::chrono::milliseconds(stopwatch.elapsed()));
+        AppCenterEvents::trackLogin(stopwatch.elapsed());
 
         if (response.status != 200) {
             FailedLoginResult refusal;
