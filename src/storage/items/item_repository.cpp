@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/localizations.h"
 #include "core/logging.h"
+#include "core/stopwatch.h"
 #include "storage/database.h"
 #include "storage/items/item_batch_dao.h"
 #include "storage/items/item_dao.h"
@@ -11,8 +12,6 @@
 #include "storage/items/item_search_dao.h"
 #include "storage/items/item_serial_dao.h"
 #include "storage/items/template_dao.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
@@ -40,15 +39,6 @@ void dropSuperseded(std::vector<POSItem> &items)
     for (const auto &item : items)
         ++recordsLeft[item.id];
     std::erase_if(items, [&](const POSItem &item) { return --recordsLeft[item.id] > 0; });
-}
-
-// "0:00:02.500000"
-QString asStopwatchText(qint64 nanoseconds)
-{
-    const qint64 microseconds = nanoseconds / 1000;
-    const int seconds = int(microseconds / 1'000'000);
-    return QString::asprintf("%d:%02d:%02d.%06d", seconds / 3600, seconds / 60 % 60, seconds % 60,
-                             int(microseconds % 1'000'000));
 }
 
 } // namespace
@@ -147,13 +137,12 @@ Task<> POSItemRepository::updateItemQuantities(QMap<QString, double> quantities)
 Task<> POSItemRepository::saveItems(std::vector<POSItem> items) const
 {
     return m_database.write([items = std::move(items)](Connection &db) mutable {
-        QElapsedTimer stopwatch;
-        stopwatch.start();
+        const Stopwatch stopwatch;
         dropSuperseded(items);
         POSItemDAO::saveEntities(db, items);
         ItemDetailsDAO::replace(db, items);
         POSItemBatchDAO::replaceBatches(db, items);
-        logger.info(QString("Saved %1 items in %2").arg(items.size()).arg(asStopwatchText(stopwatch.nsecsElapsed())));
+        logger.info(QString("Saved %1 items in %2").arg(items.size()).arg(stopwatch.toString()));
     });
 }
 

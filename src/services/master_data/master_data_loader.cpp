@@ -1,0 +1,239 @@
+#include "services/master_data/master_data_loader.h"
+
+#include "core/background.h"
+#include "core/localizations.h"
+#include "core/stopwatch.h"
+#include "domain/master_data/item_price_out.h"
+#include "domain/master_data/master_data_out.h"
+#include "domain/master_data/template_out.h"
+#include "server/master_data/item_package.h"
+#include "services/connection/api_wrapper.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+namespace {
+
+// What a package's entry is taken to hold until it has been read.
+constexpr int itemsPerEntry = 1000;
+
+const Logger logger = makeLogger("Master Data Loader");
+
+struct ItemPages
+{
+    static constexpr auto cursor = MasterDataList::Items;
+    static constexpr auto fetch = &POSClient::getMasterItemData;
+    static constexpr auto rows = &MasterItemDataOut::items;
+    static constexpr auto save = &POSCacheClient::setMasterItemDataToCache;
+};
+
+struct PricePages
+{
+    static constexpr auto cursor = MasterDataList::ItemPrices;
+    static constexpr auto fetch = &POSClient::getMasterItemPriceData;
+    static constexpr auto rows = &MasterItemPriceOut::itemPrices;
+    static constexpr auto save = &POSCacheClient::setMasterItemPriceToCache;
+};
+
+struct TemplatePages
+{
+    static constexpr auto cursor = MasterDataList::Templates;
+    static constexpr auto fetch = &POSClient::getTemplateMasterData;
+    static constexpr auto rows = &MasterTemplatesOut::templates;
+    static constexpr auto save = &POSCacheClient::setMasterTemplatesToCache;
+};
+
+struct CustomerPages
+{
+    static constexpr auto cursor = MasterDataList::Customers;
+    static constexpr auto fetch = &POSClient::getMasterCustomerData;
+    static constexpr auto rows = &MasterCustomerDataOut::customers;
+    static constexpr auto save = &POSCacheClient::setMasterCustomerDataToCache;
+};
+
+// Ends only when both have, also when one of them fails.
+Task<> both(Task<> first, Task<> second)
+{
+    std::exception_ptr failure;
+    try {
+        co_await first;
+    } catch (const std::exception &) {
+        failure = std::current_exception();
+    }
+    co_await second;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// The task's result, or else the text of its exception.
+Task<Result<StepState>> guarded(Task<Result<StepState>> task)
+{
+    try {
+        co_return co_await task;
+    } catch (const std::exception &exception) {
+        logger.error(exception.what());
+        co_return std::unexpected(valueOfFormat("master_data_not_saved_format", {exception.what()}));
+    }
+}
+
+} // namespace
+
+MasterDataLoader::MasterDataLoader(Dependencies dependencies, QString posProfileId)
+    : m_dependencies(std::move(dependencies)),
+      m_posProfileId(std::move(posProfileId)),
+      m_steps{{
+          {.title = valueOf("loading_profile_data")},
+          {.title = valueOf("loading_item_data"), .updatesProgress = true},
+          {.title = valueOf("loading_item_prices"), .updatesProgress = true},
+          {.title = valueOf("loading_item_templates"), .updatesProgress = true},
+          {.title = valueOf("loading_customer_data"), .updatesProgress = true},
+      }}
+{}
+
+Task<> MasterDataLoader::load(bool forceFullReload)
+{
+    const auto finish = qScopeGuard([this] {
+        m_isDone = true;
+        emit changed();
+    });
+    using enum MasterDataList;
+    if (forceFullReload) {
+        for (const MasterDataList list : std::array{Items, Customers, ItemPrices, Templates})
+            co_await m_dependencies.cacheClient.setNextPageId(m_posProfileId, list, std::nullopt);
+    }
+
+    auto &[profile, items, prices, templates, customers] = m_steps;
+    co_await run(&profile, &MasterDataLoader::loadProfile);
+    co_await run(&items, &MasterDataLoader::loadItems);
+    co_await run(&prices, &MasterDataLoader::loadPages<PricePages>);
+    co_await run(&templates, &MasterDataLoader::loadPages<TemplatePages>);
+    co_await run(&customers, &MasterDataLoader::loadPages<CustomerPages>);
+}
+
+Task<> MasterDataLoader::run(MasterDataStep *step, Action action)
+{
+    step->state = StepState::InProgress;
+    emit changed();
+    const Result<StepState> outcome = co_await guarded((this->*action)(step));
+    step->state = outcome.value_or(StepState::Failed);
+    if (!outcome)
+        step->message = outcome.error();
+    emit changed();
+}
+
+MasterDataLoader::Outcome MasterDataLoader::loadProfile(MasterDataStep *)
+{
+    if (m_cancelRequested)
+        co_return StepState::Cancelled;
+    auto reply = co_await m_dependencies.api.callApi(
+        m_dependencies.posClient.getMasterData(m_dependencies.deviceId, m_posProfileId));
+    if (!reply)
+        co_return std::unexpected(reply.error().message);
+
+    m_serials = std::exchange(reply->data.serials, {});
+    co_await m_dependencies.cacheClient.setMasterDataToCache(m_posProfileId, std::move(reply->data));
+    co_return StepState::Completed;
+}
+
+MasterDataLoader::Outcome MasterDataLoader::loadItems(MasterDataStep *step)
+{
+    const Result<StepState> outcome = co_await guarded(loadPages<ItemPages>(step));
+    // Also after a cancel or a failure: the items that are stored by now can be sold.
+    co_await m_dependencies.cacheClient.setSerialsToCache(std::exchange(m_serials, {}));
+    co_return outcome;
+}
+
+template <typename Pages>
+MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
+{
+    if (m_cancelRequested)
+        co_return StepState::Cancelled;
+    const POSCacheClient &cache = m_dependencies.cacheClient;
+    std::optional<QString> cursor = co_await cache.getNextPageId(m_posProfileId, Pages::cursor);
+
+    while (true) {
+        auto reply =
+            co_await m_dependencies.api.callApi((m_dependencies.posClient.*Pages::fetch)(m_posProfileId, cursor));
+        if (!reply)
+            co_return std::unexpected(reply.error().message);
+        if (m_cancelRequested)
+            co_return StepState::Cancelled;
+
+        auto &page = reply->data;
+        bool hasStored = false;
+        if constexpr (requires { page.package; }) {
+            if (page.package) {
+                if (const Result<> loaded = co_await loadPackage(step, *page.package, page.numLeft); !loaded)
+                    co_return std::unexpected(loaded.error());
+                hasStored = true;
+            }
+        }
+        if (auto &rows = page.*Pages::rows; !rows.empty()) {
+            co_await (cache.*Pages::save)(std::move(rows));
+            hasStored = true;
+        }
+        if (hasStored && page.nextPage)
+            co_await cache.setNextPageId(m_posProfileId, Pages::cursor, page.nextPage);
+
+        reportProgress(*step, page.numLeft);
+        if (page.numLeft == 0)
+            co_return StepState::Completed;
+        // Asking without a cursor would start the list again, and again.
+        if (!page.nextPage)
+            co_return std::unexpected(unexpectedResponse().message);
+        cursor = page.nextPage;
+    }
+}
+
+Task<Result<>> MasterDataLoader::loadPackage(MasterDataStep *step, QUrl url, int numLeft)
+{
+    logger.info("Processing master data package: " + url.toDisplayString());
+    const Stopwatch stopwatch;
+
+    // Takes the file with it, however this ends.
+    const QTemporaryDir folder(m_dependencies.temporaryDirectory + "/DodoRAV-package");
+    if (!folder.isValid())
+        throw std::runtime_error(folder.errorString().toStdString());
+    const auto file = co_await m_dependencies.fileClient.streamFile(url, folder.path(), url.fileName());
+    if (!file)
+        co_return std::unexpected(valueOfFormat("item_package_download_failed_format", {file.error().message}));
+
+    co_await extractPackage(step, file->data, numLeft);
+    logger.info("Downloaded master item data in " + stopwatch.toString());
+    co_return Result<>();
+}
+
+Task<> MasterDataLoader::extractPackage(MasterDataStep *step, QString path, int numLeft)
+{
+    std::optional<ItemPackage> package;
+    std::vector<ItemOut> items;
+    const auto readEntry = [&](int entry) {
+        items = entry < package->entryCount() ? package->readItems(entry) : std::vector<ItemOut>();
+    };
+    co_await runInBackground([&] {
+        package.emplace(path);
+        readEntry(0);
+    });
+
+    const int entryCount = package->entryCount();
+    qint64 estimate = qint64{itemsPerEntry} * entryCount;
+    for (int entry = 0; entry < entryCount; ++entry) {
+        const qint64 count = std::ssize(items);
+        // The next entry is decoded while this one is stored.
+        Task<> saving = m_dependencies.cacheClient.setMasterItemDataToCache(std::exchange(items, {}));
+        co_await both(std::move(saving), runInBackground([&] { readEntry(entry + 1); }));
+        if (count > 0) {
+            logger.info("Items saved to database");
+            estimate = std::max<qint64>(estimate - count, 0);
+            reportProgress(*step, numLeft + estimate);
+        }
+    }
+}
+
+void MasterDataLoader::reportProgress(MasterDataStep &step, qint64 numLeft)
+{
+    if (!step.total)
+        step.total = numLeft == 0 ? 1 : numLeft;
+    step.progress = 1 - static_cast<double>(numLeft) / static_cast<double>(*step.total);
+    emit changed();
+}

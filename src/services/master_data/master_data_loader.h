@@ -1,0 +1,69 @@
+// Downloads the master data of one POS profile in five steps: settings, items, prices, templates and customers.
+#pragma once
+
+#include "core/result.h"
+#include "domain/items/item_parts.h"
+#include "server/files/stream_file_client.h"
+#include "server/pos_client.h"
+#include "services/master_data/master_data_step.h"
+#include "services/master_data/pos_cache_client.h"
+
+#include <QObject>
+
+#include <array>
+
+class ApiWrapper;
+
+// A list's cursor is stored only after its page, so a load that stops for any reason goes on at the first page that
+// was not stored. A step that fails does not stop the others.
+class MasterDataLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Dependencies
+    {
+        ApiWrapper &api;
+        POSClient posClient;
+        StreamFileClient fileClient;
+        POSCacheClient cacheClient;
+        QString deviceId;
+        QString temporaryDirectory;
+    };
+
+    MasterDataLoader(Dependencies dependencies, QString posProfileId);
+
+    // Runs once, and the loader must outlive it. A full reload first forgets the cursors, and throws if it cannot.
+    Task<> load(bool forceFullReload);
+
+    // Takes effect before the next page is stored. The settings, and a package that was begun, are finished.
+    void requestCancellation() { m_cancelRequested = true; }
+
+    const std::array<MasterDataStep, 5> &steps() const { return m_steps; }
+    bool isDone() const { return m_isDone; }
+
+signals:
+    void changed();
+
+private:
+    // Completed or Cancelled, or the text of a failure.
+    using Outcome = Task<Result<StepState>>;
+    using Action = Outcome (MasterDataLoader::*)(MasterDataStep *);
+
+    Task<> run(MasterDataStep *step, Action action);
+    Outcome loadProfile(MasterDataStep *step);
+    Outcome loadItems(MasterDataStep *step);
+    template <typename Pages>
+    Outcome loadPages(MasterDataStep *step);
+    Task<Result<>> loadPackage(MasterDataStep *step, QUrl url, int numLeft);
+    Task<> extractPackage(MasterDataStep *step, QString path, int numLeft);
+    void reportProgress(MasterDataStep &step, qint64 numLeft);
+
+    Dependencies m_dependencies;
+    QString m_posProfileId;
+    std::array<MasterDataStep, 5> m_steps;
+    // They come with the settings, but refer to items.
+    std::vector<POSSerial> m_serials;
+    bool m_cancelRequested = false;
+    bool m_isDone = false;
+};

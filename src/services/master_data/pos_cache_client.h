@@ -1,0 +1,36 @@
+// The one place where the master-data download writes into the local database.
+#pragma once
+
+#include "core/task.h"
+#include "storage/database_controller.h"
+#include "storage/profile/load_state_dao.h"
+
+struct CustomerOut;
+struct ItemOut;
+struct ItemPriceOut;
+struct MasterDataOut;
+struct POSSerial;
+struct TemplateOut;
+
+// Errors of the database reach the caller. It must outlive its tasks.
+class POSCacheClient
+{
+public:
+    explicit POSCacheClient(const POSDatabaseController &db) : m_db(db) {}
+
+    Task<std::optional<QString>> getNextPageId(QString posProfileId, MasterDataList list) const;
+    Task<> setNextPageId(QString posProfileId, MasterDataList list, std::optional<QString> cursor) const;
+
+    // All but the serials, which have to wait for their items.
+    Task<> setMasterDataToCache(QString posProfileId, MasterDataOut data) const;
+    // Skips those whose item is not stored.
+    Task<> setSerialsToCache(std::vector<POSSerial> serials) const;
+
+    Task<> setMasterItemDataToCache(std::vector<ItemOut> items) const;
+    Task<> setMasterItemPriceToCache(std::vector<ItemPriceOut> prices) const;
+    Task<> setMasterTemplatesToCache(std::vector<TemplateOut> templates) const;
+    Task<> setMasterCustomerDataToCache(std::vector<CustomerOut> customers) const;
+
+private:
+    POSDatabaseController m_db;
+};
