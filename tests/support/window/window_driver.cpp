@@ -39,9 +39,15 @@ bool isIcon(const QQuickItem *item)
     return item->property("font").value<QFont>().family().startsWith("Material");
 }
 
+// Not of boundingRect(), which for a text field is that of its text.
+QPointF middleOf(const QQuickItem *item)
+{
+    return {item->width() / 2, item->height() / 2};
+}
+
 QPoint centreOf(const QQuickItem *item)
 {
-    return item->mapToScene(item->boundingRect().center()).toPoint();
+    return item->mapToScene(middleOf(item)).toPoint();
 }
 
 void scrollIntoView(QQuickItem *item)
@@ -49,7 +55,7 @@ void scrollIntoView(QQuickItem *item)
     for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
-        const QPointF centre = item->mapToItem(view, item->boundingRect().center());
+        const QPointF centre = item->mapToItem(view, middleOf(item));
         const auto scroll = [&](const char *position, double at, double room, double size) {
             const double margin = std::min(size, room) / 2;
             const double distance = at - std::clamp(at, margin, room - margin);

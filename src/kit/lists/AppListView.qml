@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import DodoRAV.Kit
+
+// A vertical list with a scroll bar, whose rows are reached by Tab and by the arrow keys.
+ListView {
+    id: root
+
+    readonly property Item focusedItem: Window.activeFocusItem
+
+    function focusFirstRow() {
+        if (count === 0)
+            return;
+        positionViewAtBeginning();
+        currentIndex = 0;
+        currentItem?.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    clip: true
+    currentIndex: -1
+    boundsBehavior: Flickable.StopAtBounds
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
+    ScrollBar.vertical: AppScrollBar {}
+    Accessible.role: Accessible.List
+    // The arrow keys go on from the row that Tab has reached.
+    onFocusedItemChanged: {
+        if (focusedItem && focusedItem.parent === contentItem && focusedItem !== currentItem)
+            currentIndex = indexAt(focusedItem.x + 1, focusedItem.y + 1);
+    }
+}

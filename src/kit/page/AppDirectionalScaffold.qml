@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import DodoRAV.Kit
+
+// The page frame: an app bar, the body, and optionally a bottom bar and a floating button. Its children are the body.
+ViewFrame {
+    id: root
+
+    default property alias body: bodyArea.data
+    // One item or a list, stacked. As in any layout, they widen with `Layout.fillWidth`.
+    property alias appBar: topArea.data
+    property alias bottomBar: bottomArea.data
+    property alias floatingButton: floatingArea.data
+    property color backgroundColor: Theme.white
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.backgroundColor
+    }
+
+    AppUnFocusWidget {}
+
+    ColumnLayout {
+        id: topArea
+
+        z: 1
+        width: root.width
+        spacing: 0
+    }
+
+    Item {
+        id: bodyArea
+
+        anchors.top: topArea.bottom
+        anchors.bottom: bottomArea.top
+        width: root.width
+    }
+
+    ColumnLayout {
+        id: bottomArea
+
+        anchors.bottom: parent.bottom
+        width: root.width
+        spacing: 0
+    }
+
+    Row {
+        id: floatingArea
+
+        anchors.right: parent.right
+        anchors.bottom: bottomArea.top
+        anchors.margins: 16
+    }
+}

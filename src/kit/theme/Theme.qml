@@ -1,0 +1,28 @@
+pragma Singleton
+
+import QtQuick
+
+// The colours and durations that every screen shares.
+QtObject {
+    readonly property color primary: "#EB5333"
+    readonly property color amber: "#F9AD42"
+    readonly property color red: "#F31717"
+    readonly property color green: "#48A53A"
+    readonly property color grey: "#9E9E9E"
+    readonly property color darkText: "#22242A"
+    readonly property color lightCoral: "#F9CBC2"
+    readonly property color lightGrey: "#EDECEC"
+    readonly property color pageGrey: "#F7F7F8"
+    readonly property color darkGrey: "#626262"
+    readonly property color hint: "#8D92A3"
+    readonly property color white: "#FFFFFF"
+    readonly property color translucentWhite: "#73FFFFFF"
+    readonly property color divider: "#1F000000"
+    readonly property color focus: "#1F000000"
+    readonly property color icon: "#73000000"
+    readonly property color disabled: "#61000000"
+    readonly property color barrier: "#8A000000"
+
+    readonly property int shortAnimation: 120
+    readonly property int animation: 200
+}
