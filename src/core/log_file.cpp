@@ -27,6 +27,6 @@ void LogFile::append(const LogRecord &record)
                             record.loggerName, record.message};
     m_file.write(parts.join(' ').toUtf8() + "\r\n");
     // An error is what someone will look for after a crash.
-    if (record.level == LogLevel::Severe)
+    if (record.level >= LogLevel::Warning)
         m_file.flush();
 }

@@ -24,7 +24,17 @@ Root &root()
 
 QString toString(LogLevel level)
 {
-    return level == LogLevel::Fine ? "FINE" : level == LogLevel::Info ? "INFO" : "SEVERE";
+    switch (level) {
+    case LogLevel::Fine:
+        return "FINE";
+    case LogLevel::Info:
+        return "INFO";
+    case LogLevel::Warning:
+        return "WARNING";
+    case LogLevel::Severe:
+        return "SEVERE";
+    }
+    std::unreachable();
 }
 
 bool Logger::debugEnabled() const

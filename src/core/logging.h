@@ -7,9 +7,9 @@
 #include <chrono>
 #include <functional>
 
-enum class LogLevel { Fine = 500, Info = 800, Severe = 1000 };
+enum class LogLevel { Fine = 500, Info = 800, Warning = 900, Severe = 1000 };
 
-// "FINE", "INFO" or "SEVERE".
+// "FINE", "INFO", "WARNING" or "SEVERE".
 QString toString(LogLevel level);
 
 struct LogRecord
@@ -29,6 +29,7 @@ public:
 
     void debug(const QString &message) const { log(LogLevel::Fine, message, {}); }
     void info(const QString &message) const { log(LogLevel::Info, message, {}); }
+    void warning(const QString &message) const { log(LogLevel::Warning, message, {}); }
     void error(const QString &message, const QString &error = {}) const { log(LogLevel::Severe, message, error); }
     bool debugEnabled() const;
 

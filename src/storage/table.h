@@ -46,7 +46,7 @@ struct Column : UntypedColumn
 struct NaturalKey
 {
     std::vector<std::string> columns;
-    // Whether the file has a primary key or unique index on just these. Without one, saving a row scans the table.
+    // Whether every file has a primary key or unique index on just these. Without one, saving a row scans the table.
     bool isIndexed = true;
 };
 

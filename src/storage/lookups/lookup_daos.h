@@ -6,19 +6,20 @@
 #include "domain/profile/lookups.h"
 #include "storage/table.h"
 
+// Some upgraded files have no unique index on the units' ids and hold a unit twice, so nothing here relies on one.
 template <typename Record>
 class LookupDAO
 {
 public:
     LookupDAO(const std::string &table, std::initializer_list<Column<Record>> columns)
-        : m_table(table, columns, {.columns = {"id"}}), m_deleteAll("DELETE FROM " + table)
+        : m_table(table, columns, {.columns = {"id"}, .isIndexed = false}), m_deleteAll("DELETE FROM " + table)
     {}
 
     std::vector<Record> getAll(Connection &db) const { return m_table.select(db, "ORDER BY rowid"); }
 
     std::optional<Record> getById(Connection &db, const QString &id) const
     {
-        return m_table.selectOne(db, "WHERE id = ?1", id);
+        return m_table.selectOne(db, "WHERE id = ?1 ORDER BY rowid DESC LIMIT 1", id);
     }
 
     // Stored records that are not among these stay: customers and items may still refer to them.

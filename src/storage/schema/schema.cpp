@@ -1,15 +1,19 @@
 #include "storage/schema/schema.h"
 
 #include "storage/connection.h"
-
-#include <QFile>
+#include "storage/schema/migrations.h"
+#include "storage/schema/sql_script.h"
 
 void Schema::bringUpToDate(Connection &db)
 {
-    if (db.value<int>("PRAGMA user_version") >= version)
+    const int stored = *db.value<int>("PRAGMA user_version");
+    if (stored >= version)
         return;
-    QFile script(":/storage/schema/schema.sql");
-    script.open(QIODevice::ReadOnly);
-    db.executeScript(script.readAll().toStdString());
+    if (stored == 0) {
+        db.executeScript(readSqlScript("schema.sql"));
+    } else {
+        for (int start = stored; start < version; ++start)
+            migrateFrom(db, start);
+    }
     db.executeScript("PRAGMA user_version = " + std::to_string(version));
 }

@@ -1,4 +1,4 @@
--- The layout of a new file. A change here needs a new version and a step in migrations.cpp.
+-- The layout of a new file. A change here needs a new version and a step in migrations.sql.
 
 CREATE TABLE IF NOT EXISTS `POSShiftEntity` (
     `dbShiftId` INTEGER PRIMARY KEY AUTOINCREMENT,

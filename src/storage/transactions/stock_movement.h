@@ -9,9 +9,8 @@ namespace StockMovement {
 
 // A sale takes its goods out; any other transaction brings them in.
 void apply(Connection &db, const POSTransaction &transaction);
-void undo(Connection &db, const POSTransaction &transaction);
 
-// Leaves the serials as they are, for a transaction whose goods another one has moved again.
-void undoQuantities(Connection &db, const POSTransaction &transaction);
+// A serial that a later transaction has moved again stays as that one left it.
+void undo(Connection &db, const POSTransaction &transaction);
 
 } // namespace StockMovement

@@ -71,6 +71,7 @@ const Table<PartEntity<POSPayment>> payments("POSPaymentEntity", {COLUMN(dbTrans
 const std::string awaitingUpload = "WHERE isDraft = 0 AND isSynced = 0 AND forceOnline = 0 ";
 const std::string heldDraft = "WHERE isDraft = 1 AND isHeld = 1 ";
 const std::string newestFirst = " ORDER BY dbTransactionId DESC";
+const std::string withId = "WHERE transactionId = ?1" + newestFirst + " LIMIT 1";
 const std::string amongIds = " WHERE transactionId IN (SELECT value FROM json_each(?1))";
 
 // Lines and payments have no index on their transaction, so each table is read once for all the rows.
@@ -139,7 +140,7 @@ void POSTransactionDAO::deleteTransaction(Connection &db, qint64 dbTransactionId
 
 std::optional<POSTransactionEntity> POSTransactionDAO::getTransactionById(Connection &db, const QString &transactionId)
 {
-    const auto rows = select(db, "WHERE transactionId = ?1" + newestFirst + " LIMIT 1", transactionId);
+    const auto rows = select(db, withId, transactionId);
     return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
@@ -147,6 +148,12 @@ std::optional<QString> POSTransactionDAO::getSalesPersonId(Connection &db, qint6
 {
     return db.value<QString>("SELECT salesPersonId FROM SalesPersonTransactionEntity WHERE dbTransactionId = ?1",
                              dbTransactionId);
+}
+
+bool POSTransactionDAO::isSerialUsedAfter(Connection &db, const QString &serialNumber, qint64 dbTransactionId)
+{
+    return !lines.select(db, "WHERE serialNumber = ?1 AND dbTransactionId > ?2 LIMIT 1", serialNumber, dbTransactionId)
+                .empty();
 }
 
 Rows POSTransactionDAO::getNeverSyncedOfflineTransactions(Connection &db, int limit)
@@ -178,7 +185,7 @@ Rows POSTransactionDAO::getSyncedShiftTransactions(Connection &db, const QString
 
 Rows POSTransactionDAO::getEarlierRecordsOf(Connection &db, const QString &transactionId)
 {
-    const auto record = headers.selectOne(db, "WHERE transactionId = ?1" + newestFirst + " LIMIT 1", transactionId);
+    const auto record = headers.selectOne(db, withId, transactionId);
     if (!record || record->serverId.value_or(QString()).isEmpty())
         return {};
     return select(db, "WHERE serverId = ?1 AND transactionType = ?2 AND isSynced = 1 AND dbTransactionId < ?3",

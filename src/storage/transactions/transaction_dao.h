@@ -24,6 +24,7 @@ void deleteTransaction(Connection &db, qint64 dbTransactionId);
 
 std::optional<POSTransactionEntity> getTransactionById(Connection &db, const QString &transactionId);
 std::optional<QString> getSalesPersonId(Connection &db, qint64 dbTransactionId);
+bool isSerialUsedAfter(Connection &db, const QString &serialNumber, qint64 dbTransactionId);
 
 Rows getNeverSyncedOfflineTransactions(Connection &db, int limit);
 Rows getFailedOfflineTransactions(Connection &db, int limit);

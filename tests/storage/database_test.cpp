@@ -1,0 +1,88 @@
+#include "support/storage/test_database.h"
+
+#include <QThread>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+struct Database : testing::Test, TestDatabase
+{
+    void writeFile(qint64 offset, const QByteArray &bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(offset);
+        file.write(bytes);
+    }
+
+    void expectAlert(const QString &reason)
+    {
+        prompts.errors.clear();
+        EXPECT_THROW(count("POSItemEntity"), std::runtime_error);
+        EXPECT_THAT(prompts.errors, ElementsAre(ContainsText(reason)));
+    }
+};
+
+TEST(DatabaseName, FollowsTheHostAndAnUnusualPort)
+{
+    const std::pair<const char *, const char *> names[]{{"https://Shop.Example.com/app", "POS-shop.example.com.db"},
+                                                        {"http://shop.example.com", "POS-shop.example.com.db"},
+                                                        {"http://shop.example.com:443", "POS-shop.example.com.db"},
+                                                        {"https://shop:8000", "POS-shop-8000.db"},
+                                                        {"http://[::1]:8000", "POS-__1-8000.db"}};
+    for (const auto &[site, name] : names)
+        EXPECT_EQ(POSDatabaseController::dbName(QUrl(site)), name);
+}
+
+TEST_F(Database, EachSiteHasOneDatabase)
+{
+    EXPECT_EQ(&POSDatabaseController(directory, QUrl("https://SHOP.example.com:443"), clock).database(), &database);
+    EXPECT_NE(POSDatabaseController(directory, QUrl("https://other.example.com"), clock).dbFullPath(), path());
+}
+
+TEST_F(Database, ANewFileHasTheWholeSchemaAndCommitsDurably)
+{
+    EXPECT_THAT(rows("SELECT type, COUNT(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%' GROUP BY type"),
+                ElementsAre("index|30", "table|57", "view|3"));
+    EXPECT_THAT(rows("SELECT * FROM pragma_user_version, pragma_journal_mode, pragma_synchronous, pragma_foreign_keys"),
+                ElementsAre("60|wal|2|1"));
+}
+
+TEST_F(Database, OperationsRunInOrderOffTheCallersThreadEvenWhenDropped)
+{
+    std::vector<int> order;
+    for (int number = 0; number < 3; ++number)
+        database.write([&order, number](Connection &) { order.push_back(number); });
+
+    EXPECT_NE(run([](Connection &) { return QThread::currentThread(); }), QThread::currentThread());
+    EXPECT_THAT(order, ElementsAre(0, 1, 2));
+}
+
+TEST_F(Database, ACorruptFileGivesAnAlertEachTimeAndIsLeftAlone)
+{
+    writeFile(0, QByteArray(5000, 'x'));
+    expectAlert("not a database");
+    expectAlert("not a database");
+    EXPECT_EQ(QFile(path()).size(), 5000);
+}
+
+TEST_F(Database, AReadOnlyFileGivesAnAlert)
+{
+    Connection(path()).executeScript("PRAGMA user_version = 60");
+    // Permissions do not stop root, but SQLite also treats a file of an unknown write format as read-only.
+    writeFile(18, "\x03");
+    expectAlert("only");
+}
+
+TEST_F(Database, ALockedFileGivesAnAlertAndOpensOnceItIsFree)
+{
+    Connection other(path());
+    other.transaction(Connection::Access::Write, [&] { expectAlert("locked"); });
+
+    EXPECT_EQ(count("POSItemEntity"), 0);
+    EXPECT_THAT(prompts.errors, SizeIs(1));
+}
+
+} // namespace
