@@ -88,6 +88,31 @@ TEST_F(ControlsTest, ADoubleClickIsTwoPressesOfAnIconButton)
     EXPECT_THAT(takeEvents(), ElementsAre("add", "add"));
 }
 
+TEST_F(ControlsTest, TouchReachesButtonsFieldsAndBarriersUnderABanner)
+{
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto tap = [&](const QString &name) {
+        const QPoint position = ui.item(name)->mapToScene({20, 20}).toPoint();
+        QTest::touchEvent(&window.window(), screen.get()).press(0, position);
+        QTest::touchEvent(&window.window(), screen.get()).release(0, position);
+        processEvents();
+    };
+    ui.click("site");
+    prompts.showTopToast(AppBotToastEnum::Success, "Added");
+    tap("add");
+    tap("busy");
+    tap("toggle");
+    EXPECT_THAT(takeEvents(), ElementsAre("add"));
+    EXPECT_TRUE(ui.property("toggle", "value").toBool());
+    ui.waitFor([&] { return !ui.shows("Added"); }, "no banner");
+
+    tap("name");
+    EXPECT_EQ(ui.focusedName(), "name");
+    prompts.showFeatureNotSupportedPopup();
+    tap("barrier");
+    EXPECT_THAT(views.viewTypes(), ElementsAre("SampleForm"));
+}
+
 TEST_F(ControlsTest, ShortcutsActOnReleaseWithExactModifiers)
 {
     page->shortcuts.add({.key = Qt::Key_S, .alt = true}, [&] { page->note("alt+s"); });

@@ -4,6 +4,7 @@
 #include "kit/keyboard/shortcut_dialog.h"
 #include "kit/pickers/date_time_wheels.h"
 #include "kit/selectors/item_selector.h"
+#include "kit/selectors/paged_item_selector.h"
 #include "sample_page.h"
 
 struct KitGallery : KitFixture, testing::WithParamInterface<std::tuple<Layout, const char *>>
@@ -23,7 +24,9 @@ TEST_P(KitGallery, EverythingFitsTheWindow)
     ui.turn(std::get<Layout>(GetParam()));
     AppLocalizations::instance().setLanguage(std::get<1>(GetParam()));
 
-    views.push({"SampleForm", makeController<SamplePage>(clock)});
+    const auto form = makeController<SamplePage>(clock);
+    views.push({"SampleForm", form});
+    form->submit.press();
     ui.fill("site", "shop.example");
     ui.fill("colour", "re");
     ui.shoot("kit-form");
@@ -45,6 +48,16 @@ TEST_P(KitGallery, EverythingFitsTheWindow)
     shootDialog("selector");
     showGenericSelector(views, {});
     shootDialog("empty-selector");
+    AppItemSelector::show(views, {valueOf("cash"), valueOf("prepayment"), valueOf("credit_facility")}, 1);
+    shootDialog("simple-selector");
+    const auto fail = [](SelectorQuery, PageRequest) -> Task<Result<std::vector<int>>> {
+        co_return Result<std::vector<int>>(std::unexpected(valueOf("no_internet")));
+    };
+    const auto dismiss = [](FilterValues) -> Task<std::optional<FilterValues>> {
+        co_return std::optional<FilterValues>();
+    };
+    showPagedItemSelector<int>(views, clock, {.fetch = fail, .editFilters = dismiss});
+    shootDialog("paged-selector");
     showDateTimePicker(views, {.initial = clock.now(), .mode = DateTimePickerMode::DateAndTime});
     shootDialog("date-picker");
 

@@ -16,6 +16,12 @@ ListView {
         currentItem?.forceActiveFocus(Qt.TabFocusReason);
     }
 
+    // For the Down key in whatever stands above the list.
+    function takeFocus() {
+        if (!activeFocus)
+            focusFirstRow();
+    }
+
     clip: true
     currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds

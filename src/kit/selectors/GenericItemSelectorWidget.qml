@@ -12,11 +12,7 @@ AdaptiveDialog {
 
     dialogWidth: controller.width > 0 ? controller.width : width / 2
     spacing: 8
-    Keys.onDownPressed: event => {
-        event.accepted = !list.activeFocus;
-        if (event.accepted)
-            list.focusFirstRow();
-    }
+    Keys.onDownPressed: list.takeFocus()
 
     SelectorKeys {
         target: root

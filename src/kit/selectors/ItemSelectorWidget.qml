@@ -11,11 +11,7 @@ AdaptiveDialog {
     required property ItemSelectorController controller
 
     spacing: 5
-    Keys.onDownPressed: event => {
-        event.accepted = !list.activeFocus;
-        if (event.accepted)
-            list.focusFirstRow();
-    }
+    Keys.onDownPressed: list.takeFocus()
 
     FlatButton {
         objectName: "cancel"

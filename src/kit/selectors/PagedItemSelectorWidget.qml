@@ -12,11 +12,7 @@ AdaptiveDialog {
 
     sheetHeight: 0.85 * height
     spacing: 8
-    Keys.onDownPressed: event => {
-        event.accepted = !list.activeFocus;
-        if (event.accepted)
-            list.focusFirstRow();
-    }
+    Keys.onDownPressed: list.takeFocus()
 
     SelectorKeys {
         target: root
