@@ -1,0 +1,146 @@
+#include "core/lists.h"
+#include "support/domain/samples.h"
+#include "support/storage/item_catalogue.h"
+#include "support/storage/item_view_query.h"
+#include "support/storage/test_database.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ItemColumn;
+
+namespace {
+
+struct ItemSearches : testing::Test, TestDatabase
+{
+    std::vector<SearchItemResult> find(std::vector<Filter> filters, SearchMode mode = SearchMode::Standard)
+    {
+        return resultOf(items.searchItems({.filters = filters, .itemGroups = {sampleItem().itemGroup}, .mode = mode}));
+    }
+
+    const POSItemRepository items = controller.getPOSItemRepository();
+};
+
+TEST_F(ItemSearches, FindWhatTheItemViewFinds)
+{
+    ItemCatalogue::store(items, 300);
+    struct Case
+    {
+        std::vector<Filter> filters;
+        SearchMode mode = SearchMode::Standard;
+        bool findsAny = true;
+    };
+    const Case cases[]{
+        {{}},
+        {standardFilters("SYRUP")},
+        {standardFilters("item-00001")},
+        {standardFilters("cosmetics")},
+        {standardFilters("cream to keep")},
+        {standardFilters("6290000000004")},
+        {standardFilters("lot-%A")},
+        {standardFilters("SN-______-1")},
+        // An expired batch, a delivered serial, words that do not stand together, and quotes.
+        {standardFilters("LOT-000002A"), SearchMode::Standard, false},
+        {standardFilters("SN-000032-0"), SearchMode::Standard, false},
+        {standardFilters("zinc syrup"), SearchMode::Standard, false},
+        {standardFilters("\"' OR 1 = 1 --"), SearchMode::Standard, false},
+        {{{Brand, ""}, {SerialNumber, ""}}},
+        {{{Brand, ""}, {BatchNumber, ""}}, SearchMode::Basic},
+        {{{Brand, ""}, {DrugActiveIngredient, ""}}, SearchMode::Advanced},
+        {{{Title, "mg"}, {Brand, "brand 1"}, {DrugActiveIngredient, "caff"}}, SearchMode::Advanced},
+        {{{CompanyPartsMovementCode, "fast"}, {WarehouseCostMarkupPercentage, "37.5"}}, SearchMode::Advanced},
+        {{{CompanyGrossProfitCode, ""},
+          {CompanyCostMarkupPercentage, "0.0"},
+          {WarehousePartsMovementCode, ""},
+          {WarehouseGrossProfitCode, ""}},
+         SearchMode::Basic},
+    };
+    const auto groups = ItemCatalogue::groups();
+    const ItemSearch pages[]{
+        {.pageSize = 1000, .itemGroups = groups},
+        {.pageSize = 1000, .inStockOnly = true, .itemGroups = {groups[0], groups[2]}},
+        {.pageSize = 6, .offset = 12, .itemGroups = groups},
+        {.itemGroups = {}},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(&testCase - cases);
+        bool foundAny = false;
+        for (auto search : pages) {
+            search.filters = testCase.filters;
+            search.mode = testCase.mode;
+            const auto found = mapTexts(resultOf(items.searchItems(search)), [](auto &hit) { return hit.item.id; });
+            EXPECT_EQ(found, run([&](Connection &db) { return searchItemView(db, search, "2025-03-05"); }));
+            foundAny = foundAny || !found.isEmpty();
+        }
+        EXPECT_EQ(foundAny, testCase.findsAny);
+    }
+}
+
+TEST_F(ItemSearches, EachResultCarriesItsOwnBatchOrSerial)
+{
+    std::vector page{sampleItem("A"), sampleItem("B"), sampleItem("C"), sampleItem("D")};
+    page[0].batches = {{.batchId = "X12-old"}, {.batchId = "X12"}};
+    page[1].title = "Vitamin X12";
+    page[2].brand = "X12";
+    resultOf(items.saveItems(page));
+    resultOf(items.saveSerials({{"A-X12", "A", {}, "Active"},
+                                {"X123", "C", {}, "Active"},
+                                {"X12", "C", {}, "Active"},
+                                {"SOLD-X12", "D", {}, "Delivered"},
+                                {"SN-X12-4", "D", {}, "Active"}}));
+
+    EXPECT_THAT(mapL(find(standardFilters("x12")), &SearchItemResult::matchedFields),
+                ElementsAre(MatchedFields{.batchNumber = "X12"}, MatchedFields{}, MatchedFields{.serialNumber = "X12"},
+                            MatchedFields{.serialNumber = "SN-X12-4"}));
+
+    const auto byBrand =
+        find({{Id, ""}, {Title, ""}, {ItemGroupId, ""}, {Description, ""}, {Brand, "x12"}}, SearchMode::Advanced);
+    EXPECT_THAT(mapL(byBrand, &SearchItemResult::matchedFields), ElementsAre(MatchedFields{}));
+}
+
+TEST_F(ItemSearches, ABatchIsSoldUntilItsDayEndsInUtc)
+{
+    auto item = sampleItem();
+    item.batches = {{.batchId = "B1", .expiryDate = "2025-03-05"}};
+    resultOf(items.saveItems({item}));
+
+    clock.setNow(QDateTime({2025, 3, 6}, {2, 59}, Qt::OffsetFromUTC, 3 * 3600));
+    EXPECT_EQ(find({}).size(), 1U);
+    EXPECT_EQ(resultOf(items.getBatchesByItemCode(item.id)), item.batches);
+
+    clock.advance(1min);
+    EXPECT_THAT(find({}), IsEmpty());
+    EXPECT_THAT(resultOf(items.getBatchesByItemCode(item.id)), IsEmpty());
+}
+
+TEST_F(ItemSearches, VariantsComeTenAPageAndHaveEveryChosenValue)
+{
+    std::vector page{sampleItem("Other")};
+    for (int number = 33; number >= 10; --number) {
+        auto &shirt = page.emplace_back(sampleItem("S" + QString::number(number)));
+        shirt.variantOf = "Shirt";
+        shirt.attributes = {{"Colour", number % 2 ? "Red" : "Blue"}, {"Size", number % 10 == 1 ? "Men's" : "Red"}};
+    }
+    resultOf(items.saveItems(page));
+    const auto variants = [&](int offset, const QMap<QString, QString> &attributes) {
+        return mapTexts(resultOf(items.getItemVariants("Retail", "Shirt", offset, attributes)), &POSItem::id);
+    };
+
+    EXPECT_EQ(variants(0, {}).size(), 10);
+    EXPECT_THAT(variants(10, {{"Colour", "Red"}, {"Size", ""}}), ElementsAre("S31", "S33"));
+    EXPECT_THAT(variants(0, {{"Colour", "Red"}, {"Size", "Men's"}}), ElementsAre("S11", "S21", "S31"));
+}
+
+TEST_F(ItemSearches, BrandsAreThoseOfEnabledItemsOnceEach)
+{
+    std::vector page{sampleItem("A"), sampleItem("B"), sampleItem("C"), sampleItem("D"), sampleItem("E")};
+    page[0].brand = page[1].brand = "O'Neil";
+    page[2].brand = "Alpha";
+    page[3].brand = "Gone";
+    page[3].disabled = true;
+    resultOf(items.saveItems(page));
+
+    EXPECT_THAT(resultOf(items.getItemBrands()), ElementsAre("Alpha", "O'Neil"));
+    EXPECT_THAT(resultOf(items.getItemBrands("'n")), ElementsAre("O'Neil"));
+}
+
+} // namespace

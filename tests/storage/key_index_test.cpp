@@ -1,0 +1,63 @@
+#include "storage/key_index.h"
+#include "support/storage/test_database.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct KeyIndexes : testing::Test, TestDatabase
+{
+    KeyIndexes() { execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'A'), ('007', 'B')"); }
+
+    std::string query(Connection &db) const
+    {
+        return "SELECT itemCode FROM POSItemBarcodeEntity WHERE " + byBarcode.equals(db);
+    }
+
+    std::vector<QString> itemsWith(const QString &barcode)
+    {
+        return resultOf(database.read([&](Connection &db) { return db.values<QString>(query(db), barcode); }));
+    }
+
+    const KeyIndex byBarcode{"POSItemBarcodeEntity", "barcode"};
+};
+
+TEST_F(KeyIndexes, FollowTheRowsWithoutAScanOrAChangeToTheFile)
+{
+    const auto layout = rows("SELECT sql FROM main.sqlite_master");
+    EXPECT_THAT(itemsWith("007"), ElementsAre("B"));
+
+    execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('8', 'C');"
+            "UPDATE POSItemBarcodeEntity SET barcode = '8' WHERE itemCode = 'A';"
+            "DELETE FROM POSItemBarcodeEntity WHERE itemCode = 'B'");
+    EXPECT_THAT(itemsWith("8"), ElementsAre("A", "C"));
+    EXPECT_THAT(itemsWith("7"), IsEmpty());
+    EXPECT_THAT(itemsWith("007"), IsEmpty());
+
+    const auto plan = run([&](Connection &db) { return queryRows(db, "EXPLAIN QUERY PLAN " + query(db)); });
+    EXPECT_THAT(plan.filter("SCAN"), IsEmpty());
+    EXPECT_EQ(rows("SELECT sql FROM main.sqlite_master"), layout);
+}
+
+TEST_F(KeyIndexes, SurviveTheRollbackOfTheOperationThatBuiltOrChangedThem)
+{
+    const auto deleteAndFail = [&](Connection &db) {
+        db.execute("DELETE FROM POSItemBarcodeEntity WHERE " + byBarcode.equals(db), "7");
+        throw DatabaseError("failed");
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(run(deleteAndFail), DatabaseError);
+        EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
+    }
+}
+
+TEST_F(KeyIndexes, NoticeWhatAnotherConnectionWrote)
+{
+    EXPECT_THAT(itemsWith("9"), IsEmpty());
+    Connection(path()).execute("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_THAT(itemsWith("7"), IsEmpty());
+}
+
+} // namespace
