@@ -1,7 +1,7 @@
 #include "sandbox/server.h"
 
 #include "sandbox/operations/dispatch.h"
-#include "sandbox/shop/shop.h"
+#include "sandbox/sample/pharmacy.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

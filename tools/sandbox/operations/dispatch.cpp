@@ -11,13 +11,26 @@ const Operation *findOperation(const std::string &name)
         std::map<std::string, Operation> operations;
         for (const auto subject : {
                  identityOperations,
+                 masterDataOperations,
+                 downloadOperations,
+                 shiftOperations,
+                 draftInvoiceOperations,
+                 syncOperations,
+                 invoiceOperations,
+                 orderOperations,
+                 quotationOperations,
+                 itemInformationOperations,
+                 customerOperations,
+                 paymentEntryOperations,
+                 materialRequestOperations,
+                 documentOperations,
              }) {
             for (const Operation &operation : subject())
                 operations.emplace(operation.name, operation);
         }
         return operations;
     }();
-    const auto found = table.find(name);
+    const auto found = table.find(name.starts_with("/files/") ? "/files/" : name);
     return found == table.end() ? nullptr : &found->second;
 }
 

@@ -20,9 +20,17 @@ struct Call
     // In the language that the request asked for.
     const std::string &say(const Wording &wording) const;
     Json titled(const std::string &id, const Wording &title) const;
+    Json titled(const Lookup &lookup, const std::string &id) const;
+    Json titled(const Lookup &lookup) const;
+    // Empty when the query lacks it.
+    std::string parameter(const std::string &key) const;
     // The absolute address of a path of this server.
     std::string url(const std::string &path) const;
 };
+
+// Between the wire's null and the shop's empty text.
+Json textOrNull(const std::string &text);
+std::string textOf(const Json &value);
 
 enum class Verb { Get, Post, Delete };
 enum class Access { Token, SessionCookie, Anyone };
@@ -47,5 +55,18 @@ using Operations = std::vector<Operation>;
 
 // A new subject is declared here and listed in dispatch.cpp.
 Operations identityOperations();
+Operations masterDataOperations();
+Operations downloadOperations();
+Operations shiftOperations();
+Operations draftInvoiceOperations();
+Operations syncOperations();
+Operations invoiceOperations();
+Operations orderOperations();
+Operations quotationOperations();
+Operations itemInformationOperations();
+Operations customerOperations();
+Operations paymentEntryOperations();
+Operations materialRequestOperations();
+Operations documentOperations();
 
 } // namespace sandbox

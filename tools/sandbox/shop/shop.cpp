@@ -1,7 +1,5 @@
 #include "sandbox/shop/shop.h"
 
-#include <algorithm>
-
 namespace sandbox {
 
 User &Shop::user(const std::string &name)
@@ -12,9 +10,54 @@ User &Shop::user(const std::string &name)
     return *found;
 }
 
-Shop samplePharmacy()
+void Shop::set(const std::string &key, const Json &value)
 {
-    return {.company = {"Al Waha Pharmacy", "صيدلية الواحة"}, .users = sampleUsers()};
+    for (Profile &profile : profiles)
+        profile.settings.at(key) = value;
+}
+
+std::string Shop::nextId(const std::string &prefix)
+{
+    return prefix + QString("-%1").arg(++series[prefix], 5, 10, QChar('0')).toStdString();
+}
+
+Shift &Shop::openShift(const std::string &profileId, const std::string &userName)
+{
+    Shift shift{.profile = profile(profileId).id, .user = user(userName).name, .opened = now()};
+    shift.id = nextId("SHIFT");
+    return shifts.emplace_back(std::move(shift));
+}
+
+Shift &Shop::currentShift(const std::string &id)
+{
+    if (adoptsUnknownShifts && std::ranges::count(shifts, id, &Shift::id) == 0)
+        openShift(profiles.front().id).id = id;
+    Shift &shift = withId(shifts, id);
+    if (shift.closed.isValid())
+        throw Refusal{{"The shift " + id + " is closed", "الوردية " + id + " مغلقة"}};
+    return shift;
+}
+
+Amounts Shop::expectedAmounts(const Shift &shift) const
+{
+    Amounts expected = shift.openingAmounts;
+    for (const Booking &booking : ledger) {
+        if (booking.shift != shift.id)
+            continue;
+        for (const auto &[method, amount] : booking.payments)
+            expected[method] = rounded(expected[method] + amount);
+    }
+    return expected;
+}
+
+double Shop::totalUnpaid(const std::string &customer) const
+{
+    double total = -customers[customer].deposit;
+    for (const Sale &sale : sales) {
+        if (sale.isBooked() && sale.customer == customer)
+            total += sale.outstanding;
+    }
+    return rounded(total);
 }
 
 } // namespace sandbox

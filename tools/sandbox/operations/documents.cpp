@@ -1,0 +1,180 @@
+#include "sandbox/documents/archives.h"
+#include "sandbox/documents/pdf.h"
+#include "sandbox/operations/operation.h"
+
+namespace sandbox {
+namespace {
+
+std::string quantityText(double quantity)
+{
+    return QString::number(quantity).toStdString();
+}
+
+std::string timeText(const QDateTime &time)
+{
+    return time.toString("d MMM yyyy, HH:mm").toStdString();
+}
+
+Form::Pairs factsOf(const Shop &shop, const Sale &sale)
+{
+    Form::Pairs facts = {{"Number", sale.id},
+                         {"Date", timeText(sale.created)},
+                         {"Customer", shop.customers[sale.customer].name.english},
+                         {"Counter", sale.profile}};
+    if (!sale.returnAgainst.empty())
+        facts.emplace_back("Return of", sale.returnAgainst);
+    return facts;
+}
+
+Form saleForm(const Shop &shop, const Sale &sale)
+{
+    const auto amount = [&](double value) { return amountText(sale.sign() * value); };
+    Form form{.title = sale.kind == Sale::Kind::Quotation ? "Quotation"
+                       : sale.kind == Sale::Kind::Order   ? "Sales order"
+                       : sale.isReturn                    ? "Credit note"
+                                                          : "Simplified tax invoice",
+              .facts = factsOf(shop, sale),
+              .table = {{"Item", "Quantity", "Price", "Discount", "Total"}},
+              .totals = {{"Net", amount(sale.netTotal)}}};
+    for (const SaleLine &line : sale.lines) {
+        form.table.push_back({shop.items[line.item].title.english,
+                              quantityText(sale.sign() * line.quantity) + " " + line.unit, amountText(line.listRate),
+                              amountText(line.discount), amount(line.quantity * line.rate())});
+    }
+    for (const auto &[tax, value] : sale.taxes)
+        form.totals.emplace_back(tax, amount(value));
+    if (sale.discount != 0)
+        form.totals.emplace_back("Discount", amount(-sale.discount));
+    form.totals.emplace_back("Total (" + shop.currency.id + ")", amount(sale.grandTotal));
+    if (sale.advance != 0)
+        form.totals.emplace_back("Advance", amount(sale.advance));
+    for (const auto &[method, value] : sale.payments)
+        form.totals.emplace_back(method, amount(value));
+    if (sale.outstanding != 0)
+        form.totals.emplace_back("Outstanding", amountText(sale.outstanding));
+    return form;
+}
+
+Form goodsForm(const Shop &shop, const Sale &sale, const std::string &title)
+{
+    Form form{
+        .title = title, .facts = factsOf(shop, sale), .table = {{"Item", "Batch, serial", "Location", "Quantity"}}};
+    for (const SaleLine &line : sale.lines) {
+        const Item &item = shop.items[line.item];
+        form.table.push_back({item.title.english, line.batch + line.serial,
+                              line.location.empty() ? item.location : line.location,
+                              quantityText(line.quantity) + " " + line.unit});
+    }
+    return form;
+}
+
+Form shiftForm(Shop &shop, Shift shift)
+{
+    Form form{.title = "Shift report",
+              .facts = {{"Shift", shift.id},
+                        {"Counter", shift.profile},
+                        {"Cashier", shop.user(shift.user).fullName},
+                        {"Opened", timeText(shift.opened)},
+                        {"Closed", timeText(shift.closed)}},
+              .table = {{"Payment method", "Opening", "Expected", "Counted", "Difference"}}};
+    Amounts expected = shop.expectedAmounts(shift);
+    for (const PaymentMethod &method : shop.paymentMethods) {
+        const double counted = shift.closingAmounts[method.id];
+        form.table.push_back({method.title.english, amountText(shift.openingAmounts[method.id]),
+                              amountText(expected[method.id]), amountText(counted),
+                              amountText(counted - expected[method.id])});
+    }
+    form.totals = {{"Bookings", std::to_string(std::ranges::count(shop.ledger, shift.id, &Booking::shift))},
+                   {"Expected", amountText(sumOf(expected))},
+                   {"Counted", amountText(sumOf(shift.closingAmounts))}};
+    return form;
+}
+
+Form paymentForm(const Shop &shop, const PaymentEntry &entry)
+{
+    Form form{.title = entry.amount > 0 ? "Receipt voucher" : "Payment voucher",
+              .facts = {{"Number", entry.id},
+                        {"Date", timeText(entry.created)},
+                        {"Customer", shop.customers[entry.customer].name.english},
+                        {"Method", entry.method + " " + entry.reference}},
+              .table = {{"Invoice", "Allocated"}},
+              .totals = {{"Total (" + shop.currency.id + ")", amountText(entry.amount)}}};
+    for (const auto &[invoice, amount] : entry.allocations)
+        form.table.push_back({invoice, amountText(amount)});
+    return form;
+}
+
+Form transferForm(const Shop &shop, const MaterialRequest &request)
+{
+    Form form{.title = "Material transfer",
+              .facts = {{"Request", request.id},
+                        {"Stock entry", request.stockEntry},
+                        {"From", request.source},
+                        {"To", request.target}},
+              .table = {{"Item", "Location", "Quantity"}}};
+    for (const RequestedItem &line : request.transferred)
+        form.table.push_back({shop.items[line.item].title.english, line.location, quantityText(line.quantity)});
+    return form;
+}
+
+Form formOf(Shop &shop, const std::string &format, const std::string &id)
+{
+    if (format == "shift")
+        return shiftForm(shop, withId(shop.shifts, id));
+    if (format == "payment_entry")
+        return paymentForm(shop, withId(shop.paymentEntries, id));
+    if (format == "transfer")
+        return transferForm(shop, withId(shop.materialRequests, id));
+    if (format == "sale")
+        return saleForm(shop, shop.sale(id));
+    return goodsForm(shop, shop.sale(id), format == "pick_slip" ? "Pick slip" : "Delivery note");
+}
+
+Response workbook(const Call &call, const Sale &sale)
+{
+    std::vector<SheetRow> rows = {{"Code", "Item", "Unit", "Quantity", "Rate", "Total"}};
+    for (const SaleLine &line : sale.lines) {
+        rows.push_back({line.item, call.say(call.shop.items[line.item].title), line.unit, line.quantity,
+                        rounded(line.rate()), rounded(line.quantity * line.rate())});
+    }
+    rows.push_back({sale.id, "Grand total", "", "", "", sale.grandTotal});
+    return {.headers = {{"Content-Type", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}},
+            .body = workbookOf(rows)};
+}
+
+Response document(const Call &call)
+{
+    Shop &shop = call.shop;
+    if (call.parameter("format") == "workbook")
+        return workbook(call, shop.sale(call.parameter("name")));
+    Form form = formOf(shop, call.parameter("format"), call.parameter("name"));
+    form.company = shop.company.english;
+    form.companyDetails = shop.warehouse + "  ·  VAT " + shop.vatNumber;
+    return {.headers = {{"Content-Type", "application/pdf"}}, .body = pdfOf(form)};
+}
+
+Response file(const Call &call)
+{
+    const std::string name = call.request.operation().section('/', -1).toStdString();
+    if (!call.shop.files.contains(name))
+        throw notFound(name);
+    return {.headers = {{"Content-Type", name.ends_with(".svg") ? "image/svg+xml" : "application/octet-stream"}},
+            .body = call.shop.files[name]};
+}
+
+} // namespace
+
+Operations documentOperations()
+{
+    using namespace shapes;
+    return {
+        {.name = "download_document",
+         .query = {{"format",
+                    oneOf({"sale", "pick_slip", "delivery_note", "shift", "payment_entry", "transfer", "workbook"})},
+                   {"name", text}},
+         .response = document},
+        {.name = "/files/", .response = file},
+    };
+}
+
+} // namespace sandbox
