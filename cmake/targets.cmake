@@ -18,6 +18,13 @@ dodorav_precompiled_header(dodorav_pch ${CMAKE_CURRENT_LIST_DIR}/precompiled.h
 function(dodorav_add_folders)
     foreach(root IN LISTS ARGN)
         file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+        # A library may link one that is added after it, so the names of the QML modules are collected first.
+        foreach(list IN LISTS lists)
+            file(READ ${list} text)
+            if(text MATCHES "dodorav_library\\(([a-z_]+)[ \n]+QML ([A-Za-z.]+)")
+                set(DODORAV_QML_URI_OF_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+            endif()
+        endforeach()
         foreach(list IN LISTS lists)
             cmake_path(GET list PARENT_PATH folder)
             add_subdirectory(${folder})
@@ -49,11 +56,11 @@ function(dodorav_library name)
     target_precompile_headers(${name} REUSE_FROM ${arg_PCH})
 
     if(arg_QML)
-        _dodorav_qml_module(${name} ${arg_QML} "${sources}")
+        _dodorav_qml_module(${name} ${arg_QML} "${sources}" "${arg_LINK}")
     endif()
 endfunction()
 
-function(_dodorav_qml_module name uri sources)
+function(_dodorav_qml_module name uri sources links)
     file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
     foreach(file IN LISTS qml_files)
         # Subfolders only tidy the source tree: inside the module all files are siblings.
@@ -71,10 +78,11 @@ function(_dodorav_qml_module name uri sources)
         target_include_directories(${name} PRIVATE ${folder})
     endforeach()
 
+    # qmllint finds the C++ types of other modules through these.
     set(dependencies QtQuick)
-    if(NOT uri STREQUAL "DodoRAV.Kit")
-        list(APPEND dependencies DodoRAV.Kit)
-    endif()
+    foreach(link IN LISTS links)
+        list(APPEND dependencies ${DODORAV_QML_URI_OF_${link}})
+    endforeach()
     target_link_libraries(${name} PUBLIC Qt6::Quick)
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml QML_FILES ${qml_files}
                       DEPENDENCIES ${dependencies} NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN)

@@ -1,46 +1,45 @@
 #include "platform/preferences.h"
 
 #include <QDir>
+#include <QSettings>
 
 #include <stdexcept>
 
-Preferences::Preferences(const QString &directory)
-    : m_path(QDir(directory).filePath("preferences.ini")), m_settings(std::in_place, m_path, QSettings::IniFormat)
-{}
+namespace {
 
-std::optional<QString> Preferences::text(const QString &key) const
+// A QSettings never forgets an error, so each operation has its own. They share one cached copy of the file.
+QSettings settingsAt(const QString &path)
 {
-    return m_settings->contains(key) ? std::optional(m_settings->value(key).toString()) : std::nullopt;
+    return {path, QSettings::IniFormat};
 }
 
-std::optional<bool> Preferences::flag(const QString &key) const
+void writeThrough(QSettings &settings)
 {
-    return m_settings->contains(key) ? std::optional(m_settings->value(key).toBool()) : std::nullopt;
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        throw std::runtime_error("Cannot write " + settings.fileName().toStdString());
 }
 
-QStringList Preferences::texts(const QString &key) const
+} // namespace
+
+Preferences::Preferences(const QString &directory) : m_path(QDir(directory).filePath("preferences.ini")) {}
+
+std::optional<QVariant> Preferences::get(const QString &key) const
 {
-    return m_settings->value(key).toStringList();
+    const QSettings settings = settingsAt(m_path);
+    return settings.contains(key) ? std::optional(settings.value(key)) : std::nullopt;
 }
 
 void Preferences::set(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
-    writeThrough();
+    QSettings settings = settingsAt(m_path);
+    settings.setValue(key, value);
+    writeThrough(settings);
 }
 
 void Preferences::remove(const QString &key)
 {
-    m_settings->remove(key);
-    writeThrough();
-}
-
-void Preferences::writeThrough()
-{
-    m_settings->sync();
-    if (m_settings->status() != QSettings::AccessError)
-        return;
-    // QSettings never forgets an error, which would fail every later write too.
-    m_settings.emplace(m_path, QSettings::IniFormat);
-    throw std::runtime_error("Cannot write " + m_path.toStdString());
+    QSettings settings = settingsAt(m_path);
+    settings.remove(key);
+    writeThrough(settings);
 }

@@ -190,25 +190,35 @@ void ViewStack::itemChange(ItemChange change, const ItemChangeData &data)
 
 void ViewStack::keyPressEvent(QKeyEvent *event)
 {
-    const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
-    event->setAccepted(isBack && !m_layers.empty());
-    if (event->isAccepted() && !event->isAutoRepeat())
+    const bool isOnDialog = !m_layers.empty() && !m_layers.back().isPage;
+    event->setAccepted(event->key() == Qt::Key_Back || (isOnDialog && event->key() == Qt::Key_Escape));
+    if (!event->isAccepted() || event->isAutoRepeat())
+        return;
+    if (isOnDialog || m_layers.size() > 1)
         topController()->goBack();
+    else
+        window()->close();
 }
 
 bool ViewStack::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || m_layers.empty())
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || m_layers.empty())
         return false;
+
+    // Shortcuts act on the release, which must not reach another view than the one that the press was meant for.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyRelease)
+        return m_pressedOn.contains(key->key()) && m_pressedOn.value(key->key()) != m_layers.back().scope;
+    if (!key->isAutoRepeat())
+        m_pressedOn.insert(key->key(), m_layers.back().scope);
 
     // A view beneath may have taken the focus back, say when its work ended. It must not get the keys of a dialog.
     const QQuickItem *focused = window()->activeFocusItem();
     if ((!focused || isAncestorOf(focused)) && !m_layers.back().scope->hasActiveFocus())
         arrange();
 
-    const auto *press = static_cast<QKeyEvent *>(event);
-    const bool isTab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
-    return isTab && keepTabInsideTop(press->key() == Qt::Key_Tab && !press->modifiers().testFlag(Qt::ShiftModifier));
+    const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    return isTab && keepTabInsideTop(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 // True when the focus was moved here, because Qt's own step would have left the top view.

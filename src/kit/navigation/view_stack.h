@@ -12,7 +12,7 @@
 class QQmlComponent;
 
 // Every view fills the window; a dialog draws its own barrier. Only the top view has the keyboard: Tab stays inside it,
-// and an Escape that it does not take goes to its controller's goBack().
+// and the Back key, on a dialog also Escape, goes to its controller's goBack(). Back on the only page ends the program.
 class ViewStack : public QQuickItem, public Navigator
 {
     Q_OBJECT
@@ -66,4 +66,5 @@ private:
     RouteTable m_routes;
     QHash<QString, QQmlComponent *> m_components;
     std::vector<Layer> m_layers;
+    QHash<int, QPointer<QQuickItem>> m_pressedOn;
 };

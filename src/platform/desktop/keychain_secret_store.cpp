@@ -2,7 +2,6 @@
 
 #include "core/logging.h"
 
-#include <QCoro/QCoroSignal>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -10,9 +9,11 @@ namespace {
 // The job deletes itself once control is back in the event loop.
 Task<bool> succeeds(QKeychain::Job *job, QString key)
 {
+    const Deferred<bool> finished;
+    QObject::connect(job, &QKeychain::Job::finished, [finished] { finished.resolve(true); });
     job->setKey(key);
     job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
+    co_await finished;
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
         makeLogger("SecretStore")
             .error("No keychain answered for \"" + key + "\"; secrets are kept in memory only: " + job->errorString());

@@ -34,6 +34,9 @@ PrivateDisplay::PrivateDisplay()
         throw std::runtime_error("Xvfb did not start");
 
     qputenv("DISPLAY", ':' + number);
+    // Keeps tests away from the keychain and the screen saver of whoever runs them.
+    if (!qEnvironmentVariableIsSet("DODORAV_TEST_KEYRING"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_XCB_NO_XI2", "1");
     qputenv("QSG_RENDER_LOOP", "basic");

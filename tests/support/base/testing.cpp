@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Only a failing test waits this long, so it can be generous to a loaded machine.
-constexpr auto patience = 60s;
+const std::chrono::seconds patience(qEnvironmentVariableIsSet("DODORAV_TEST_PATIENCE") ? qEnvironmentVariableIntValue("DODORAV_TEST_PATIENCE") : 60);
 
 } // namespace
 

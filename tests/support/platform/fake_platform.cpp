@@ -89,14 +89,14 @@ FakePlatform::FakePlatform()
     directories = {folder("support"), folder("temporary"), folder("documents"), folder("downloads"), folder("cache")};
 }
 
-Platform FakePlatform::platform()
+Platform FakePlatform::platform(SecretStore &secretStore)
 {
     return {
         .settings = settings,
         .directories = directories,
         .deviceLanguageCode = deviceLanguageCode,
         .clock = clock,
-        .secrets = secrets,
+        .secrets = secretStore,
         .connectivity = connectivity,
         .device = desktop,
         .clipboard = desktop,

@@ -85,7 +85,8 @@ struct FakePlatform
 {
     FakePlatform();
 
-    Platform platform();
+    Platform platform() { return platform(secrets); }
+    Platform platform(SecretStore &secretStore);
 
     QTemporaryDir root;
     DeploymentSettings settings{.totpPrefix = "SANDBOX1"};

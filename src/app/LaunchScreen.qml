@@ -1,0 +1,11 @@
+// The root page, while the language and the last session are loaded.
+import DodoRAV.Kit
+import QtQuick
+
+AppDirectionalScaffold {
+    required property Controller controller
+
+    CustomLoadingIndicator {
+        anchors.centerIn: parent
+    }
+}

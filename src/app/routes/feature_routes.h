@@ -1,0 +1,7 @@
+// The routes of each feature.
+#pragma once
+
+#include "app/route_table.h"
+
+void addAccountRoutes(RouteTable &routes, Composition &app);
+void addSignInRoutes(RouteTable &routes, Composition &app);
