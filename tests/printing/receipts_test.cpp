@@ -2,6 +2,7 @@
 #include "core/files.h"
 #include "core/localizations.h"
 #include "domain/cart/pos_cart.h"
+#include "sandbox/sample/pharmacy.h"
 #include "support/base/testing.h"
 #include "support/domain/samples.h"
 #include "support/printing/pdf_reading.h"
@@ -153,4 +154,12 @@ TEST_F(Receipts, OnlyWhatWasPrintedAnswersTrue)
     EXPECT_EQ(resultOf(printer.service.printPdf(path)), true);
     platform.printing.answer = false;
     EXPECT_EQ(resultOf(printer.service.printPdf(path)), false);
+}
+
+TEST_F(Receipts, TheSandboxsTemplateRenders)
+{
+    const QString format = QString::fromStdString(sandbox::samplePharmacy().printFormats.receipt);
+    const QString page = renderReceipt(format, {cart, customer, sale, true, false}, "Layla").value();
+    EXPECT_THAT(page, ContainsText("23.00 SAR"));
+    EXPECT_THAT(page, testing::Not(ContainsText("Card")));
 }

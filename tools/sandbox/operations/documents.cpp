@@ -15,11 +15,18 @@ std::string timeText(const QDateTime &time)
     return time.toString("d MMM yyyy, HH:mm").toStdString();
 }
 
+// The id stands in for a name that the PDF's fonts cannot show.
+std::string printable(const Wording &name, const std::string &id)
+{
+    const QString text = QString::fromStdString(name.english);
+    return text == QString::fromLatin1(text.toLatin1()) ? name.english : id;
+}
+
 Form::Pairs factsOf(const Shop &shop, const Sale &sale)
 {
     Form::Pairs facts = {{"Number", sale.id},
                          {"Date", timeText(sale.created)},
-                         {"Customer", shop.customers[sale.customer].name.english},
+                         {"Customer", printable(shop.customers[sale.customer].name, sale.customer)},
                          {"Counter", sale.profile}};
     if (!sale.returnAgainst.empty())
         facts.emplace_back("Return of", sale.returnAgainst);
@@ -37,7 +44,7 @@ Form saleForm(const Shop &shop, const Sale &sale)
               .table = {{"Item", "Quantity", "Price", "Discount", "Total"}},
               .totals = {{"Net", amount(sale.netTotal)}}};
     for (const SaleLine &line : sale.lines) {
-        form.table.push_back({shop.items[line.item].title.english,
+        form.table.push_back({printable(shop.items[line.item].title, line.item),
                               quantityText(sale.sign() * line.quantity) + " " + line.unit, amountText(line.listRate),
                               amountText(line.discount), amount(line.quantity * line.rate())});
     }
@@ -61,7 +68,7 @@ Form goodsForm(const Shop &shop, const Sale &sale, const std::string &title)
         .title = title, .facts = factsOf(shop, sale), .table = {{"Item", "Batch, serial", "Location", "Quantity"}}};
     for (const SaleLine &line : sale.lines) {
         const Item &item = shop.items[line.item];
-        form.table.push_back({item.title.english, line.batch + line.serial,
+        form.table.push_back({printable(item.title, item.id), line.batch + line.serial,
                               line.location.empty() ? item.location : line.location,
                               quantityText(line.quantity) + " " + line.unit});
     }
@@ -95,7 +102,7 @@ Form paymentForm(const Shop &shop, const PaymentEntry &entry)
     Form form{.title = entry.amount > 0 ? "Receipt voucher" : "Payment voucher",
               .facts = {{"Number", entry.id},
                         {"Date", timeText(entry.created)},
-                        {"Customer", shop.customers[entry.customer].name.english},
+                        {"Customer", printable(shop.customers[entry.customer].name, entry.customer)},
                         {"Method", entry.method + " " + entry.reference}},
               .table = {{"Invoice", "Allocated"}},
               .totals = {{"Total (" + shop.currency.id + ")", amountText(entry.amount)}}};
@@ -113,7 +120,8 @@ Form transferForm(const Shop &shop, const MaterialRequest &request)
                         {"To", request.target}},
               .table = {{"Item", "Location", "Quantity"}}};
     for (const RequestedItem &line : request.transferred)
-        form.table.push_back({shop.items[line.item].title.english, line.location, quantityText(line.quantity)});
+        form.table.push_back(
+            {printable(shop.items[line.item].title, line.item), line.location, quantityText(line.quantity)});
     return form;
 }
 

@@ -8,13 +8,13 @@ constexpr char letterhead[] = R"(<style>
   .slip header { display: flex; justify-content: space-between; padding-bottom: 10px; border-bottom: 3px solid #1c6b54; }
   .slip h1 { margin: 0; font-size: 24px; font-weight: 700; color: #1c6b54; }
   .slip h2 { margin: 18px 0 10px; font-size: 17px; font-weight: 700; text-align: center; }
-  .slip table { width: 100%; margin-bottom: 14px; border-collapse: collapse; }
+  .slip table { width: 100%; margin-bottom: 14px; border-collapse: collapse; font: inherit; }
   .slip th, .slip td { padding: 4px 8px; text-align: start; }
   .slip .lines th { background: #1c6b54; color: #fff; }
   .slip .lines td { border-bottom: 1px solid #dee2e6; }
   .slip .totals { width: 58%; margin-inline-start: auto; }
   .slip .grand td { border-top: 2px solid #1c6b54; font-size: 16px; font-weight: 700; }
-  .slip .figure { text-align: end; white-space: nowrap; }
+  .slip .number { text-align: end; white-space: nowrap; }
   .slip .quiet { color: #6c757d; }
   .slip .stamp { margin: 0 4px; padding: 2px 10px; border: 1px solid; border-radius: 12px; color: #c0392b; }
   .slip .payload { font: 9px monospace; color: #6c757d; overflow-wrap: anywhere; }
@@ -42,22 +42,22 @@ constexpr char receipt[] = R"(<h2>Simplified tax invoice · فاتورة ضري�
   {{#sales_person}}<tr><td class="quiet">Sales person · البائع</td><td>{{.}}</td></tr>{{/sales_person}}
 </table>
 <table class="lines">
-  <tr><th>Item<br>الصنف</th><th class="figure">Qty<br>الكمية</th><th class="figure">Price<br>السعر</th>
-    <th class="figure">Discount<br>الخصم</th><th class="figure">VAT<br>الضريبة</th>
-    <th class="figure">Total<br>الإجمالي</th></tr>
+  <tr><th>Item<br>الصنف</th><th class="number">Qty<br>الكمية</th><th class="number">Price<br>السعر</th>
+    <th class="number">Saved<br>التوفير</th><th class="number">VAT<br>الضريبة</th>
+    <th class="number">Total<br>الإجمالي</th></tr>
   {{#items}}
-  <tr><td><bdi>{{title}}</bdi><br><small class="quiet">{{id}}</small></td><td class="figure">{{qty}}</td>
-    <td class="figure">{{unit_price}}</td><td class="figure">{{line_discount_value}}</td>
-    <td class="figure">{{line_tax_value}}</td><td class="figure">{{line_grand_total}}</td></tr>
+  <tr><td><bdi>{{title}}</bdi><br><small class="quiet">{{id}}</small></td><td class="number">{{qty}}</td>
+    <td class="number">{{unit_price}}</td><td class="number">{{line_discount_value}}</td>
+    <td class="number">{{line_tax_value}}</td><td class="number">{{line_grand_total}}</td></tr>
   {{/items}}
 </table>
 <table class="totals">
-  <tr><td>Net · الصافي</td><td class="figure">{{net_total}}</td></tr>
-  <tr><td>VAT · الضريبة</td><td class="figure">{{total_tax}}</td></tr>
-  <tr><td>Discount · الخصم</td><td class="figure">{{total_discount_value}}</td></tr>
-  <tr class="grand"><td>Total · الإجمالي</td><td class="figure">{{grand_total}} SAR</td></tr>
+  <tr><td>Net · الصافي</td><td class="number">{{net_total}}</td></tr>
+  <tr><td>VAT · الضريبة</td><td class="number">{{total_tax}}</td></tr>
+  <tr><td>Discount · الخصم</td><td class="number">{{total_discount_value}}</td></tr>
+  <tr class="grand"><td>Total · الإجمالي</td><td class="number">{{grand_total}} SAR</td></tr>
   {{#payments}}{{#has_amount}}
-  <tr><td>{{payment_method}}</td><td class="figure">{{paid_amount}}</td></tr>
+  <tr><td>{{payment_method}}</td><td class="number">{{paid_amount}}</td></tr>
   {{/has_amount}}{{/payments}}
 </table>
 <p class="text-center">Get well soon · نتمنى لكم دوام الصحة</p>
@@ -78,13 +78,13 @@ constexpr char pickSlip[] = R"(<h2>Pick slip · قسيمة التحضير</h2>
   <tr><td class="quiet">Date · التاريخ</td><td>{{transaction_date}}</td></tr>
 </table>
 <table class="lines">
-  <tr><th>Item · الصنف</th><th>Location · الموقع</th><th class="figure">Qty · الكمية</th></tr>
+  <tr><th>Item · الصنف</th><th>Location · الموقع</th><th class="number">Qty · الكمية</th></tr>
   {{#items}}
   <tr><td><bdi>{{item_name}}</bdi><br><small class="quiet">{{item_code}}</small></td><td>{{location}}</td>
-    <td class="figure">{{qty}}</td></tr>
+    <td class="number">{{qty}}</td></tr>
   {{/items}}
 </table>
-<table class="totals"><tr class="grand"><td>Total · الإجمالي</td><td class="figure">{{grand_total}} SAR</td></tr></table>
+<table class="totals"><tr class="grand"><td>Total · الإجمالي</td><td class="number">{{grand_total}} SAR</td></tr></table>
 )";
 
 constexpr char paymentEntry[] = R"(<h2>Payment voucher · سند دفع</h2>
@@ -94,7 +94,7 @@ constexpr char paymentEntry[] = R"(<h2>Payment voucher · سند دفع</h2>
   <tr><td class="quiet">Customer · العميل</td><td>{{customer_name}}</td></tr>
   <tr><td class="quiet">Method · طريقة الدفع</td><td>{{mode_of_payment}}</td></tr>
 </table>
-<table class="totals"><tr class="grand"><td>{{mode}}</td><td class="figure">{{amount}} SAR</td></tr></table>
+<table class="totals"><tr class="grand"><td>{{mode}}</td><td class="number">{{amount}} SAR</td></tr></table>
 )";
 
 std::string itemList(const std::string &title)
