@@ -1,0 +1,291 @@
+#include "services/master_data/master_data_loader.h"
+
+#include "core/lists.h"
+#include "core/localizations.h"
+#include "sandbox/documents/archives.h"
+#include "sandbox/operations/downloads.h"
+#include "sandbox/sample/pharmacy.h"
+#include "storage/customers/customer_repository.h"
+#include "storage/items/item_repository.h"
+#include "support/master_data/master_data_download.h"
+
+namespace sample = sandbox::sample;
+using enum StepState;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto itemPages = "get_item_master_data";
+constexpr auto pricePages = "get_item_price_master_data";
+constexpr auto customerPages = "get_customer_master_data";
+
+// Every row of the file, without its row id.
+QStringList contentsOf(TestDatabase &db)
+{
+    QStringList contents;
+    for (const QString &table :
+         db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
+        const QStringList columns = db.rows("SELECT '`' || name || '`' FROM pragma_table_info('" + table.toStdString()
+                                            + "') WHERE NOT (pk AND type = 'INTEGER')");
+        contents << db.rows(QString("SELECT '%1', %2 FROM %1").arg(table, columns.join(", ")).toStdString());
+    }
+    contents.sort();
+    return contents;
+}
+
+struct MasterDataLoaderTest : testing::Test, TestConnection
+{
+    MasterDataLoaderTest() { shop.pageSize = 20; }
+    ~MasterDataLoaderTest() override { EXPECT_THAT(server.violations(), IsEmpty()); }
+
+    MasterDataLoader &newLoader()
+    {
+        return loader.emplace(loaderDependencies(*this, db, credentials()), sample::mainCounter);
+    }
+
+    std::vector<StepState> states() const { return mapL(loader->steps(), &MasterDataStep::state); }
+
+    std::vector<StepState> load(bool forceFullReload = false)
+    {
+        server.clearRequests();
+        resultOf(newLoader().load(forceFullReload));
+        EXPECT_TRUE(loader->isDone());
+        return states();
+    }
+
+    // Runs the action at the item step's first report, when its first page or package entry is stored.
+    void loadInterrupted(std::function<void()> action)
+    {
+        QObject::connect(&newLoader(), &MasterDataLoader::changed, [&] {
+            if (loader->steps()[1].total && action)
+                std::exchange(action, {})();
+        });
+        resultOf(loader->load(false));
+    }
+
+    QStringList undisturbedContents()
+    {
+        TestDatabase other;
+        downloadMasterData(*this, other, sample::mainCounter);
+        return contentsOf(other);
+    }
+
+    QStringList find(const QString &text)
+    {
+        const auto found = resultOf(items().searchItems(
+            {.filters = standardFilters(text), .itemGroups = profile().itemGroups, .priceList = priceList}));
+        QStringList ids;
+        for (const SearchItemResult &result : found)
+            ids << result.item.id;
+        return ids;
+    }
+
+    POSItemRepository items() { return db.controller.getPOSItemRepository(); }
+    POSProfileData profile()
+    {
+        return resultOf(db.controller.getPOSProfileRepository().getProfileSettings(sample::mainCounter)).value();
+    }
+    QStringList leftovers() const
+    {
+        return QDir(db.folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+            .filter(QRegularExpression("^(?!POS-)"));
+    }
+
+    sandbox::Shop &shop = server.shop();
+    const QString priceList = QString::fromStdString(shop.priceList);
+    TestDatabase db;
+    std::optional<MasterDataLoader> loader;
+};
+
+TEST_F(MasterDataLoaderTest, AFirstDownloadLeavesATillThatCanSell)
+{
+    sandbox::packItems(shop, 31, 10, 2);
+    EXPECT_THAT(load(), Each(Completed));
+
+    EXPECT_EQ(db.count("POSItemEntity"), shop.items.size());
+    EXPECT_EQ(db.count("POSCustomerEntity"), shop.customers.size());
+    EXPECT_EQ(resultOf(items().getAllTemplates()).size(), shop.templates.size());
+    EXPECT_THAT(find("Ibuprofen 400"), ElementsAre(sample::ibuprofen));
+    EXPECT_THAT(find("6281000000014"), ElementsAre(sample::paracetamol));
+    EXPECT_THAT(find("AMX-B"), ElementsAre(sample::amoxicillin));
+    EXPECT_THAT(find("TH-1003"), ElementsAre(sample::thermometer));
+    EXPECT_EQ(resultOf(items().getItemPrice(priceList, sample::amoxicillin, "AMX-B"))->rate, 36);
+    EXPECT_EQ(resultOf(db.controller.getCustomerRepository().getCustomerById(sample::creditCustomer))->creditLimit,
+              1000);
+
+    EXPECT_EQ(profile().defaultCustomer->id, sample::walkIn);
+    EXPECT_EQ(profile().receiptPrintFormat.toStdString(), shop.printFormats.receipt);
+    EXPECT_EQ(profile().quotationDodoravXml->toStdString(), shop.printFormats.quotation);
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+TEST_F(MasterDataLoaderTest, AReloadBringsOnlyWhatChangedAndAFullOneEverything)
+{
+    load();
+    sandbox::Item &paracetamol = shop.items.change(sample::paracetamol);
+    shop.items.change(sample::ibuprofen).barcodes = std::exchange(paracetamol.barcodes, {});
+    shop.items.change(sample::metformin).taxRates.begin()->second = 5;
+    shop.items.change(sample::thermometer);
+    shop.taxes.front().rate = 20;
+
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(server.requests(itemPages).size(), 1);
+    EXPECT_EQ(resultOf(items().tryFindByBarcode(priceList, "6281000000014"))->id, sample::ibuprofen);
+    EXPECT_EQ(resultOf(items().tryGetById(priceList, sample::metformin))->taxes.at(0).rate, 5);
+    EXPECT_EQ(profile().taxes.at(0).rate, 20);
+    EXPECT_THAT(find("TH-1003"), ElementsAre(sample::thermometer));
+
+    EXPECT_THAT(load(true), Each(Completed));
+    for (const char *list : {itemPages, pricePages, "get_template_master_data", customerPages})
+        EXPECT_EQ(server.requests(list).front().parameter("page"), std::nullopt) << list;
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
+TEST_F(MasterDataLoaderTest, ACancelDropsThePageOnItsWayButNoSerialAndResumes)
+{
+    // The last page has an item with a serial.
+    shop.items.change(sample::paracetamol).serials = {{.id = "LATE-1"}};
+    shop.items.change(sample::ibuprofen);
+    shop.pageSize = shop.items.size() - 2;
+    loadInterrupted([this] { loader->requestCancellation(); });
+
+    EXPECT_THAT(states(), ElementsAre(Completed, Cancelled, Cancelled, Cancelled, Cancelled));
+    EXPECT_THAT(server.requests(pricePages), IsEmpty());
+    EXPECT_EQ(db.count("POSItemEntity"), shop.pageSize);
+    EXPECT_THAT(find("TH-1003"), ElementsAre(sample::thermometer));
+
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(server.requests(itemPages).size(), 1);
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
+TEST_F(MasterDataLoaderTest, ADownloadKilledInsideAPackageResumesToTheSameRows)
+{
+    sandbox::packItems(shop, 1, 10, 3);
+    // The files as a killed program would leave them.
+    TestDatabase survivor;
+    loadInterrupted([&] {
+        for (const char *suffix : {"", "-wal"})
+            ASSERT_TRUE(QFile::copy(db.path() + suffix, survivor.path() + suffix));
+    });
+    ASSERT_EQ(survivor.count("POSItemEntity"), 10);
+
+    downloadMasterData(*this, survivor, sample::mainCounter);
+    EXPECT_EQ(contentsOf(survivor), contentsOf(db));
+}
+
+TEST_F(MasterDataLoaderTest, AFailedStepSaysWhyAndTheOthersGoOn)
+{
+    server.refuse(pricePages, "Busy", "Prices are being revised");
+    db.failOn("INSERT", "POSItemBarcodeEntity");
+    EXPECT_THAT(load(), ElementsAre(Completed, Failed, Failed, Completed, Completed));
+    EXPECT_THAT(loader->steps()[1].message, ContainsText(valueOfFormat("master_data_not_saved_format", {""})));
+    EXPECT_EQ(loader->steps()[2].message, "Prices are being revised");
+
+    db.stopFailing();
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
+TEST_F(MasterDataLoaderTest, ABadPackageFailsTheStepAndKeepsTheCursor)
+{
+    sandbox::packItems(shop);
+    const std::string name = shop.packages.front().fileName;
+    const QByteArray good = shop.files[name];
+    QByteArray damaged = good;
+    damaged[good.size() / 2] ^= 1;
+    const std::vector<sandbox::Response> answers{
+        sandbox::envelope(404, "NotFound", "No file"),
+        {.body = "<html>"},
+        {.body = damaged},
+        {.body = sandbox::zipOf({{"a.json", "[]"}, {"b.json", "[\"\xff\"]"}})},
+        {.body = sandbox::zipOf({{"a.json", R"([{"id": "A"}])"}})},
+    };
+    for (const sandbox::Response &answer : answers) {
+        server.answer("/files/" + QString::fromStdString(name), answer);
+        EXPECT_THAT(load(), ElementsAre(Completed, Failed, Completed, Completed, Completed));
+        EXPECT_NE(loader->steps()[1].message, "");
+        EXPECT_THAT(leftovers(), IsEmpty());
+    }
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
+TEST_F(MasterDataLoaderTest, APackageIsReadWhateverItsEntriesAreNamedAndTheRowsBesideItAreNotLost)
+{
+    shop.pageSize = 1000;
+    const auto moveFirstItemIntoAPackage = [this](Json &page) {
+        const Json packed = Json::array({page["items"][0]});
+        shop.files["p.zip"] = sandbox::zipOf({{"folder/", ""}, {"empty.json", ""}, {"../escape.json", packed.dump()}});
+        page["items"].erase(0);
+        page["package"] = "/files/p.zip";
+    };
+    server.editData(itemPages, moveFirstItemIntoAPackage, 2);
+    loadInterrupted([this] {
+        db.database.write([](Connection &connection) {
+            connection.executeScript(
+                "CREATE TEMP TRIGGER full BEFORE INSERT ON POSItemEntity BEGIN SELECT RAISE(ABORT, 'full'); END");
+        });
+    });
+    EXPECT_EQ(states()[1], Failed);
+    EXPECT_EQ(db.count("POSItemEntity"), 1);
+
+    db.execute("DROP TRIGGER full");
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(db.count("POSItemEntity"), shop.items.size());
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+TEST_F(MasterDataLoaderTest, ProgressCountsFromTheFirstReport)
+{
+    for (const auto &[cursor, left] : {std::pair{"a", 200}, {"b", 100}, {"c", 0}})
+        server.answerData(customerPages, {{"next_page", cursor}, {"num_left", left}, {"customers", Json::array()}});
+    std::vector<double> reports;
+    QObject::connect(&newLoader(), &MasterDataLoader::changed, [&] {
+        if (const MasterDataStep &step = loader->steps().back(); step.total && step.state == InProgress)
+            reports.push_back(step.progress);
+    });
+    resultOf(loader->load(false));
+
+    EXPECT_THAT(reports, ElementsAre(0, 0.5, 1));
+    EXPECT_EQ(server.lastRequest(customerPages).parameter("page"), "b");
+    EXPECT_THAT(db.rows("SELECT nextCustomerPageId FROM PosMasterDataLoadStateEntity"), ElementsAre("NULL"));
+}
+
+TEST_F(MasterDataLoaderTest, APageWithoutACursorEndsItsListOrFailsIt)
+{
+    const auto dropCursor = [](Json &page) { page["next_page"] = nullptr; };
+    server.editData(pricePages, dropCursor);
+    server.editData("get_template_master_data", dropCursor);
+    EXPECT_THAT(load(), ElementsAre(Completed, Completed, Failed, Completed, Completed));
+    EXPECT_EQ(server.requests(pricePages).size(), 1);
+}
+
+TEST_F(MasterDataLoaderTest, ATemplateIsEnabledUnlessTheServerSaysOtherwise)
+{
+    const Json page = *parseJson(R"({"num_left": 0.0, "next_page": "a", "templates": [
+        {"id": "A", "title": "A", "attributes": []}, {"id": "B", "title": "B", "attributes": [], "disabled": true}]})");
+    server.answerData("get_template_master_data", page);
+    load();
+    EXPECT_THAT(mapL(resultOf(items().getAllTemplates()), &ItemTemplate::id), ElementsAre("A"));
+}
+
+TEST_F(MasterDataLoaderTest, AMissingPrintFormatBecomesAMessageAndAGarbledOneFailsTheSettings)
+{
+    shop.printFormats.receipt.clear();
+    shop.printFormats.pickSlip.clear();
+    load();
+    EXPECT_EQ(profile().pickSlipPrintFormatMobile,
+              "No print format configured for picking slip in POS Profile Main Counter");
+
+    for (const char *garbled : {"<html>", "/w=="}) {
+        server.editData("get_master_data", [garbled](Json &data) { data["print_formats"]["desktop"] = garbled; });
+        EXPECT_EQ(load().front(), Failed) << garbled;
+    }
+    EXPECT_EQ(profile().receiptPrintFormat, "No print format configured in POS Profile Main Counter");
+}
+
+} // namespace
