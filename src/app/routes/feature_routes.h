@@ -4,4 +4,5 @@
 #include "app/route_table.h"
 
 void addAccountRoutes(RouteTable &routes, Composition &app);
+void addDocumentRoutes(RouteTable &routes, Composition &app);
 void addSignInRoutes(RouteTable &routes, Composition &app);

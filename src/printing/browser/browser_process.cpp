@@ -11,7 +11,6 @@ QStringList argumentsFor(const QString &profile)
                           "--user-data-dir=" + QDir::toNativeSeparators(profile),
                           "--no-first-run",
                           "--no-default-browser-check",
-                          "--no-startup-window",
                           "--disable-background-networking",
                           "--disable-breakpad",
                           "--disable-component-update",
@@ -25,7 +24,8 @@ QStringList argumentsFor(const QString &profile)
     // The browser refuses to start as root with its sandbox on.
     if (isRunningAsRoot())
         arguments << "--no-sandbox";
-    return arguments;
+    // While this page keeps a window open, each receipt needs only a tab, which is quicker.
+    return arguments << "about:blank";
 }
 
 } // namespace

@@ -49,6 +49,9 @@ inline constexpr auto inwardMaterialRequests = "DodoRAV_Material_Requests_Inward
 inline constexpr auto outwardMaterialRequests = "DodoRAV_Material_Requests_Outward";
 inline constexpr auto createMaterialRequests = "DodoRAV_Create_Material_Requests";
 inline constexpr auto quotation = "DodoRAV_Quotation";
+inline constexpr auto multiplePrinting = "DodoRAV_Multiple_Printing";
+// A discount, or a quantity of one item, above the allowed maximum.
+inline constexpr auto exceedLimits = "LdmkQMX_Ctazg_Ksplki_Lcq_Yygfnxwo";
 
 // Whether this client can open the feature.
 bool checkPlatformFeature(const QString &id);
