@@ -4,6 +4,7 @@
 #include "components/supervisor/supervisor_dialog_prompt.h"
 #include "core/event_bus.h"
 #include "core/totp.h"
+#include "core/task_lock.h"
 #include "kit/kit_window.h"
 #include "kit/prompts/window_prompts.h"
 #include "platform/platform.h"
@@ -14,9 +15,11 @@
 #include "services/connection/app_offline_controller.h"
 #include "services/documents/saver_helper.h"
 #include "services/documents/session_printing_user.h"
+#include "services/session/pos_session_manager.h"
 #include "services/user/app_storage.h"
 #include "services/user/application.h"
 #include "services/user/language_choice.h"
+#include "storage/database_directory.h"
 
 class LogHistory;
 class Navigator;
@@ -62,4 +65,8 @@ struct Composition
                             .dialog = platform.printDialog,
                             .clock = platform.clock,
                             .directories = platform.directories}};
+
+    DatabaseDirectory databases{platform.directories.applicationSupport, prompts};
+    TaskLock uploadLock;
+    POSSessionRegistry pos{{application, databases, calls, api, offline, uploadLock, bus, platform.clock, platform.device, prompts, navigator}};
 };

@@ -19,5 +19,16 @@ struct PdfArguments
     // A relative address is the site's.
     QString url;
 };
+// Accepted once a shift is open and stored.
+inline constexpr auto openShift = "/openShift";
+// Pushed with MasterDataArguments.
+inline constexpr auto masterData = "/masterData";
 
 } // namespace Routes
+
+struct MasterDataArguments
+{
+    QString posProfileId;
+    bool forceFullReload = false;
+    bool canCancel = false;
+};

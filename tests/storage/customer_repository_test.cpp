@@ -137,16 +137,10 @@ TEST_F(Customers, AListWithABadRowWritesNothing)
     EXPECT_THAT(resultOf(customers.loadCustomerPage({})), ElementsAre(fullCustomer()));
 }
 
-TEST_F(Customers, ANewCustomerIsRefusedOnlyForATakenPrimaryPhone)
+TEST_F(Customers, OnlyAPrimaryPhoneCountsAsTaken)
 {
-    const std::pair<std::optional<QString>, bool> cases[]{{"+966501", false}, {"+966502", true}, {"+966502", false},
-                                                          {"", true},         {"", true},        {std::nullopt, true}};
-    for (int number = 0; const auto &[phone, isAdded] : cases) {
-        auto customer = sampleCustomer(QString::number(++number));
-        customer.phone = phone;
-        EXPECT_EQ(resultOf(customers.addNewCustomer(customer)), isAdded) << number;
-        EXPECT_EQ(resultOf(customers.getCustomerById(customer.id)).has_value(), isAdded) << number;
-    }
+    EXPECT_TRUE(resultOf(customers.hasCustomerWithPhone("+966501")));
+    EXPECT_FALSE(resultOf(customers.hasCustomerWithPhone("+966502")));
 }
 
 TEST_F(Customers, AnUpdateRewritesTheBalanceAndTheInvoicingDataOnly)

@@ -35,14 +35,9 @@ Task<> POSCustomerRepository::saveCustomer(POSCustomer customer) const
     return saveCustomers({std::move(customer)});
 }
 
-Task<bool> POSCustomerRepository::addNewCustomer(POSCustomer customer) const
+Task<bool> POSCustomerRepository::hasCustomerWithPhone(QString phone) const
 {
-    return m_database.write([=](Connection &db) {
-        if (customer.hasPrimaryPhone() && POSCustomerDAO::checkCustomerPhoneExists(db, *customer.phone))
-            return false;
-        CustomerRecords::save(db, {customer});
-        return true;
-    });
+    return m_database.read([=](Connection &db) { return POSCustomerDAO::checkCustomerPhoneExists(db, phone); });
 }
 
 Task<> POSCustomerRepository::updateExistingCustomer(POSCustomer customer) const

@@ -25,8 +25,8 @@ public:
     Task<> saveCustomers(std::vector<POSCustomer> customers) const;
     Task<> saveCustomer(POSCustomer customer) const;
 
-    // Saves the whole customer. False, with nothing written, when a stored customer has its primary phone.
-    Task<bool> addNewCustomer(POSCustomer customer) const;
+    // As the primary phone.
+    Task<bool> hasCustomerWithPhone(QString phone) const;
 
     // Rewrites a stored customer and its e-invoicing data, but not its phones, e-mail addresses and addresses.
     Task<> updateExistingCustomer(POSCustomer customer) const;

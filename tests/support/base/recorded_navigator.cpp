@@ -18,10 +18,10 @@ Task<bool> RecordedNavigator::push(View view)
     co_return accepted;
 }
 
-Task<bool> RecordedNavigator::pushNamed(QString route, std::any)
+Task<bool> RecordedNavigator::pushNamed(QString route, std::any arguments)
 {
     routes << route;
-    co_return false;
+    co_return namedPages &&co_await namedPages(route, arguments);
 }
 
 void RecordedNavigator::resetTo(QString route)

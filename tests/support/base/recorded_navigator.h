@@ -11,9 +11,11 @@ struct RecordedNavigator : Navigator
 {
     // Bottom first.
     std::vector<View> views;
-    // The named routes that were pushed, each of which closes again at once.
+    // The named routes that were pushed. Without `namedPages` each closes again at once.
     QStringList routes;
     QStringList resets;
+    // Stands in for the pages of named routes, when set.
+    std::function<Task<bool>(QString route, std::any arguments)> namedPages;
 
     ~RecordedNavigator() override { closeAll(); }
 

@@ -13,28 +13,28 @@ QStringList queryRows(Connection &db, const std::string &query)
     return rows;
 }
 
-void TestDatabase::execute(const std::string &script)
+void DatabaseProbe::execute(const std::string &script)
 {
     run([&](Connection &db) { db.executeScript(script); });
 }
 
-QStringList TestDatabase::rows(const std::string &query)
+QStringList DatabaseProbe::rows(const std::string &query)
 {
     return run([&](Connection &db) { return queryRows(db, query); });
 }
 
-int TestDatabase::count(const std::string &table)
+int DatabaseProbe::count(const std::string &table)
 {
     return rows("SELECT COUNT(*) FROM " + table).front().toInt();
 }
 
-void TestDatabase::failOn(const std::string &verb, const std::string &table)
+void DatabaseProbe::failOn(const std::string &verb, const std::string &table)
 {
     execute("CREATE TEMP TRIGGER failure BEFORE " + verb + " ON " + table
             + " BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
 }
 
-void TestDatabase::stopFailing()
+void DatabaseProbe::stopFailing()
 {
     execute("DROP TRIGGER failure");
 }

@@ -14,15 +14,10 @@
 // One text a row, its values joined by "|": "Cash|12.5|NULL".
 QStringList queryRows(Connection &db, const std::string &query);
 
-// The file is not opened before the first operation, so a test may put one at path() first.
-struct TestDatabase
+class DatabaseProbe
 {
-    QTemporaryDir folder;
-    ManualClock clock;
-    RecordedPrompts prompts;
-    DatabaseDirectory directory{folder.path(), prompts};
-    POSDatabaseController controller{directory, QUrl("https://shop.example.com"), clock};
-    POSDatabase &database = controller.database();
+public:
+    explicit DatabaseProbe(POSDatabase &probed) : database(probed) {}
 
     QString path() const { return database.path(); }
 
@@ -40,4 +35,21 @@ struct TestDatabase
     // From now on an "INSERT", "UPDATE" or "DELETE" on the table fails, as it would on a full disk.
     void failOn(const std::string &verb, const std::string &table);
     void stopFailing();
+
+    POSDatabase &database;
+};
+
+struct TemporarySite
+{
+    QTemporaryDir folder;
+    ManualClock clock;
+    RecordedPrompts prompts;
+    DatabaseDirectory directory{folder.path(), prompts};
+    POSDatabaseController controller{directory, QUrl("https://shop.example.com"), clock};
+};
+
+// The file is not opened before the first operation, so a test may put one at path() first.
+struct TestDatabase : TemporarySite, DatabaseProbe
+{
+    TestDatabase() : DatabaseProbe(controller.database()) {}
 };
