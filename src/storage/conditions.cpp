@@ -16,14 +16,6 @@ void Conditions::addIsAnyOf(const std::string &column, QStringList values)
     add(column + " IN (SELECT value FROM json_each(" + parameter(std::move(values)) + "))");
 }
 
-void Conditions::addAnyOf(const std::vector<std::string> &alternatives)
-{
-    std::string condition;
-    for (const auto &alternative : alternatives)
-        condition += (condition.empty() ? "" : " OR ") + alternative;
-    add(condition);
-}
-
 QString Conditions::arguments() const
 {
     QStringList texts;

@@ -23,7 +23,6 @@ public:
     // Every added condition must hold.
     void add(const std::string &condition);
     void addIsAnyOf(const std::string &column, QStringList values);
-    void addAnyOf(const std::vector<std::string> &alternatives);
 
     // For the log.
     QString text() const { return QString::fromStdString(m_where); }

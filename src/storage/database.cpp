@@ -10,6 +10,8 @@ std::unique_ptr<Connection> openFile(const QString &path)
     auto db = std::make_unique<Connection>(path);
     // The file holds the only copy of an offline sale, so a commit must have reached the disk.
     db->executeScript("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
+    // Up to 64 MB, so that searching a large catalogue does not read it from the file each time.
+    db->executeScript("PRAGMA cache_size = -65536");
     db->transaction(Connection::Access::Write, [&] {
         // SQLite opens such a file without complaint, and the first sale would be the one to find out.
         if (db->isReadOnly())

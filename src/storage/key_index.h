@@ -5,6 +5,7 @@
 
 // The keys are in a TEMP table, which is filled at the first use and from then on follows the rows through TEMP
 // triggers, also into a rollback. It is filled anew after another connection has written to the file.
+// Two objects for the same column share the keys.
 //
 //     const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
 //     barcodes.select(db, "WHERE " + byBarcode.equals(db), barcode);

@@ -4,20 +4,20 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string> &parts, const char *separator = ", ")
-{
-    std::string text;
-    for (const auto &part : parts)
-        text += (text.empty() ? "" : separator) + part;
-    return text;
-}
-
 std::string parameter(std::size_t position)
 {
     return '?' + std::to_string(position);
 }
 
 } // namespace
+
+std::string joined(const std::vector<std::string> &parts, const char *separator)
+{
+    std::string text;
+    for (const auto &part : parts)
+        text += (text.empty() ? "" : separator) + part;
+    return text;
+}
 
 UntypedTable::UntypedTable(std::string name, std::vector<UntypedColumn> columns, const NaturalKey &key)
     : m_name(std::move(name)), m_columns(std::move(columns)), m_isKeyIndexed(key.isIndexed)

@@ -11,6 +11,9 @@
 // The column that holds the row's field of the same name.
 #define COLUMN(field) {#field, FIELD(field)}
 
+// Pieces of SQL, one after another.
+std::string joined(const std::vector<std::string> &parts, const char *separator = ", ");
+
 // A column of a table whose row type has been erased, so that all tables share one compiled implementation.
 struct UntypedColumn
 {

@@ -22,7 +22,8 @@ struct ItemSearches : testing::Test, TestDatabase
 
 TEST_F(ItemSearches, FindWhatTheItemViewFinds)
 {
-    ItemCatalogue::store(items, 300);
+    // Enough for pages within the first items, which are searched in a way of their own, across their end and beyond.
+    ItemCatalogue::store(items, 1200);
     struct Case
     {
         std::vector<Filter> filters;
@@ -56,9 +57,10 @@ TEST_F(ItemSearches, FindWhatTheItemViewFinds)
     };
     const auto groups = ItemCatalogue::groups();
     const ItemSearch pages[]{
-        {.pageSize = 1000, .itemGroups = groups},
-        {.pageSize = 1000, .inStockOnly = true, .itemGroups = {groups[0], groups[2]}},
+        {.pageSize = 2000, .itemGroups = groups},
+        {.pageSize = 2000, .inStockOnly = true, .itemGroups = {groups[0], groups[2]}},
         {.pageSize = 6, .offset = 12, .itemGroups = groups},
+        {.pageSize = 30, .offset = 100, .itemGroups = groups},
         {.itemGroups = {}},
     };
     for (const auto &testCase : cases) {

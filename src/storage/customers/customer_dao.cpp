@@ -45,9 +45,9 @@ void addText(Conditions &conditions, const QString &text)
     const auto hasRowIn = [&](const std::string &table, const std::string &column) {
         return "id IN (SELECT customerId FROM " + table + " WHERE " + column + like + ')';
     };
-    conditions.addAnyOf({"id" + like, "title" + like, "primaryPhone" + like, "primaryEmail" + like,
+    conditions.add(joined({"id" + like, "title" + like, "primaryPhone" + like, "primaryEmail" + like,
                          hasRowIn("POSCustomerEmailEntity", "email"), hasRowIn("POSCustomerPhoneEntity", "phone"),
-                         hasRowIn("CustomerZatcaConfig", "vat"), hasRowIn("ZatcaBuyerId", "value")});
+                         hasRowIn("CustomerZatcaConfig", "vat"), hasRowIn("ZatcaBuyerId", "value")}, " OR "));
 }
 
 void addFilter(Conditions &conditions, const std::string &column, const QString &text)

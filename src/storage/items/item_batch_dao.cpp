@@ -57,11 +57,6 @@ void POSItemBatchDAO::addToQuantity(Connection &db, const QString &batchId, doub
     db.execute("UPDATE POSItemBatchEntity SET batchQty = batchQty + ?2 WHERE " + byId.equals(db), batchId, amount);
 }
 
-std::string POSItemBatchDAO::belongsTo(Connection &db, const std::string &itemCode)
-{
-    return byItem.equals(db, itemCode);
-}
-
 std::string POSItemBatchDAO::isUnexpired(const std::string &today)
 {
     return "(expiryDate IS NULL OR expiryDate >= " + today + ')';

@@ -18,8 +18,7 @@ void replaceBatches(Connection &db, const std::vector<POSItem> &items);
 // The amount is signed and the quantity may fall below zero. Ignores a batch that is not stored.
 void addToQuantity(Connection &db, const QString &batchId, double amount);
 
-// For the item search: conditions on a row of the batch table. The arguments are SQL.
-std::string belongsTo(Connection &db, const std::string &itemCode);
+// The condition on a row of the batch table; `today` is the parameter that holds the date.
 std::string isUnexpired(const std::string &today);
 
 } // namespace POSItemBatchDAO

@@ -7,71 +7,123 @@
 #include "storage/items/item_batch_dao.h"
 #include "storage/items/item_dao.h"
 #include "storage/items/item_serial_dao.h"
+#include "storage/key_index.h"
 
 namespace {
 
-std::string hasRowIn(const std::string &table, const std::string &condition)
-{
-    return "itemCode IN (SELECT itemCode FROM " + table + " WHERE " + condition + ')';
-}
+const std::string itemTable = "POSItemEntity";
+const std::string batchTable = "POSItemBatchEntity";
+const std::string serialTable = "POSItemSerialEntity";
 
-// Holds for an item that has no rows in the table, or a usable one.
-std::string hasNoneOrUsable(const std::string &table, const std::string &belongsToItem, const std::string &isUsable)
-{
-    return "(SELECT MAX(" + isUsable + ") FROM " + table + " WHERE " + belongsToItem + ") IS NOT 0";
-}
+// How a search with filters gets at its items. Both ways give the same ones.
+enum class Approach {
+    // Tests the first items one by one. A common word fills its page long before they end.
+    WalkFirstItems,
+    // Reads each searched table once, as it lies in the file, which is far quicker than walking all items.
+    ScanTables,
+};
 
-std::string matches(ItemColumn column, const std::string &pattern, const std::string &isUnexpired)
+constexpr int firstItemCount = 1000;
+
+// The conditions on the rows of each searched table.
+using TestsByTable = std::map<std::string, std::vector<std::string>>;
+
+std::pair<std::string, std::string> tableAndNameOf(ItemColumn column)
 {
-    const auto like = " LIKE " + pattern;
     switch (column) {
     case ItemColumn::Id:
-        return "itemCode" + like;
+        return {itemTable, "itemCode"};
     case ItemColumn::Title:
-        return "itemTitle" + like;
+        return {itemTable, "itemTitle"};
     case ItemColumn::BatchNumber:
-        return hasRowIn("POSItemBatchEntity", "batchId" + like + " AND " + isUnexpired);
+        return {batchTable, "batchId"};
     case ItemColumn::ItemGroupId:
-        return "itemGroupId" + like;
+        return {itemTable, "itemGroupId"};
     case ItemColumn::SerialNumber:
-        return hasRowIn("POSItemSerialEntity", "serialNumber" + like + " AND " + POSItemSerialDAO::isActive);
+        return {serialTable, "serialNumber"};
     case ItemColumn::Barcode:
-        return hasRowIn("POSItemBarcodeEntity", "barcode" + like);
+        return {"POSItemBarcodeEntity", "barcode"};
     case ItemColumn::Description:
-        return "description" + like;
+        return {itemTable, "description"};
     case ItemColumn::Brand:
-        return "brand" + like;
+        return {itemTable, "brand"};
     case ItemColumn::DrugActiveIngredient:
-        return hasRowIn("POSDrugItemActiveIngredientEntity", "drugActiveIngredient" + like);
+        return {"POSDrugItemActiveIngredientEntity", "drugActiveIngredient"};
     case ItemColumn::CompanyPartsMovementCode:
-        return "companyPartsMovementCode" + like;
+        return {itemTable, "companyPartsMovementCode"};
     case ItemColumn::CompanyGrossProfitCode:
-        return "companyGrossProfitCode" + like;
+        return {itemTable, "companyGrossProfitCode"};
     case ItemColumn::CompanyCostMarkupPercentage:
-        return "companyCostMarkupPercentage" + like;
+        return {itemTable, "companyCostMarkupPercentage"};
     case ItemColumn::WarehousePartsMovementCode:
-        return "warehousePartsMovementCode" + like;
+        return {itemTable, "warehousePartsMovementCode"};
     case ItemColumn::WarehouseGrossProfitCode:
-        return "warehouseGrossProfitCode" + like;
+        return {itemTable, "warehouseGrossProfitCode"};
     case ItemColumn::WarehouseCostMarkupPercentage:
-        return "warehouseCostMarkupPercentage" + like;
+        return {itemTable, "warehouseCostMarkupPercentage"};
     }
     std::unreachable();
 }
 
-void addFilters(Conditions &conditions, const ItemSearch &search, const std::string &isUnexpired)
+std::string fromRowsOfItem(Connection &db, const std::string &table)
 {
-    std::vector<std::string> tests;
+    return "FROM " + table + " WHERE " + KeyIndex(table, "itemCode").equals(db, itemTable + ".itemCode");
+}
+
+void addWalk(Connection &db, Conditions &conditions, const TestsByTable &tests, const char *connector)
+{
+    std::vector<std::string> matches;
+    for (const auto &[table, rowTests] : tests) {
+        const auto test = '(' + joined(rowTests, connector) + ')';
+        matches.push_back(table == itemTable ? test
+                                             : "EXISTS (SELECT 1 " + fromRowsOfItem(db, table) + " AND " + test + ')');
+    }
+    conditions.add("itemCode < (SELECT itemCode FROM POSItemEntity ORDER BY itemCode LIMIT 1 OFFSET "
+                   + std::to_string(firstItemCount) + ')');
+    conditions.add(joined(matches, connector));
+}
+
+void addScans(Conditions &conditions, const TestsByTable &tests, const char *connector, const char *setOperator)
+{
+    std::vector<std::string> scans;
+    for (const auto &[table, rowTests] : tests)
+        scans.push_back("SELECT itemCode FROM " + table + " WHERE " + joined(rowTests, connector));
+    conditions.add("itemCode IN (" + joined(scans, setOperator) + ')');
+}
+
+std::vector<POSItem> findPage(Connection &db, const ItemSearch &search, const QString &today, Approach approach)
+{
+    Conditions conditions;
+    conditions.add("disabled = 0");
+    conditions.addIsAnyOf("itemGroupId",
+                          search.itemGroups.empty() ? QStringList{""} : mapTexts(search.itemGroups, &TitledItem::id));
+    if (search.inStockOnly)
+        conditions.add("quantity > 0 OR isStockItem = 0");
+
+    const std::map<std::string, std::string> isSellable{
+        {batchTable, POSItemBatchDAO::isUnexpired(conditions.parameter(today))},
+        {serialTable, POSItemSerialDAO::isActive},
+    };
+    TestsByTable tests;
     for (const auto &[column, text] : search.filters) {
-        if (search.mode != SearchMode::Advanced || !text.isEmpty())
-            tests.push_back(matches(column, conditions.parameter(likeContaining(text.toLower())), isUnexpired));
+        const auto [table, name] = tableAndNameOf(column);
+        const auto test = name + " LIKE " + conditions.parameter(likeContaining(text.toLower()));
+        tests[table].push_back(isSellable.contains(table) ? test + " AND " + isSellable.at(table) : test);
     }
-    if (search.mode == SearchMode::Standard && !tests.empty()) {
-        conditions.addAnyOf(tests);
-    } else {
-        for (const auto &test : tests)
-            conditions.add(test);
-    }
+    const bool needsAll = search.mode != SearchMode::Standard;
+    const char *connector = needsAll ? " AND " : " OR ";
+    if (approach == Approach::WalkFirstItems)
+        addWalk(db, conditions, tests, connector);
+    else if (!tests.empty())
+        addScans(conditions, tests, connector, needsAll ? " INTERSECT " : " UNION ALL ");
+
+    // MAX gives NULL for an item without such rows, and 0 when none of them can be sold.
+    for (const auto &[table, test] : isSellable)
+        conditions.add("(SELECT MAX(" + test + ") " + fromRowsOfItem(db, table) + ") IS NOT 0");
+
+    auto items = POSItemDAO::getPage(db, conditions, search.offset, search.pageSize);
+    makeLogger("POS Item Repository").info(QString::number(items.size()) + " record(s) from query: " + conditions.text());
+    return items;
 }
 
 QString textFor(ItemColumn column, const std::vector<Filter> &filters)
@@ -104,25 +156,16 @@ std::optional<QString> serialNamed(Connection &db, const QString &itemCode, cons
 
 } // namespace
 
-std::vector<POSItem> ItemSearchDAO::search(Connection &db, const ItemSearch &search, const QString &today)
+std::vector<POSItem> ItemSearchDAO::search(Connection &db, ItemSearch search, const QString &today)
 {
-    const std::string itemCode = "POSItemEntity.itemCode";
-    Conditions conditions;
-    const auto isUnexpired = POSItemBatchDAO::isUnexpired(conditions.parameter(today));
-
-    // SQLite tests them in this order, so those that turn most items away cheaply come first.
-    addFilters(conditions, search, isUnexpired);
-    conditions.add("disabled = 0");
-    if (search.inStockOnly)
-        conditions.add("quantity > 0 OR isStockItem = 0");
-    conditions.addIsAnyOf("itemGroupId", search.itemGroups.empty() ? QStringList{""} : mapTexts(search.itemGroups, &TitledItem::id));
-    conditions.add(hasNoneOrUsable("POSItemBatchEntity", POSItemBatchDAO::belongsTo(db, itemCode), isUnexpired));
-    conditions.add(
-        hasNoneOrUsable("POSItemSerialEntity", POSItemSerialDAO::belongsTo(db, itemCode), POSItemSerialDAO::isActive));
-
-    auto items = POSItemDAO::getPage(db, conditions, search.offset, search.pageSize);
-    makeLogger("POS Item Repository").info(QString::number(items.size()) + " record(s) from query: " + conditions.text());
-    return items;
+    if (search.mode == SearchMode::Advanced)
+        std::erase_if(search.filters, [](const Filter &filter) { return filter.text.isEmpty(); });
+    if (!search.filters.empty()) {
+        auto items = findPage(db, search, today, Approach::WalkFirstItems);
+        if (std::ssize(items) == search.pageSize)
+            return items;
+    }
+    return findPage(db, search, today, Approach::ScanTables);
 }
 
 MatchedFields ItemSearchDAO::matchedFields(Connection &db, const QString &itemCode, const std::vector<Filter> &filters,
@@ -142,8 +185,7 @@ std::vector<POSItem> ItemSearchDAO::variants(Connection &db, const QString &temp
         if (value.isEmpty())
             continue;
         const auto hasName = "attribute = " + conditions.parameter(attribute);
-        conditions.add(hasRowIn("POSItemVariantAttributeEntity",
-                                hasName + " AND attributeValue = " + conditions.parameter(value)));
+        conditions.add("itemCode IN (SELECT itemCode FROM POSItemVariantAttributeEntity WHERE " + hasName + " AND attributeValue = " + conditions.parameter(value) + ')');
     }
     return POSItemDAO::getPage(db, conditions, offset, pageSize);
 }

@@ -11,7 +11,7 @@ class Connection;
 namespace ItemSearchDAO {
 
 // Leaves out the items whose batches have all expired by `today`, or none of whose serials is active.
-std::vector<POSItem> search(Connection &db, const ItemSearch &search, const QString &today);
+std::vector<POSItem> search(Connection &db, ItemSearch search, const QString &today);
 
 MatchedFields matchedFields(Connection &db, const QString &itemCode, const std::vector<Filter> &filters,
                             const QString &today);

@@ -41,8 +41,3 @@ void POSItemSerialDAO::saveEntities(Connection &db, const std::vector<POSSerial>
     };
     byNumber.saveAll(db, serialTable, filtered(serials, hasItem), &POSSerial::serialNumber);
 }
-
-std::string POSItemSerialDAO::belongsTo(Connection &db, const std::string &itemCode)
-{
-    return byItem.equals(db, itemCode);
-}

@@ -22,8 +22,7 @@ std::optional<POSSerial> getBySerialNumber(Connection &db, const QString &serial
 // Skips the serials of items that are not stored.
 void saveEntities(Connection &db, const std::vector<POSSerial> &serials);
 
-// For the item search: conditions on a row of the serial table. The argument is SQL.
-std::string belongsTo(Connection &db, const std::string &itemCode);
+// The condition on a row of the serial table.
 inline const std::string isActive = "status = 'Active'";
 
 } // namespace POSItemSerialDAO
