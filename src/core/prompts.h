@@ -28,8 +28,11 @@ public:
     // The user cannot close it; it ends when a later one replaces it.
     virtual Task<> showForceUpdateDialog(QString message, std::optional<QString> link) = 0;
 
-    // The two-button confirmation. True for the first button, false for the second and for a dismissal.
-    virtual Task<bool> confirm(QString message, QString okLabel, QString cancelLabel) = 0;
+    // The two-button question. True for the first button, false for the second, and nothing for a dismissal.
+    virtual Task<std::optional<bool>> choose(QString message, QString firstLabel, QString secondLabel) = 0;
+
+    // The same, where a dismissal counts as the second button.
+    Task<bool> confirm(QString message, QString okLabel, QString cancelLabel);
 
     virtual void showNoInternetConnectionPopup() = 0;
     virtual void showFeatureNotSupportedPopup() = 0;

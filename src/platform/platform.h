@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "platform/barcode_scanner.h"
 #include "platform/connectivity.h"
 #include "platform/deployment_settings.h"
 #include "platform/desktop_services.h"
@@ -26,6 +27,7 @@ struct Platform
     Sharing &sharing;
     KeepAwake &keepAwake;
     Vibration &vibration;
+    BarcodeScanner &scanner;
     PrintDialog &printDialog;
     BrowserFinder &browserFinder;
 };

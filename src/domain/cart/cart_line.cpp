@@ -37,6 +37,21 @@ void CartLine::setOfferMarkers(bool isGiven, const std::optional<QString> &disco
     isOfferLine = isGiven || discountedFrom.has_value();
 }
 
+void CartLine::update(double newQuantity)
+{
+    const double factor = conversionFactorOf(selectedUOM).value_or(1);
+    rate /= factor;
+    enteredRate /= factor;
+    enteredDiscountValue /= factor;
+    selectedUOM = defaultUOM;
+    enteredQuantity = newQuantity;
+}
+
+double CartLine::quantityInDefaultUnit() const
+{
+    return enteredQuantity * conversionFactorOf(selectedUOM).value_or(1);
+}
+
 double CartLine::taxPercent() const
 {
     return sumOf(lineTaxes, &CartLineTax::rate);

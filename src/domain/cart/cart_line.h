@@ -71,6 +71,10 @@ struct CartLine : POSItem
     // Takes the server's offer markers, and with them whether this is an offer line.
     void setOfferMarkers(bool isGiven, const std::optional<QString> &discountedFrom, const QStringList &offerIds);
 
+    // Makes it that quantity of the default unit, with the rates and the discount of one such unit.
+    void update(double newQuantity);
+    double quantityInDefaultUnit() const;
+
     double taxPercent() const;
     double taxesPercentIncluded() const;
     // One unit after its discount, without any tax. Every tax, included or not, is a percent of this.

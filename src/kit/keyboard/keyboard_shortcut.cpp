@@ -1,24 +1,11 @@
 #include "kit/keyboard/keyboard_shortcut.h"
 
 #include "core/lists.h"
+#include "platform/keyboard_layout.h"
 
 #include <QKeyEvent>
 
 namespace {
-
-// Zero for a key that carries no letter or slash on the English layout.
-int englishKeyOf(const QKeyEvent &event)
-{
-    // The letter rows by PC scan code, which X11 and Wayland report with 8 added.
-#ifdef Q_OS_WIN
-    constexpr quint32 firstCode = 16;
-#else
-    constexpr quint32 firstCode = 24;
-#endif
-    constexpr std::string_view keys = "QWERTYUIOP    ASDFGHJKL     ZXCVBNM  /";
-    const quint32 position = event.nativeScanCode() - firstCode;
-    return position < keys.size() && keys[position] != ' ' ? keys[position] : 0;
-}
 
 int logicalKeyOf(const QKeyEvent &event)
 {
@@ -27,7 +14,7 @@ int logicalKeyOf(const QKeyEvent &event)
         return Qt::Key_Return;
     const bool isCommand = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const bool isOfOtherScript = key > Qt::Key_ydiaeresis && key < Qt::Key_Escape;
-    return isCommand && isOfOtherScript ? englishKeyOf(event) : key;
+    return isCommand && isOfOtherScript ? englishCharacterOf(event).toUpper().unicode() : key;
 }
 
 } // namespace

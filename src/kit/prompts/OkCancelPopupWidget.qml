@@ -14,12 +14,12 @@ WarningPopup {
         PrimaryButton {
             objectName: "ok"
             text: root.controller.okLabel
-            onClicked: root.controller.accept()
+            onClicked: root.controller.answerWith(true)
         },
         PrimaryButton {
             objectName: "cancel"
             text: root.controller.cancelLabel
-            onClicked: root.controller.close()
+            onClicked: root.controller.answerWith(false)
         }
     ]
 }

@@ -35,3 +35,9 @@ void ForceUpdateController::update()
 ConfirmationController::ConfirmationController(QString message, QString okLabel, QString cancelLabel)
     : m_message(std::move(message)), m_okLabel(std::move(okLabel)), m_cancelLabel(std::move(cancelLabel))
 {}
+
+void ConfirmationController::answerWith(bool isOk)
+{
+    m_answer = isOk;
+    accept();
+}

@@ -66,7 +66,12 @@ class ConfirmationController : public Controller
 public:
     ConfirmationController(QString message, QString okLabel, QString cancelLabel);
 
+    // Absent when the question was dismissed.
+    std::optional<bool> answer() const { return m_answer; }
+    Q_INVOKABLE void answerWith(bool isOk);
+
 private:
+    std::optional<bool> m_answer;
     QString m_message;
     QString m_okLabel;
     QString m_cancelLabel;

@@ -36,10 +36,11 @@ Task<> WindowPrompts::showForceUpdateDialog(QString message, std::optional<QStri
     return discardResult(replaceDialog(m_forceUpdateDialog, {"ForceUpdateDialog", dialog}));
 }
 
-Task<bool> WindowPrompts::confirm(QString message, QString okLabel, QString cancelLabel)
+Task<std::optional<bool>> WindowPrompts::choose(QString message, QString firstLabel, QString secondLabel)
 {
-    return m_navigator.showDialog(
-        {"OkCancelPopupWidget", makeController<ConfirmationController>(message, okLabel, cancelLabel)});
+    const auto question = makeController<ConfirmationController>(message, firstLabel, secondLabel);
+    co_await m_navigator.showDialog({"OkCancelPopupWidget", question});
+    co_return question->answer();
 }
 
 void WindowPrompts::showNoInternetConnectionPopup()

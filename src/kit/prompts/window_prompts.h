@@ -20,7 +20,7 @@ public:
 
     Task<bool> showErrorDialog(QString message, ErrorDialogOptions options = {}) override;
     Task<> showForceUpdateDialog(QString message, std::optional<QString> link) override;
-    Task<bool> confirm(QString message, QString okLabel, QString cancelLabel) override;
+    Task<std::optional<bool>> choose(QString message, QString firstLabel, QString secondLabel) override;
     void showNoInternetConnectionPopup() override;
     void showFeatureNotSupportedPopup() override;
 

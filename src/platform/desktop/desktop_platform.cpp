@@ -44,6 +44,7 @@ Platform DesktopPlatform::platform()
         .sharing = m_shell,
         .keepAwake = m_keepAwake,
         .vibration = m_shell,
+        .scanner = m_scanner,
         .printDialog = m_printDialog,
         .browserFinder = m_browserFinder,
     };

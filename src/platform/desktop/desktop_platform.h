@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_keep_awake.h"
 #include "platform/desktop/desktop_print_dialog.h"
 #include "platform/desktop/desktop_shell.h"
+#include "platform/desktop/keyboard_scanner.h"
 #include "platform/desktop/keychain_secret_store.h"
 #include "platform/platform.h"
 
@@ -26,6 +27,7 @@ private:
     DesktopShell m_shell;
     DesktopFileDialogs m_fileDialogs;
     DesktopKeepAwake m_keepAwake;
+    KeyboardScanner m_scanner{m_clock};
     DesktopPrintDialog m_printDialog;
     DesktopBrowserFinder m_browserFinder{m_clock, systemBrowserCandidates()};
 };

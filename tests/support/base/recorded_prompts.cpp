@@ -14,11 +14,11 @@ Task<> RecordedPrompts::showForceUpdateDialog(QString message, std::optional<QSt
     co_return;
 }
 
-Task<bool> RecordedPrompts::confirm(QString message, QString, QString)
+Task<std::optional<bool>> RecordedPrompts::choose(QString message, QString, QString)
 {
     questions << message;
     if (answers.empty())
-        co_return false;
+        co_return std::nullopt;
     const bool answer = answers.front();
     answers.pop_front();
     co_return answer;

@@ -20,12 +20,12 @@ struct RecordedPrompts : Prompts
     int noInternetPopups = 0;
     int featureNotSupportedPopups = 0;
 
-    // The answers to the coming questions. A question without one is refused.
+    // The answers to the coming questions. A question without one is dismissed.
     std::deque<bool> answers;
 
     Task<bool> showErrorDialog(QString message, ErrorDialogOptions options) override;
     Task<> showForceUpdateDialog(QString message, std::optional<QString> link) override;
-    Task<bool> confirm(QString message, QString okLabel, QString cancelLabel) override;
+    Task<std::optional<bool>> choose(QString message, QString firstLabel, QString secondLabel) override;
     void showNoInternetConnectionPopup() override { ++noInternetPopups; }
     void showFeatureNotSupportedPopup() override { ++featureNotSupportedPopups; }
     void showToast(const QString &text) override { toasts << text; }

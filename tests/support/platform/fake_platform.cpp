@@ -105,6 +105,7 @@ Platform FakePlatform::platform(SecretStore &secretStore)
         .sharing = desktop,
         .keepAwake = desktop,
         .vibration = desktop,
+        .scanner = scanner,
         .printDialog = printing,
         .browserFinder = printing,
     };

@@ -64,6 +64,17 @@ private:
     std::shared_ptr<void> m_awake = std::make_shared<bool>();
 };
 
+struct FakeScanner : BarcodeScanner
+{
+    bool isScanning = false;
+
+    using BarcodeScanner::hasListener;
+    void scan(const QString &code) const { deliver(code); }
+
+    void startScanning() override { isScanning = true; }
+    void stopScanning() override { isScanning = false; }
+};
+
 struct FakePrinting : PrintDialog, BrowserFinder
 {
     FakePrinting();
@@ -96,5 +107,6 @@ struct FakePlatform
     FakeSecretStore secrets;
     FakeConnectivity connectivity;
     FakeDesktop desktop;
+    FakeScanner scanner;
     FakePrinting printing;
 };

@@ -1,0 +1,45 @@
+// The batches, expiry dates and serials that a cart line may take, given the local stock and the cart's other lines.
+#pragma once
+
+#include "core/result.h"
+#include "core/task.h"
+#include "domain/cart/cart_line.h"
+#include "domain/transactions/transaction_type.h"
+
+class POSSession;
+
+// It changes nothing. The checks take a line of the cart and the copy of it that is to be saved.
+class ItemTracking
+{
+public:
+    ItemTracking(std::shared_ptr<POSSession> session, TransactionType transactionType);
+
+    // Unexpired batches whose id contains the text.
+    Task<std::vector<POSBatch>> getBatchListByItemCode(QString itemCode, QString batchText = {}) const;
+    Task<std::optional<POSBatch>> getBatchBySerialNumber(QString itemCode, QString serialNumber) const;
+    // The serial's own batch when it has one, and otherwise getBatchListByItemCode().
+    Task<std::vector<POSBatch>> getBatches(QString itemCode, QString batchText, QString serialNumber) const;
+
+    // As they are stored.
+    Task<QStringList> getExpiryDates(QString itemCode) const;
+    // As "yyyy-MM-dd".
+    Task<std::optional<QString>> getExpiryDate(QString itemCode, QString batchId) const;
+
+    // Active serials that contain the text and that no line holds. An empty `batchId` stands for any batch.
+    Task<std::vector<POSSerial>> getAvailableSerials(QString itemCode, QString batchId, QString serialText = {}) const;
+    bool isSerialInCart(const QString &serialNumber) const;
+
+    // The batch exists, holds what all its lines ask for, and expires when the line says.
+    Task<ValidationError> validateEnteredBatch(CartLinePtr line, CartLine edited) const;
+    // Besides that, a batch-tracked line needs a batch, and an expiry date if the batch has one.
+    Task<ValidationError> hasEnteredValidBatch(CartLinePtr line, CartLine edited) const;
+    Task<ValidationError> hasEnterValidSerial(CartLinePtr line, CartLine edited) const;
+
+private:
+    Task<std::optional<POSBatch>> batchOf(CartLine line) const;
+    ValidationError checkBatch(const std::optional<POSBatch> &batch, const CartLinePtr &line,
+                               const CartLine &edited) const;
+
+    std::shared_ptr<POSSession> m_session;
+    TransactionType m_transactionType;
+};
