@@ -3,7 +3,7 @@
 #include "app/app_log.h"
 #include "app/composition.h"
 #include "app/my_app.h"
-#include "server/identity/identity_client.h"
+#include "support/session/prepared_till.h"
 
 Journey::Journey()
 {
@@ -35,13 +35,7 @@ void Journey::launchSignedIn(const QString &userName)
         Preferences preferences(machine.directories.applicationSupport);
         AppStorage storage(preferences, machine.secrets);
         Application application(storage);
-        ApiCalls calls(machine.clock);
-        const IdentityClient identity(calls);
-
-        const auto user = resultOf(identity.logIn(userName, sandbox::password, server.site(), ""));
-        resultOf(application.logIn(server.site(), std::get<SuccessfulLoginResult>(user)));
-        const auto rights = resultOf(identity.getFeatures(application.session()->credentials()));
-        resultOf(application.session()->updateFeatures(rights.value().data.features));
+        signInAt(server, application, userName);
         server.clearRequests();
     }
     launch();

@@ -5,11 +5,11 @@
 #include "server/shifts/shift_messages.h"
 #include "services/connection/api_wrapper.h"
 #include "services/connection/app_offline_controller.h"
-#include "services/master_data/master_data_loader.h"
 #include "services/user/application.h"
 #include "storage/database_directory.h"
 #include "support/base/recorded_prompts.h"
 #include "support/base/testing.h"
+#include "support/master_data/master_data_download.h"
 #include "support/platform/fake_platform.h"
 
 namespace {
@@ -75,8 +75,7 @@ POSOpenShift prepareTill(sandbox::Server &server, const Directories &directories
                              .temporaryDirectory = directories.temporary},
                             shift.profile.id);
     resultOf(loader.load(false));
-    for (const MasterDataStep &step : loader.steps())
-        EXPECT_EQ(step.state, StepState::Completed) << prompts.errorDetails.join('\n').toStdString();
+    requireCompleted(loader);
 
     server.clearRequests();
     return shift;
