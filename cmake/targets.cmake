@@ -37,6 +37,16 @@ function(dodorav_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     set(${result} ${sources} PARENT_SCOPE)
+
+    # AUTOMOC watches only the files that it has already seen, and would miss a new header.
+    string(MAKE_C_IDENTIFIER "DODORAV_SOURCES${CMAKE_CURRENT_SOURCE_DIR}" seen)
+    if(NOT "${sources}" STREQUAL "${${seen}}")
+        set(${seen} "${sources}" CACHE INTERNAL "")
+        file(GLOB stamps ${CMAKE_CURRENT_BINARY_DIR}/*_autogen/timestamp)
+        if(stamps)
+            file(REMOVE ${stamps})
+        endif()
+    endif()
 endfunction()
 
 # dodorav_library(<name> [QML <uri>] [PCH <target>] [LINK <library>...])
