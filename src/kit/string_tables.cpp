@@ -1,6 +1,7 @@
 #include "kit/string_tables.h"
 
 #include "core/localizations.h"
+#include "core/text.h"
 
 StringTables::StringTables(QObject *parent) : QObject(parent)
 {
@@ -25,4 +26,9 @@ QString StringTables::text(const QString &languageCode, const QString &key) cons
 QString StringTables::format(const QString &format, const QStringList &arguments) const
 {
     return fillPlaceholders(format, arguments);
+}
+
+QString StringTables::initialsOf(const QString &name)
+{
+    return getInitials(name);
 }

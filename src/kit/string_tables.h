@@ -20,6 +20,7 @@ public:
 
     Q_INVOKABLE QString text(const QString &languageCode, const QString &key) const;
     Q_INVOKABLE QString format(const QString &format, const QStringList &arguments) const;
+    Q_INVOKABLE static QString initialsOf(const QString &name);
 
 signals:
     void languageChanged();

@@ -37,6 +37,7 @@ Pressable {
             text: root.text
             size: root.fontSize
             bold: true
+            font.underline: root.font.underline
             color: root.contentColor
             Accessible.ignored: true
         }

@@ -1,7 +1,4 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Templates as T
 import DodoRAV.Kit
 
 // A text field that suggests those of its `options` that contain the text, and settles on one of them.
@@ -65,50 +62,15 @@ PrimaryTextFormField {
         id: completion
 
         text: root.text
-        onHighlightChanged: list.positionViewAtIndex(highlightedIndex, ListView.Center)
     }
 
-    T.Popup {
+    SuggestionPopup {
         id: popup
 
-        y: root.height - root.footHeight + 2
-        width: root.width
-        height: Math.min(200, 49 * completion.suggestions.length)
-        margins: 4
+        field: root
+        suggestions: completion.suggestions
+        highlightedIndex: completion.highlightedIndex
         visible: root.wantsSuggestions && root.activeFocus && completion.suggestions.length > 0
-        closePolicy: T.Popup.NoAutoClose
-
-        Surface {
-            anchors.fill: parent
-            radius: 12
-            elevation: 4
-        }
-
-        AppListView {
-            id: list
-
-            anchors.fill: parent
-            LayoutMirroring.enabled: Strings.rtl
-            LayoutMirroring.childrenInherit: true
-            model: popup.visible ? completion.suggestions : []
-
-            delegate: CustomListTile {
-                required property int index
-                required property string modelData
-
-                objectName: "suggestion"
-                width: list.width
-                height: 49
-                radius: 12
-                title: modelData
-                dense: true
-                titleLabel.size: 14
-                titleLabel.maximumLineCount: 2
-                color: index === completion.highlightedIndex ? Theme.focus : "transparent"
-                focusPolicy: Qt.NoFocus
-                endsEditing: false
-                onClicked: root.take(index)
-            }
-        }
+        onPicked: index => root.take(index)
     }
 }

@@ -22,10 +22,12 @@ T.TextField {
     property alias prefix: prefixRow.data
     property alias suffix: suffixRow.data
     property real prefixGap: 12
+    // Free at both ends, for a field that has a box around it.
+    property real inset: 0
+    property bool isLabelRaised: activeFocus || length > 0 || preeditText !== ""
 
-    readonly property bool isLabelRaised: activeFocus || length > 0 || preeditText !== ""
-    readonly property real startRoom: prefixRow.width > 0 ? prefixRow.width + prefixGap : 0
-    readonly property real endRoom: suffixRow.width > 0 ? suffixRow.width + 4 : 0
+    readonly property real startRoom: inset + (prefixRow.width > 0 ? prefixRow.width + prefixGap : 0)
+    readonly property real endRoom: inset + (suffixRow.width > 0 ? suffixRow.width + 4 : 0)
     readonly property real footHeight: errorText !== "" || maxLength > 0 ? foot.implicitHeight + 4 : 0
 
     implicitWidth: 200
@@ -61,8 +63,9 @@ T.TextField {
     Item {
         id: line
 
+        x: root.inset
         y: root.topPadding
-        width: root.width
+        width: root.width - 2 * root.inset
         height: root.height - root.topPadding - root.bottomPadding
 
         Row {
@@ -115,22 +118,13 @@ T.TextField {
         }
     }
 
-    RowLayout {
+    FieldFoot {
         id: foot
 
         anchors.bottom: parent.bottom
         width: root.width
-
-        AppText {
-            Layout.fillWidth: true
-            text: root.errorText
-            size: 12
-            color: Theme.red
-        }
-
-        AppText {
-            visible: root.maxLength > 0
-            text: root.length + "/" + root.maxLength
-        }
+        errorText: root.errorText
+        length: root.length
+        maxLength: root.maxLength
     }
 }

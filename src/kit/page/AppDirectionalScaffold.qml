@@ -47,6 +47,7 @@ ViewFrame {
     Row {
         id: floatingArea
 
+        z: 2
         anchors.right: parent.right
         anchors.bottom: bottomArea.top
         anchors.margins: 16

@@ -4,13 +4,9 @@
 #include "core/lists.h"
 #include "core/navigator.h"
 #include "kit/fields/debounced_search.h"
+#include "kit/form/filter_form.h"
 #include "kit/lists/paged_list_model.h"
 #include "kit/selectors/selector_row.h"
-
-#include <map>
-
-// Filter key to text.
-using FilterValues = std::map<QString, QString>;
 
 struct SelectorQuery
 {

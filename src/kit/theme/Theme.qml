@@ -21,6 +21,7 @@ QtObject {
     readonly property color focus: "#1F000000"
     readonly property color icon: "#73000000"
     readonly property color disabled: "#61000000"
+    readonly property color disabledFill: "#CCC9C9"
     readonly property color barrier: "#8A000000"
 
     readonly property int shortAnimation: 120

@@ -1,0 +1,13 @@
+import QtQuick
+import DodoRAV.Components.Forms
+import DodoRAV.Kit
+
+// A form row for an amount.
+AmountTextField {
+    required property AmountField field
+
+    text: field.text
+    errorText: field.errorText
+    onTextEdited: field.edit(text)
+    onAccepted: field.submit()
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import DodoRAV.Kit
+
+// The list of suggestions under a text field, which keeps the keyboard meanwhile.
+T.Popup {
+    id: root
+
+    required property PrimaryTextFormField field
+    property var suggestions: []
+    property int highlightedIndex: -1
+    property bool bold: false
+
+    signal picked(int index)
+
+    y: field.height - field.footHeight + 2
+    width: field.width
+    height: Math.min(200, 49 * suggestions.length)
+    margins: 4
+    closePolicy: T.Popup.NoAutoClose
+    onHighlightedIndexChanged: list.positionViewAtIndex(highlightedIndex, ListView.Center)
+
+    Surface {
+        anchors.fill: parent
+        radius: 12
+        elevation: 4
+    }
+
+    AppListView {
+        id: list
+
+        anchors.fill: parent
+        LayoutMirroring.enabled: Strings.rtl
+        LayoutMirroring.childrenInherit: true
+        model: root.visible ? root.suggestions : []
+
+        delegate: CustomListTile {
+            required property int index
+            required property string modelData
+
+            objectName: "suggestion"
+            width: list.width
+            height: 49
+            radius: 12
+            title: modelData
+            dense: true
+            titleLabel.size: 14
+            titleLabel.bold: root.bold
+            titleLabel.maximumLineCount: 2
+            color: index === root.highlightedIndex ? Theme.focus : "transparent"
+            focusPolicy: Qt.NoFocus
+            endsEditing: false
+            onClicked: root.picked(index)
+        }
+    }
+}
