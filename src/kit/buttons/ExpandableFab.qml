@@ -68,7 +68,8 @@ Item {
                 width: modelData.width
                 height: modelData.height
                 sourceItem: modelData
-                textureSize: Qt.size(Math.ceil(width / 5), Math.ceil(height / 5))
+                textureSize.width: Math.ceil(width / 5)
+                textureSize.height: Math.ceil(height / 5)
             }
         }
 

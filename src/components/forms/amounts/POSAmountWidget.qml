@@ -1,6 +1,5 @@
 import QtQuick
 import DodoRAV.Components.Forms
-import DodoRAV.Kit
 
 // A form row for an amount.
 AmountTextField {
