@@ -10,6 +10,7 @@
 class POSCart;
 class POSSession;
 class RightsChecker;
+class SalesTransactionViewModel;
 
 struct LineRefusal
 {
@@ -64,6 +65,7 @@ signals:
 private:
     struct Addition
     {
+        std::shared_ptr<SalesTransactionViewModel> transaction;
         CartLine line;
         bool hasPrice = true;
         bool allowMerge = true;
@@ -72,10 +74,13 @@ private:
 
     Task<bool> addFound(SearchItemResult result, CartLinePtr replaced);
     Task<bool> add(Addition addition);
+    bool isStillWanted(const Addition &addition) const;
     bool mayAdd(const Addition &addition) const;
     void put(Addition addition);
 
     Task<ValidationError> stepQuantity(CartLinePtr line, double step);
+    Task<std::optional<LineRefusal>> checkEdit(CartLinePtr line, CartLine edited) const;
+    ValidationError checkInCart(const CartLinePtr &line) const;
     Task<ValidationError> checkQuantity(CartLinePtr line, CartLine edited) const;
     Task<ValidationError> checkMaximumQuantity(POSItem item, double quantityInSale) const;
     ValidationError change(const CartLinePtr &line, const std::function<void(CartLine &)> &edit);

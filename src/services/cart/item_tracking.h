@@ -8,7 +8,8 @@
 
 class POSSession;
 
-// It changes nothing. The checks take a line of the cart and the copy of it that is to be saved.
+// It changes nothing. The checks take a line of the cart and the copy of it that is to be saved. Its tasks work on a
+// copy of it, so they may outlive it.
 class ItemTracking
 {
 public:
@@ -29,16 +30,15 @@ public:
     Task<std::vector<POSSerial>> getAvailableSerials(QString itemCode, QString batchId, QString serialText = {}) const;
     bool isSerialInCart(const QString &serialNumber) const;
 
-    // The batch exists, holds what all its lines ask for, and expires when the line says.
+    // The line's batch, if it has one, exists, holds what all its lines ask for, and expires when the line says.
     Task<ValidationError> validateEnteredBatch(CartLinePtr line, CartLine edited) const;
     // Besides that, a batch-tracked line needs a batch, and an expiry date if the batch has one.
     Task<ValidationError> hasEnteredValidBatch(CartLinePtr line, CartLine edited) const;
     Task<ValidationError> hasEnterValidSerial(CartLinePtr line, CartLine edited) const;
 
 private:
-    Task<std::optional<POSBatch>> batchOf(CartLine line) const;
-    ValidationError checkBatch(const std::optional<POSBatch> &batch, const CartLinePtr &line,
-                               const CartLine &edited) const;
+    Task<std::optional<POSBatch>> findBatch(QString itemCode, QString batchId, QString serialNumber) const;
+    bool holdsEnough(const POSBatch &batch, const CartLinePtr &line, const CartLine &edited) const;
 
     std::shared_ptr<POSSession> m_session;
     TransactionType m_transactionType;
