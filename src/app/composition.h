@@ -3,8 +3,8 @@
 
 #include "components/supervisor/supervisor_dialog_prompt.h"
 #include "core/event_bus.h"
-#include "core/totp.h"
 #include "core/task_lock.h"
+#include "core/totp.h"
 #include "kit/kit_window.h"
 #include "kit/prompts/window_prompts.h"
 #include "platform/platform.h"
@@ -15,6 +15,7 @@
 #include "services/connection/app_offline_controller.h"
 #include "services/documents/saver_helper.h"
 #include "services/documents/session_printing_user.h"
+#include "services/features/feature_gate.h"
 #include "services/session/pos_session_manager.h"
 #include "services/user/app_storage.h"
 #include "services/user/application.h"
@@ -68,5 +69,7 @@ struct Composition
 
     DatabaseDirectory databases{platform.directories.applicationSupport, prompts};
     TaskLock uploadLock;
-    POSSessionRegistry pos{{application, databases, calls, api, offline, uploadLock, bus, platform.clock, platform.device, prompts, navigator}};
+    POSSessionRegistry pos{{application, databases, calls, api, offline, uploadLock, bus, platform.clock,
+                            platform.device, prompts, navigator}};
+    FeatureGate features{rights, pos, navigator, prompts};
 };

@@ -8,6 +8,7 @@ RouteTable::RouteTable(Composition &app)
     add(Routes::underConstruction, [] { return View{"UnderConstructionScreen", makeController<Controller>()}; });
     addAccountRoutes(*this, app);
     addDocumentRoutes(*this, app);
+    addHomeRoutes(*this, app);
     addSignInRoutes(*this, app);
 }
 

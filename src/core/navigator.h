@@ -13,6 +13,8 @@ struct View
 {
     QString type;
     std::shared_ptr<Controller> controller;
+    // Has a named route shown as a dialog.
+    bool isDialog = false;
 };
 
 // Pages and dialogs lie on one stack. Each call ends when its view has closed: true after Controller::accept(), false
@@ -36,6 +38,9 @@ public:
 
     // The page of a named route; see routes.h.
     virtual Task<bool> pushNamed(QString route, std::any arguments = {}) = 0;
+
+    // Closes everything above the first page.
+    virtual void popToFirst() = 0;
 
     // Closes everything and leaves the route's page as the only one.
     virtual void resetTo(QString route) = 0;

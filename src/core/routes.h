@@ -9,8 +9,30 @@ inline constexpr auto root = "/";
 inline constexpr auto login = "/login";
 inline constexpr auto home = "/home";
 inline constexpr auto settings = "/settings";
+inline constexpr auto sideMenu = "/sideMenu";
+inline constexpr auto info = "/about/info";
+inline constexpr auto contactUs = "/contactUs";
+inline constexpr auto deleteAccount = "/deleteAccount";
+inline constexpr auto cancelDeleteAccount = "/cancelDeleteAccount";
+inline constexpr auto customerStatement = "/customerStatement";
 inline constexpr auto totp = "/totp";
 inline constexpr auto underConstruction = "/underConstruction";
+
+// The home pages of the modules.
+inline constexpr auto pos = "/pos";
+inline constexpr auto materialRequest = "/material-request";
+inline constexpr auto quotation = "/quotation";
+
+// Pushed with the std::shared_ptr<POSSession>.
+inline constexpr auto sales = "/pos/sales";
+inline constexpr auto returns = "/pos/returns";
+inline constexpr auto invoiceSearch = "/pos/invoices";
+inline constexpr auto paymentEntry = "/pos/paymentEntry";
+inline constexpr auto databaseViewer = "/pos/database";
+inline constexpr auto newQuotation = "/quotation/new";
+inline constexpr auto inwardMaterialRequests = "/material-request/inward";
+inline constexpr auto outwardMaterialRequests = "/material-request/outward";
+inline constexpr auto newMaterialRequest = "/material-request/new";
 
 inline constexpr auto pdf = "/pdf";
 struct PdfArguments
@@ -19,6 +41,9 @@ struct PdfArguments
     // A relative address is the site's.
     QString url;
 };
+
+// Accepted once the shift is closed.
+inline constexpr auto closeShift = "/closeShift";
 // Accepted once a shift is open and stored.
 inline constexpr auto openShift = "/openShift";
 // Pushed with MasterDataArguments.

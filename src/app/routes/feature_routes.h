@@ -5,4 +5,5 @@
 
 void addAccountRoutes(RouteTable &routes, Composition &app);
 void addDocumentRoutes(RouteTable &routes, Composition &app);
+void addHomeRoutes(RouteTable &routes, Composition &app);
 void addSignInRoutes(RouteTable &routes, Composition &app);

@@ -14,7 +14,6 @@ Item {
     property alias emptyText: empty.text
     property alias emptyPicture: empty.picture
     readonly property bool hasRows: paging.count > 0
-    readonly property real pull: refreshable && view.dragging ? Math.max(0, -view.verticalOvershoot) : 0
     readonly property bool wantsMore: visible && hasRows && !paging.isLoading && !paging.isComplete && height > 0 && view.originY + view.contentHeight - view.contentY - view.height <= lookAhead
 
     function loadMoreIfWanted() {
@@ -29,14 +28,10 @@ Item {
     anchors.fill: parent
     onWantsMoreChanged: settle.restart()
 
-    ShortcutScope {
-        target: root.view
-
-        KeyShortcut {
-            key: Qt.Key_F5
-            enabled: root.refreshable
-            onActivated: root.paging.refresh()
-        }
+    PullToRefresh {
+        view: root.view
+        enabled: root.refreshable
+        onRefreshRequested: root.paging.refresh()
     }
 
     Timer {
@@ -47,29 +42,11 @@ Item {
     }
 
     Connections {
-        target: root.view
-
-        function onDragEnded() {
-            if (root.refreshable && root.view.verticalOvershoot < -60)
-                root.paging.refresh();
-        }
-    }
-
-    Connections {
         target: root.paging
 
         function onStatusChanged() {
             settle.restart();
         }
-    }
-
-    Icon {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.pull / 2 - height / 2
-        visible: root.pull > 0
-        name: "refresh"
-        color: root.pull > 60 ? Theme.primary : Theme.grey
-        rotation: 4 * root.pull
     }
 
     CustomLoadingIndicator {

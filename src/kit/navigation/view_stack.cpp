@@ -59,7 +59,14 @@ Task<bool> ViewStack::showDialog(View view)
 
 Task<bool> ViewStack::pushNamed(QString route, std::any arguments)
 {
-    co_return co_await push(m_routes(route, arguments));
+    const View view = m_routes(route, arguments);
+    co_return co_await present(view, !view.isDialog);
+}
+
+void ViewStack::popToFirst()
+{
+    while (m_layers.size() > 1)
+        topController()->close();
 }
 
 void ViewStack::resetTo(QString route)

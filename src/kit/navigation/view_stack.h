@@ -29,6 +29,7 @@ public:
     Task<bool> push(View view) override;
     Task<bool> showDialog(View view) override;
     Task<bool> pushNamed(QString route, std::any arguments = {}) override;
+    void popToFirst() override;
     void resetTo(QString route) override;
 
     void closeAll();

@@ -3,6 +3,7 @@
 #include "app/app_log.h"
 #include "app/composition.h"
 #include "app/my_app.h"
+#include "screens/home/home_screen_controller.h"
 #include "support/session/prepared_till.h"
 
 Journey::Journey()
@@ -36,9 +37,10 @@ void Journey::launchSignedIn(const QString &userName)
         AppStorage storage(preferences, machine.secrets);
         Application application(storage);
         signInAt(server, application, userName);
-        server.clearRequests();
     }
     launch();
+    ui().waitFor([this] { return !ui().controller<HomeScreenController>().isLoading(); }, "the home screen");
+    server.clearRequests();
 }
 
 void Journey::quit()
@@ -87,5 +89,6 @@ QString Journey::logFileText() const
 
 std::string nameOfVariant(const testing::TestParamInfo<Variant> &variant)
 {
-    return std::string(variant.param.layout == Layout::Portrait ? "portrait_" : "landscape_") + variant.param.languageCode;
+    return std::string(variant.param.layout == Layout::Portrait ? "portrait_" : "landscape_")
+           + variant.param.languageCode;
 }

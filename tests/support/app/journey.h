@@ -24,7 +24,8 @@ protected:
 
     // Starts the client in `layout` and in the machine's `deviceLanguageCode`, and waits for its first screen.
     void launch();
-    // The same with the user's session and features already stored, so that it opens on the home screen.
+    // The same with the user's session and features already stored, so that it opens on the home screen. Waits until
+    // that has loaded, and forgets its requests.
     void launchSignedIn(const QString &userName = "cashier");
     void quit();
     void restart();
@@ -78,7 +79,8 @@ std::string nameOfVariant(const testing::TestParamInfo<Variant> &variant);
 
 #define IN_VARIANTS(Suite, ...) INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(__VA_ARGS__), nameOfVariant)
 // For pictures.
-#define IN_EVERY_VARIANT(Suite) \
-    IN_VARIANTS(Suite, Variant{Layout::Portrait, "en"}, Variant{Layout::Portrait, "ar"}, Variant{Layout::Landscape, "en"}, Variant{Layout::Landscape, "ar"})
+#define IN_EVERY_VARIANT(Suite)                                                                                        \
+    IN_VARIANTS(Suite, Variant{Layout::Portrait, "en"}, Variant{Layout::Portrait, "ar"},                               \
+                Variant{Layout::Landscape, "en"}, Variant{Layout::Landscape, "ar"})
 // For behaviour: each layout and each language once.
 #define IN_BOTH_LAYOUTS(Suite) IN_VARIANTS(Suite, Variant{Layout::Landscape, "en"}, Variant{Layout::Portrait, "ar"})

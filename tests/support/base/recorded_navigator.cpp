@@ -24,6 +24,12 @@ Task<bool> RecordedNavigator::pushNamed(QString route, std::any arguments)
     co_return namedPages &&co_await namedPages(route, arguments);
 }
 
+void RecordedNavigator::popToFirst()
+{
+    while (views.size() > 1)
+        views.back().controller->close();
+}
+
 void RecordedNavigator::resetTo(QString route)
 {
     resets << route;

@@ -31,5 +31,6 @@ struct RecordedNavigator : Navigator
     Task<bool> push(View view) override;
     Task<bool> showDialog(View view) override { return push(std::move(view)); }
     Task<bool> pushNamed(QString route, std::any arguments) override;
+    void popToFirst() override;
     void resetTo(QString route) override;
 };

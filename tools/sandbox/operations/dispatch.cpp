@@ -11,6 +11,7 @@ const Operation *findOperation(const std::string &name)
         std::map<std::string, Operation> operations;
         for (const auto subject : {
                  identityOperations,
+                 accountDeletionOperations,
                  masterDataOperations,
                  downloadOperations,
                  shiftOperations,

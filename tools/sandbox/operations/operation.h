@@ -55,6 +55,7 @@ using Operations = std::vector<Operation>;
 
 // A new subject is declared here and listed in dispatch.cpp.
 Operations identityOperations();
+Operations accountDeletionOperations();
 Operations masterDataOperations();
 Operations downloadOperations();
 Operations shiftOperations();

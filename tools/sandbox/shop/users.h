@@ -29,6 +29,17 @@ struct Feature
     std::optional<Totp> totp;
 };
 
+struct AccountDeletion
+{
+    bool isAllowed = true;
+    int afterDays = 30;
+    std::vector<Wording> reasons = {{"I no longer work here", "لم أعد أعمل هنا"},
+                                    {"I have another account", "لدي حساب آخر"},
+                                    {"Another reason", "سبب آخر"}};
+    // UTC, as "yyyy-MM-dd HH:mm:ss"; empty when none is requested.
+    std::string willDeleteAt;
+};
+
 struct User
 {
     // What is typed to sign in. The e-mail address works too, and is the user id that the client is given.
@@ -38,6 +49,7 @@ struct User
     std::string role;
     std::string token;
     std::vector<Feature> features;
+    AccountDeletion deletion;
 
     // Throws when the user lacks it.
     Feature &feature(const std::string &id);
