@@ -1,0 +1,61 @@
+#include "forms_fixture.h"
+
+#include "core/localizations.h"
+
+using Invoices = FormsFixture;
+
+TEST_F(Invoices, TheShortTableShowsFiveAndSelectsAmongAll)
+{
+    InvoiceSelection &selection = page->invoices.selection();
+    views.push({"SampleInvoices", page});
+    ui.waitForText(valueOf("no_unpaid_invoices"));
+    page->showInvoices(5);
+    ui.click("invoiceRow[4]");
+    ui.click("invoiceRow[0]");
+    ui.click("invoiceRow[1]");
+    ui.click("invoiceRow[0]");
+    EXPECT_EQ(selection.selectedIds(), (QStringList{"ACC-SINV-0005", "ACC-SINV-0002"}));
+    EXPECT_FALSE(ui.has("seeAll"));
+
+    page->showInvoices(7);
+    ui.click("selectAll");
+    EXPECT_EQ(ui.count("invoiceRow"), 5);
+    EXPECT_EQ(selection.selectedIds().size(), 7);
+    ui.click("selectAll");
+
+    QString opened;
+    QObject::connect(&selection, &InvoiceSelection::pdfRequested,
+                     [&](const QString &, const QString &url) { opened = url; });
+    ui.click("invoiceRow[2]/invoicePdf");
+    EXPECT_EQ(opened, "https://shop.example/ACC-SINV-0003");
+    EXPECT_TRUE(selection.selectedIds().isEmpty());
+}
+
+TEST_F(Invoices, TheFullListSearchesThousandsAndSharesTheSelection)
+{
+    InvoiceSelection &selection = page->invoices.selection();
+    int edits = 0;
+    QObject::connect(&selection, &InvoiceSelection::edited, [&] { ++edits; });
+    page->showInvoices(9999);
+    views.push({"SampleInvoices", page});
+    ui.click("invoiceRow[0]");
+    ui.click("seeAll");
+    ui.waitForView("AllInvoicesDialog");
+    ui.item("invoiceRow[6]");
+    EXPECT_LT(ui.count("invoiceRow"), 40);
+
+    ui.type(" sinv-9999");
+    EXPECT_FALSE(ui.property("selectAll", "value").toBool()) << "one is selected and one is shown, but another";
+    ui.press(Qt::Key_Down);
+    ui.press(Qt::Key_Space);
+    EXPECT_EQ(selection.selectedIds(), (QStringList{"ACC-SINV-0001", "ACC-SINV-9999"}));
+
+    ui.fill("search", "none");
+    ui.waitForText(valueOf("no_results"));
+    ui.click("searchSuffix");
+    ui.click("selectAll");
+    ui.press(Qt::Key_Escape);
+    ui.waitForView("SampleInvoices");
+    EXPECT_TRUE(ui.property("selectAll", "value").toBool());
+    EXPECT_EQ(edits, 3);
+}
