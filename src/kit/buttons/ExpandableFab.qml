@@ -55,22 +55,35 @@ Item {
         visible: root.progress > 0
         opacity: root.progress
 
-        // Drawn small and stretched again, the parts of the page come out blurred.
-        Repeater {
-            model: overlay.visible ? Array.from(root.page.children).filter(part => part.z < overlay.z && part.height > 0) : []
+        Item {
+            id: pageCopy
 
-            ShaderEffectSource {
-                required property Item modelData
+            anchors.fill: parent
 
-                x: modelData.x
-                y: modelData.y
-                z: modelData.z - overlay.z
-                width: modelData.width
-                height: modelData.height
-                sourceItem: modelData
-                textureSize.width: Math.ceil(width / 5)
-                textureSize.height: Math.ceil(height / 5)
+            Repeater {
+                model: overlay.visible ? Array.from(root.page.children).filter(part => part.z < overlay.z && part.height > 0) : []
+
+                ShaderEffectSource {
+                    required property Item modelData
+
+                    x: modelData.x
+                    y: modelData.y
+                    z: modelData.z
+                    width: modelData.width
+                    height: modelData.height
+                    sourceItem: modelData
+                    mipmap: true
+                }
             }
+        }
+
+        // Drawn small and stretched again, the page comes out blurred.
+        ShaderEffectSource {
+            anchors.fill: parent
+            sourceItem: pageCopy
+            hideSource: true
+            textureSize.width: Math.ceil(width / 5)
+            textureSize.height: Math.ceil(height / 5)
         }
 
         Rectangle {

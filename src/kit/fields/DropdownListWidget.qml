@@ -54,7 +54,7 @@ PrimaryTextFormField {
     }
     onTextEdited: suggest()
     onReleased: suggest()
-    onActiveFocusChanged: wantsSuggestions = false
+    onActiveFocusChanged: wantsSuggestions = wantsSuggestions && activeFocus
 
     Rectangle {
         width: root.width

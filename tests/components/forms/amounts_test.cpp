@@ -84,6 +84,9 @@ TEST_F(Amounts, ASplitPaymentSurvivesTurningAndClosingTheView)
     ui.turn(Layout::Landscape);
     views.push({"SampleCheckout", page});
     ui.waitFor([&] { return ui.focusedName() == "amountPaid"; }, "the focus");
+    ui.type("9");
+    ui.click("amountPaid");
+    processEvents();
     ui.type("3x0");
     ui.click("paymentMethod[1]");
     ui.waitForText("30.0 SAR");

@@ -8,20 +8,11 @@ LabelledTextField {
 
     property string currencyId
     property string currencyTitle
-    // On, not only the tap that enters the field selects the number.
-    property bool selectsOnEveryTap: false
-    property bool isBeingEntered: false
 
     inputMethodHints: Qt.ImhFormattedNumbersOnly
     onActiveFocusChanged: {
-        isBeingEntered = activeFocus && focusReason === Qt.MouseFocusReason;
         if (activeFocus)
             selectAll();
-    }
-    onReleased: {
-        if (isBeingEntered || selectsOnEveryTap)
-            selectAll();
-        isBeingEntered = false;
     }
 
     suffix: CurrencyWidget {

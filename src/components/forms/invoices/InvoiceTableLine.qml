@@ -1,9 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
 import DodoRAV.Kit
 
 // The six columns of the invoices table, for its heading or for one invoice.
-RowLayout {
+Row {
     id: root
 
     property alias leading: firstCell.data
@@ -13,20 +14,14 @@ RowLayout {
     property string allocated
     property string dueDate
     property bool isHeading: false
-    // In a narrow table the columns are as slim as they can be read.
-    property bool isWide: true
-
-    spacing: 0
+    readonly property bool isWide: width >= 520
 
     component Cell: AppText {
-        property bool isHeading: false
-
-        Layout.fillHeight: true
+        height: root.height
         padding: 3
-        size: 12
-        bold: isHeading
-        color: isHeading ? Theme.darkGrey : Theme.darkText
-        maximumLineCount: 2
+        size: root.isWide ? 12 : 10
+        bold: root.isHeading
+        color: root.isHeading ? Theme.darkGrey : Theme.darkText
         wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
         minimumPixelSize: 7
@@ -44,38 +39,39 @@ RowLayout {
     Cell {
         id: firstCell
 
-        Layout.preferredWidth: root.isWide ? 45 : 30
+        width: root.isWide ? 45 : 30
     }
 
     Cell {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        width: root.width - firstCell.width - outstandingCell.width - allocatedCell.width - dueDateCell.width - lastCell.width
         text: root.invoice
-        isHeading: root.isHeading
     }
 
     Cell {
-        Layout.preferredWidth: root.isWide ? 90 : 66
+        id: outstandingCell
+
+        width: root.isWide ? 90 : 66
         text: root.outstanding
-        isHeading: root.isHeading
     }
 
     Cell {
-        Layout.preferredWidth: root.isWide ? 80 : 56
+        id: allocatedCell
+
+        width: root.isWide ? 80 : 56
         text: root.allocated
-        isHeading: root.isHeading
     }
 
     Cell {
-        Layout.preferredWidth: root.isWide ? 135 : 62
+        id: dueDateCell
+
+        width: root.isWide ? 135 : 62
         text: root.dueDate
-        isHeading: root.isHeading
     }
 
     Item {
         id: lastCell
 
-        Layout.preferredWidth: root.isWide ? 45 : 35
-        Layout.fillHeight: true
+        width: root.isWide ? 45 : 35
+        height: root.height
     }
 }

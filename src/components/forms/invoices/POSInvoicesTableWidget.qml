@@ -11,7 +11,6 @@ ColumnLayout {
 
     required property InvoicesTable table
     readonly property bool isEmpty: table.rows.count === 0
-    readonly property bool isWide: width >= 520
     readonly property int rowHeight: 44
 
     function takeFocus() {
@@ -22,11 +21,11 @@ ColumnLayout {
     Layout.fillHeight: table.isFullList
 
     InvoiceTableLine {
-        Layout.fillHeight: false
+        Layout.fillWidth: true
+        Layout.preferredWidth: 300
         Layout.preferredHeight: root.rowHeight
         visible: !root.isEmpty
         isHeading: true
-        isWide: root.isWide
         invoice: Strings.valueOf("invoice_id")
         outstanding: Strings.valueOf("outstanding") + " (" + root.table.currencyTitle + ")"
         allocated: Strings.valueOf("allocated") + " (" + root.table.currencyTitle + ")"
@@ -79,7 +78,6 @@ ColumnLayout {
 
             InvoiceTableLine {
                 anchors.fill: parent
-                isWide: root.isWide
                 invoice: row.title
                 outstanding: row.outstanding
                 allocated: row.allocated

@@ -60,7 +60,8 @@ RowLayout {
         label: Strings.valueOf("amount_paid")
         text: root.fields.paidText
         errorText: root.fields.errorText
-        selectsOnEveryTap: true
+        // Later, since the field places its cursor after this signal.
+        onReleased: Qt.callLater(selectAll) // qmllint disable
         onTextEdited: root.fields.edit(text)
 
         validator: RegularExpressionValidator {

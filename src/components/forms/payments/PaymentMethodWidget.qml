@@ -14,7 +14,7 @@ Pressable {
 
     objectName: "paymentMethod"
     text: title
-    implicitWidth: Math.max(110, implicitContentWidth + 24)
+    implicitWidth: Math.max(96, implicitContentWidth + 24)
     implicitHeight: showAmounts ? 66 : 54
     horizontalPadding: 12
     verticalPadding: 8
