@@ -10,7 +10,12 @@ void DebouncedSearch::edit(const QString &text)
     if (text == *m_text)
         return;
     m_text = text;
-    m_timer.startOnce(m_wait, [this] { submit(); });
+    submitAfter(m_wait);
+}
+
+void DebouncedSearch::submitAfter(std::chrono::milliseconds wait)
+{
+    m_timer.startOnce(wait, [this] { submit(); });
 }
 
 void DebouncedSearch::submit()

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void edit(const QString &text);
     // Searches now.
     Q_INVOKABLE void submit();
+    // Searches after that wait, in place of the search that was pending.
+    void submitAfter(std::chrono::milliseconds wait);
     // Sets the text and the query without searching.
     void reset(const QString &text = {});
 

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import DodoRAV.Kit
+
+// A text in a table of items. Its column takes the given `share` of the free width.
+AppText {
+    property int share: 1
+    property bool isHeading: false
+
+    size: 12
+    bold: isHeading
+    color: isHeading ? Theme.darkGrey : Theme.darkText
+    maximumLineCount: 2
+    Layout.fillWidth: true
+    Layout.preferredWidth: share
+}

@@ -1,0 +1,139 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import DodoRAV.Kit
+import DodoRAV.Components.Items
+
+// The table of related items.
+ColumnLayout {
+    id: root
+
+    required property ItemAlternativesController controller
+    property bool isLandscape
+    readonly property int gap: isLandscape ? 8 : 4
+
+    component RowAction: IconButton {
+        size: 20
+        padding: 4
+        color: Theme.amber
+    }
+
+    spacing: 8
+
+    RowLayout {
+        Layout.leftMargin: 2 * (28 + root.gap)
+        Layout.rightMargin: (root.controller.canReplace ? 2 : 1) * ((root.isLandscape ? 76 : 32) + root.gap)
+        spacing: root.gap
+
+        ItemCell {
+            share: 3
+            text: Strings.valueOf("item_code")
+            isHeading: true
+            visible: root.isLandscape
+        }
+
+        ItemCell {
+            share: 6
+            text: Strings.valueOf("item_name")
+            isHeading: true
+        }
+
+        ItemCell {
+            share: 3
+            text: Strings.valueOf("available_qty")
+            isHeading: true
+        }
+
+        ItemCell {
+            share: 3
+            text: Strings.valueOf("unit_price")
+            isHeading: true
+        }
+    }
+
+    Divider {
+        Layout.fillWidth: true
+    }
+
+    PagedListView {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        paging: root.controller.related
+        refreshable: false
+        emptyText: Strings.valueOf("no_alternatives")
+        emptyPicture: "no_results_image"
+
+        delegate: RowLayout {
+            id: row
+
+            required property int index
+            required property string itemId
+            required property string title
+            required property string quantity
+            required property string price
+            required property bool isSoldOut
+
+            objectName: "relatedItem"
+            width: root.width
+            height: root.isLandscape ? 52 : 68
+            spacing: root.gap
+
+            RowAction {
+                objectName: "details"
+                text: Strings.valueOf("item_details")
+                iconName: "info"
+                onClicked: root.controller.choose(row.index, ItemAlternativesController.Details)
+            }
+
+            RowAction {
+                objectName: "stock"
+                text: Strings.valueOf("show_item_stock")
+                iconName: "warehouse"
+                onClicked: root.controller.showStock(row.index)
+            }
+
+            ItemCell {
+                share: 3
+                text: row.itemId
+                visible: root.isLandscape
+            }
+
+            // A narrow table has the code over the name.
+            ItemCell {
+                share: 6
+                text: root.isLandscape ? row.title : row.itemId + "\n" + row.title
+                maximumLineCount: root.isLandscape ? 2 : 4
+            }
+
+            ItemCell {
+                share: 3
+                text: row.quantity
+            }
+
+            ItemCell {
+                share: 3
+                text: row.price
+            }
+
+            RelatedItemButton {
+                objectName: "add"
+                isLandscape: root.isLandscape
+                enabled: !row.isSoldOut
+                text: Strings.valueOf("add")
+                symbol: "add_shopping_cart"
+                color: Theme.primary
+                onClicked: root.controller.choose(row.index, ItemAlternativesController.Add)
+            }
+
+            RelatedItemButton {
+                objectName: "replace"
+                isLandscape: root.isLandscape
+                visible: root.controller.canReplace
+                text: Strings.valueOf("replace")
+                symbol: "swap_horiz"
+                onClicked: root.controller.choose(row.index, ItemAlternativesController.Replace)
+            }
+        }
+    }
+}
