@@ -12,6 +12,7 @@ ColumnLayout {
     required property InvoicesTable table
     readonly property bool isEmpty: table.rows.count === 0
     readonly property int rowHeight: 44
+    readonly property string searchText: table.searchText
 
     function takeFocus() {
         list.takeFocus();
@@ -19,6 +20,7 @@ ColumnLayout {
 
     spacing: 0
     Layout.fillHeight: table.isFullList
+    onSearchTextChanged: list.positionViewAtBeginning()
 
     InvoiceTableLine {
         Layout.fillWidth: true

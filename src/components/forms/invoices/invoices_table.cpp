@@ -60,7 +60,6 @@ void InvoicesTable::openPdf(int row)
 void InvoicesTable::search(const QString &text)
 {
     m_searchText = text;
-    m_rows.reset();
     update();
 }
 
