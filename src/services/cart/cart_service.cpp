@@ -12,11 +12,6 @@ namespace {
 
 constexpr int toastTop = 10;
 
-bool lacksTracking(const CartLine &line)
-{
-    return (line.isSerialRequired && !line.serialNumber) || (line.isBatchRequired && !line.batchCode);
-}
-
 } // namespace
 
 CartService::CartService(std::shared_ptr<POSSession> session, RightsChecker &rights, TransactionType transactionType)

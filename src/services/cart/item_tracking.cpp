@@ -15,6 +15,11 @@ bool hasBatch(const CartLine &line)
 
 } // namespace
 
+bool lacksTracking(const CartLine &line)
+{
+    return (line.isSerialRequired && !line.serialNumber) || (line.isBatchRequired && !line.batchCode);
+}
+
 ItemTracking::ItemTracking(std::shared_ptr<POSSession> session, TransactionType transactionType)
     : m_session(std::move(session)), m_transactionType(transactionType)
 {}

@@ -8,6 +8,9 @@
 
 class POSSession;
 
+// The line needs a batch or a serial that it does not have.
+bool lacksTracking(const CartLine &line);
+
 // It changes nothing. The checks take a line of the cart and the copy of it that is to be saved. Its tasks work on a
 // copy of it, so they may outlive it.
 class ItemTracking

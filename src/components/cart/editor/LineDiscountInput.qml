@@ -1,0 +1,13 @@
+import QtQuick
+import DodoRAV.Components.Cart
+import DodoRAV.Kit
+
+// The discount on one unit of the line in the editor.
+POSDiscountInputWidget {
+    required property CartLineDetailsController controller
+
+    enabled: controller.canEditDiscount
+    entry: controller.price.discount
+    currencyId: controller.facts.currencyId
+    currencyTitle: controller.facts.currencyTitle
+}

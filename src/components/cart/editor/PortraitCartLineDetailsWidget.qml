@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import DodoRAV.Components.Cart
+import DodoRAV.Kit
+
+// The line editor as a sheet, whose Save button stays in view.
+AppBottomSheet {
+    id: root
+
+    required property CartLineSheetController controller
+    readonly property CartLineDetailsController editor: controller.editor
+
+    function focusMissingField() {
+        tracking.missingField?.forceActiveFocus(Qt.OtherFocusReason);
+    }
+
+    sheetHeight: height - 100
+    Accessible.name: editor.facts.title
+    Component.onCompleted: Qt.callLater(focusMissingField)
+
+    ScrollColumn {
+        objectName: "lineEditor"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredHeight: 100
+        horizontalPadding: 30
+        spacing: 4
+
+        RowLayout {
+            spacing: 16
+
+            ItemImageWidget {
+                Layout.preferredWidth: root.width / 4
+                Layout.preferredHeight: root.width / 4
+                pictures: root.editor.pictures
+                imageUrl: root.editor.facts.imageUrl
+                itemId: root.editor.facts.itemCode
+                loadImage: root.editor.isOnline
+            }
+
+            ColumnLayout {
+                LineNameRow {
+                    controller: root.editor
+                    iconSize: 28
+                }
+
+                LineFact {
+                    label: Strings.valueOf("item_code")
+                    value: root.editor.facts.itemCode
+                }
+            }
+        }
+
+        RowLayout {
+            spacing: 16
+
+            LineFact {
+                label: Strings.valueOf("item_group")
+                value: root.editor.facts.itemGroup
+            }
+
+            LineFact {
+                label: Strings.valueOf("available_qty")
+                value: root.editor.facts.stock
+            }
+        }
+
+        POSQuantityWidget {
+            entry: root.editor.quantity
+        }
+
+        POSRateInputWidget {
+            controller: root.editor
+            readOnlyLabel: Strings.valueOf("rate")
+        }
+
+        LineDiscountInput {
+            controller: root.editor
+        }
+
+        UomWidget {
+            controller: root.editor
+        }
+
+        LineTrackingFields {
+            id: tracking
+
+            entry: root.editor.tracking
+        }
+
+        LineFact {
+            visible: value !== ""
+            label: Strings.valueOf("returned_line_id")
+            value: root.editor.facts.returnedLineId
+        }
+    }
+
+    LineSaveButton {
+        Layout.margins: 16
+        Layout.bottomMargin: 6
+        controller: root.editor
+    }
+}

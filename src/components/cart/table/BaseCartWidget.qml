@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import DodoRAV.Components.Cart
+import DodoRAV.Kit
+
+// The landscape table: a header over a list that builds only the rows in view, and the keys of the focused row.
+Item {
+    id: root
+
+    required property CartController controller
+    property real maximumListHeight: 0.35 * Window.height
+    readonly property real rowHeight: Math.max(48, Math.floor(0.07 * Window.height))
+    readonly property alias list: list
+
+    // The row that has the focus, or one of whose buttons has it.
+    function focusedRow(): int {
+        return list.indexAt(1, list.focusedItem.mapToItem(list.contentItem, 0, 1).y);
+    }
+
+    implicitHeight: header.height + Math.min(maximumListHeight, rowHeight * controller.lines.count)
+
+    CartColumns {
+        id: columnWidths
+
+        controller: root.controller
+        width: root.width
+    }
+
+    Row {
+        id: header
+
+        width: parent.width
+        height: 38
+
+        Repeater {
+            model: [["", "swap"], ["num", "number"], ["item_code", "item"], ["disc", "discount"], ["qty", "quantity"], ["picking_location", "location"], ["unit_price", "price"], ["price_after_discount", "price"], ["total_line", "price"]]
+
+            TableTitleWidget {
+                required property var modelData
+
+                width: columnWidths[modelData[1]]
+                height: header.height
+                visible: width > 0
+                text: modelData[0] ? Strings.valueOf(modelData[0]) : ""
+            }
+        }
+    }
+
+    AppListView {
+        id: list
+
+        objectName: "cartList"
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        model: root.visible ? root.controller.lines : null
+        reuseItems: true
+        // The hyphen of a code that is typed or scanned is no minus.
+        Keys.onPressed: event => event.accepted = event.key === Qt.Key_Minus && !(event.modifiers & Qt.KeypadModifier)
+
+        delegate: CartRow {
+            width: list.width
+            height: root.rowHeight
+            controller: root.controller
+            columns: columnWidths
+        }
+    }
+
+    Connections {
+        target: root.controller
+
+        function onRowTouched(row: int) {
+            list.positionViewAtIndex(row, ListView.Contain);
+        }
+    }
+
+    ShortcutScope {
+        target: root
+
+        KeyShortcut {
+            key: Qt.Key_T
+            alt: true
+            onActivated: root.controller.tap(root.focusedRow())
+        }
+
+        KeyShortcut {
+            key: Qt.Key_Plus
+            onActivated: root.controller.increment(root.focusedRow())
+        }
+
+        KeyShortcut {
+            key: Qt.Key_Plus
+            shift: true
+            onActivated: root.controller.increment(root.focusedRow())
+        }
+
+        KeyShortcut {
+            key: Qt.Key_Minus
+            onActivated: root.controller.decrement(root.focusedRow())
+        }
+
+        KeyShortcut {
+            key: Qt.Key_Delete
+            onActivated: root.controller.remove(root.focusedRow())
+        }
+    }
+}

@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import DodoRAV.Components.Cart
+import DodoRAV.Kit
+
+// The portrait table: the first lines, and a link that shows the rest.
+Column {
+    id: root
+
+    required property CartController controller
+    readonly property real rowHeight: 60
+    readonly property real discountWidth: controller.showDiscount ? 58 : 0
+    readonly property real quantityWidth: 48
+    readonly property real priceWidth: 82
+    readonly property real nameWidth: width - discountWidth - quantityWidth - priceWidth - (controller.canRemove ? 40 : 0)
+    readonly property alias list: list
+
+    Row {
+        width: root.width
+
+        Repeater {
+            model: [["item_name", root.nameWidth], ["disc", root.discountWidth], ["qty", root.quantityWidth], ["unit_price", root.priceWidth]]
+
+            TableTitleWidget {
+                required property var modelData
+
+                width: modelData[1]
+                height: 34
+                visible: width > 0
+                text: Strings.valueOf(modelData[0])
+            }
+        }
+    }
+
+    AppListView {
+        id: list
+
+        width: root.width
+        height: root.rowHeight * root.controller.portraitRowCount
+        model: root.visible ? root.controller.lines : null
+        interactive: false
+        cacheBuffer: 0
+
+        delegate: Pressable {
+            id: row
+
+            required property int index
+            required property string title
+            required property string discountPercent
+            required property string quantity
+            required property string otherUnit
+            required property string netRate
+            required property bool isOfferLine
+
+            objectName: "cartLine"
+            width: list.width
+            height: root.rowHeight
+            visible: index < root.controller.portraitRowCount
+            enabled: !isOfferLine && !root.controller.readOnly
+            opacity: isOfferLine ? 0.5 : 1
+            text: title
+            focusRingColor: Theme.primary
+            Accessible.role: Accessible.ListItem
+            onClicked: root.controller.tap(index)
+
+            Divider {
+                width: parent.width
+                color: Theme.lightGrey
+            }
+
+            Row {
+                anchors.fill: parent
+
+                CartLineWidget {
+                    width: root.nameWidth
+                    height: row.height
+                    padding: 4
+                    text: row.title
+                    maximumLineCount: 3
+                }
+
+                CartLineWidget {
+                    objectName: "discount"
+                    width: root.discountWidth
+                    height: row.height
+                    text: row.discountPercent
+                }
+
+                CartQuantityCell {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: root.quantityWidth
+                    quantity: row.quantity
+                    unit: row.otherUnit
+                }
+
+                CartLineWidget {
+                    objectName: "unitPrice"
+                    width: root.priceWidth
+                    height: row.height
+                    text: row.netRate
+                }
+
+                CartDeleteButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.controller.canRemove
+                    focusPolicy: Qt.TabFocus
+                    onClicked: root.controller.remove(row.index)
+                }
+            }
+        }
+    }
+
+    FlatButton {
+        objectName: "expandCart"
+        anchors.right: parent.right
+        visible: root.controller.isExpandable
+        text: root.controller.isExpanded ? Strings.valueOf("collapse") : Strings.valueOf("expand")
+        trailingIconName: root.controller.isExpanded ? "expand_less" : "expand_more"
+        onClicked: root.controller.toggleExpanded()
+    }
+}
