@@ -10,6 +10,9 @@ T.Popup {
 
     required property PrimaryTextFormField field
     property var suggestions: []
+    // Optional texts under each suggestion and at its end.
+    property var subtitles: []
+    property var notes: []
     property int highlightedIndex: -1
     property bool bold: false
 
@@ -37,6 +40,8 @@ T.Popup {
         model: root.visible ? root.suggestions : []
 
         delegate: CustomListTile {
+            id: tile
+
             required property int index
             required property string modelData
 
@@ -45,14 +50,21 @@ T.Popup {
             height: 49
             radius: 12
             title: modelData
+            subtitle: root.subtitles[index] ?? ""
             dense: true
+            verticalDensity: -4
             titleLabel.size: 14
             titleLabel.bold: root.bold
-            titleLabel.maximumLineCount: 2
+            titleLabel.maximumLineCount: subtitle === "" ? 2 : 1
             color: index === root.highlightedIndex ? Theme.focus : "transparent"
             focusPolicy: Qt.NoFocus
             endsEditing: false
             onClicked: root.picked(index)
+
+            trailing: AppText {
+                text: root.notes[tile.index] ?? ""
+                size: 12
+            }
         }
     }
 }

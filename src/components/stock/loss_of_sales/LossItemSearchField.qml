@@ -1,0 +1,49 @@
+import QtQuick
+import DodoRAV.Kit
+import DodoRAV.Components.Stock
+
+// The search that adds items to a lost sale.
+PrimaryTextFormField {
+    id: root
+
+    required property LossItemSearch search
+
+    objectName: "lossItemSearch"
+    placeholderText: Strings.valueOf("loss_search_items")
+    text: search.text
+    topPadding: 12
+    bottomPadding: 12
+    prefixGap: 0
+    Keys.onDownPressed: search.moveHighlight(1)
+    Keys.onUpPressed: search.moveHighlight(-1)
+    Keys.onEscapePressed: event => {
+        event.accepted = popup.visible;
+        search.dismiss();
+    }
+    onAccepted: search.pickHighlighted()
+    onTextEdited: search.search(text)
+    onReleased: search.search(text)
+
+    background: Rectangle {
+        radius: 10
+        border.color: root.activeFocus ? Theme.primary : Theme.grey
+    }
+
+    prefix: Icon {
+        width: 44
+        name: "search"
+        color: Theme.darkGrey
+    }
+
+    SuggestionPopup {
+        id: popup
+
+        field: root
+        visible: root.activeFocus && suggestions.length > 0
+        suggestions: root.search.titles
+        subtitles: root.search.ids
+        notes: root.search.prices
+        highlightedIndex: root.search.highlightedIndex
+        onPicked: index => root.search.pick(index)
+    }
+}

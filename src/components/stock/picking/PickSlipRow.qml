@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import DodoRAV.Kit
+
+// The four equal columns of the pick slip.
+Row {
+    id: root
+
+    property var cells: []
+    property color color: Theme.darkText
+
+    Repeater {
+        model: root.cells
+
+        CustomTableTextWidget {
+            required property string modelData
+
+            anchors.verticalCenter: parent?.verticalCenter
+            width: root.width / 4
+            text: modelData
+            size: 13
+            bold: true
+            color: root.color
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 3
+        }
+    }
+}
