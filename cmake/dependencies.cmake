@@ -16,3 +16,6 @@ if(NOT EXISTS ${DODORAV_NPM_DIR}/bootstrap)
 endif()
 find_file(DODORAV_ICON_FONT MaterialIcons-Regular.ttf REQUIRED
           PATHS /usr/share/fonts/truetype/material-design-icons-iconfont)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_path(DODORAV_ISO_CODES_DIR iso-codes/json/iso_3166-1.json REQUIRED PATHS /usr/share)
+find_path(DODORAV_FLAGS_DIR sa.png REQUIRED PATHS /usr/share/flags/countries/16x11)

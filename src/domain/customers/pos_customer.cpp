@@ -16,6 +16,22 @@ void assignTo(const QString &customerId, std::optional<std::vector<Part>> &parts
 
 } // namespace
 
+QString POSCustomer::storedVatNumber() const
+{
+    if (vatNumber)
+        return *vatNumber;
+    return zatcaConfig ? zatcaConfig->vatNumber.value_or(QString()) : QString();
+}
+
+std::optional<CustomerZatcaBuyersIds> POSCustomer::buyerIdOf(const QString &typeCode) const
+{
+    if (!zatcaConfig)
+        return std::nullopt;
+    const auto *found =
+        firstWhere(zatcaConfig->buyerIds, [&](const auto &entry) { return entry.typeCode == typeCode; });
+    return found ? std::optional(*found) : std::nullopt;
+}
+
 POSCustomer POSCustomer::withNewId(const QString &newId,
                                    const std::optional<std::vector<CustomerZatcaBuyersIds>> &buyerIds) const
 {

@@ -74,6 +74,9 @@ struct POSCustomer
     TitledItem toTitledItem() const { return {id, title}; }
     double availableCredit() const { return creditLimit - totalUnpaidAmountOffline; }
     bool hasPrimaryPhone() const { return phone && !phone->isEmpty(); }
+    // Empty when the customer has none.
+    QString storedVatNumber() const;
+    std::optional<CustomerZatcaBuyersIds> buyerIdOf(const QString &typeCode) const;
 
     // The customer under the id that the server gave it. Of the buyer ids only the codes and values are read;
     // without that list the customer has no e-invoicing data.

@@ -6,6 +6,7 @@ CustomListTile {
     id: root
 
     required property int index
+    required property string picture
     required property string initials
     required property bool hasDetails
     required title
@@ -30,10 +31,19 @@ CustomListTile {
     subtitleLabel.size: 14
     subtitleLabel.color: textColor
 
-    leading: InitialsAvatar {
-        visible: root.initials !== ""
-        initials: root.initials
-    }
+    leading: [
+        Image {
+            visible: root.picture !== ""
+            width: 24
+            height: 17
+            source: root.picture
+            fillMode: Image.PreserveAspectFit
+        },
+        InitialsAvatar {
+            visible: root.initials !== ""
+            initials: root.initials
+        }
+    ]
 
     trailing: IconButton {
         objectName: "rowDetails"

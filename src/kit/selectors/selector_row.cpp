@@ -6,6 +6,7 @@ std::vector<Role<SelectorRow>> SelectorRow::roles()
 {
     return {{"title", &SelectorRow::title},
             {"subtitle", &SelectorRow::subtitle},
+            {"picture", &SelectorRow::picture},
             {"initials", [](const SelectorRow &row) { return row.hasAvatar ? getInitials(row.title) : QString(); }},
             {"hasDetails", &SelectorRow::hasDetails},
             {"selected", &SelectorRow::isSelected}};

@@ -5,13 +5,6 @@
 
 namespace {
 
-QString vatOf(const POSCustomer &customer)
-{
-    if (customer.vatNumber)
-        return *customer.vatNumber;
-    return customer.zatcaConfig ? customer.zatcaConfig->vatNumber.value_or(QString()) : QString();
-}
-
 std::vector<ZatcaBuyerIdsIn> sentBuyerIds(const std::vector<CustomerZatcaBuyersIds> &buyerIds)
 {
     return mapL(buyerIds, [](const CustomerZatcaBuyersIds &buyerId) {
@@ -46,7 +39,7 @@ CreateCustomerIn CreateCustomerIn::fromDomainModel(const POSCustomer &customer,
                               .email = customer.email,
                               .nationalId = customer.nationalId,
                               .notes = customer.notes,
-                              .vat = vatOf(customer),
+                              .vat = customer.storedVatNumber(),
                               .zatcaBuyerIds = buyerIds.transform(sentBuyerIds)};
     for (const auto &number : customer.mobileNumbers.value_or(std::vector<POSCustomerPhone>()))
         creation.phones << number.phone;
@@ -57,7 +50,7 @@ CreateCustomerIn CreateCustomerIn::fromDomainModel(const POSCustomer &customer,
 
 UpdateCustomerIn UpdateCustomerIn::fromDomainModel(const POSCustomer &customer)
 {
-    UpdateCustomerIn update{.customerId = customer.id, .vat = vatOf(customer)};
+    UpdateCustomerIn update{.customerId = customer.id, .vat = customer.storedVatNumber()};
     if (customer.zatcaConfig)
         update.zatcaBuyerIds = sentBuyerIds(customer.zatcaConfig->buyerIds);
     return update;

@@ -126,11 +126,7 @@ Task<ValidationError> CustomerService::createCustomer(POSCustomer customer, Buye
 
 Task<bool> CustomerService::updateCustomer(POSCustomer customer) const
 {
-    const auto sale = m_session->currentTransaction();
-    if (!succeeded(co_await m_manager.updateCustomerDetails(customer)))
-        co_return false;
-    sale->customer = co_await m_manager.latest(customer);
-    co_return true;
+    co_return succeeded(co_await m_manager.updateCustomerDetails(customer));
 }
 
 Task<std::optional<QString>> CustomerService::createAddress(CustomerAddress address) const

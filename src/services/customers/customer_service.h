@@ -21,6 +21,7 @@ class CustomerService
 public:
     CustomerService(std::shared_ptr<POSSession> session, TransactionType transactionType);
 
+    POSSession &session() const { return *m_session; }
     bool isOnline() const;
     std::optional<POSCustomer> defaultCustomer() const;
     // In upper case.
@@ -31,6 +32,8 @@ public:
     Task<> reload();
 
     Task<std::optional<POSCustomer>> getCustomerById(QString id) const;
+    // The stored record, if there is one: a copy on a screen may be older.
+    Task<POSCustomer> latest(POSCustomer customer) const { return m_manager.latest(std::move(customer)); }
     // Among the profile's customer groups.
     Task<std::vector<POSCustomer>> loadCustomerPage(int offset, QString text, CustomerFilters filters = {}) const;
 

@@ -1,0 +1,13 @@
+// The three dialogs in which a customer is found, created and completed. Each call ends when its dialog has closed.
+#pragma once
+
+#include "services/customers/customer_service.h"
+
+// The chosen customer, or the current one when nobody was chosen.
+Task<std::optional<POSCustomer>> showSearchDialog(CustomerService service, std::optional<POSCustomer> current);
+
+// True when a customer was created, who is then the open transaction's.
+Task<bool> addCustomer(CustomerService service);
+
+// What is changed there reaches the open transaction only when this is its customer.
+Task<> showCustomerDetails(CustomerService service, POSCustomer customer);
