@@ -1,5 +1,4 @@
 import QtQuick
-import DodoRAV.Components.Cart
 import DodoRAV.Kit
 
 // A field for digits and a point whose owner keeps the `value`. One that the owner rewrites as it is typed is selected.

@@ -6,13 +6,16 @@
 #include "components/items/variants/item_variants_cubit.h"
 #include "components/stock/stock_dialogs.h"
 #include "kit/prompts/url_helper.h"
-#include "server/files/stream_file_client.h"
+#include "services/items/item_pictures.h"
 #include "services/items/item_service.h"
 #include "services/session/pos_session.h"
 
 ItemActions::ItemActions(Controller *parent, std::shared_ptr<ItemService> items, Clipboard &clipboard, AddItem addItem)
-    : Controller(parent), m_items(std::move(items)), m_clipboard(clipboard), m_addItem(std::move(addItem)),
-      m_pictures(this, std::bind_front(&ItemActions::downloadPicture, this))
+    : Controller(parent),
+      m_items(std::move(items)),
+      m_clipboard(clipboard),
+      m_addItem(std::move(addItem)),
+      m_pictures(this, std::bind_front(downloadItemPicture, std::cref(session())))
 {}
 
 POSSession &ItemActions::session() const
@@ -23,7 +26,7 @@ POSSession &ItemActions::session() const
 bool ItemActions::isOutOfStock(const POSItem &item) const
 {
     return m_items->transactionType() == TransactionType::Sales && session().profileData().hideUnavailableItems
-        && isSoldOut(item);
+           && isSoldOut(item);
 }
 
 void ItemActions::copyCode(const POSItem &item) const
@@ -110,11 +113,4 @@ Task<> ItemActions::pickVariants()
     const auto variants = picker->selectedItems();
     for (const POSItem &variant : variants)
         co_await add({.item = variant});
-}
-
-Task<Result<QString>> ItemActions::downloadPicture(QString url, QString directory, QString fallbackFileName) const
-{
-    const StreamFileClient client(session().calls(), session().user()->credentials());
-    const auto file = co_await client.streamFile(QUrl(url), directory, fallbackFileName);
-    co_return file ? Result<QString>(file->data) : std::unexpected(file.error().message);
 }

@@ -47,7 +47,6 @@ private:
     Task<> showDetailsDialog();
     Task<> pickAlternative(POSItem item, ReplaceLine replace);
     Task<> pickVariants();
-    Task<Result<QString>> downloadPicture(QString url, QString directory, QString fallbackFileName) const;
 
     std::shared_ptr<ItemService> m_items;
     Clipboard &m_clipboard;

@@ -2,14 +2,19 @@ import QtQuick
 import DodoRAV.Components.Cart
 
 // While it is enabled, editing a line opens the editor's sheet. A screen enables it where it has no panel for that.
-Connections {
+Item {
     id: root
 
     required property CartLineDetailsController controller
 
-    function onEditingRequested() {
-        root.controller.showSheet();
-    }
+    visible: false
 
-    target: controller
+    Connections {
+        target: root.controller
+        enabled: root.enabled
+
+        function onEditingRequested() {
+            root.controller.showSheet();
+        }
+    }
 }

@@ -9,11 +9,6 @@ Surface {
 
     required property CartLineDetailsController controller
 
-    function focusFirstField() {
-        if (visible)
-            (tracking.missingField ?? quantity.field).forceActiveFocus(Qt.OtherFocusReason);
-    }
-
     objectName: "lineEditor"
     enabled: controller.hasLine
     radius: 10
@@ -22,7 +17,8 @@ Surface {
         target: root.controller
 
         function onEditingRequested() {
-            Qt.callLater(root.focusFirstField);
+            if (root.visible)
+                (tracking.missingField ?? quantity.field).forceActiveFocus(Qt.OtherFocusReason);
         }
     }
 
@@ -39,7 +35,7 @@ Surface {
         anchors.bottomMargin: 10
         width: parent.width
         horizontalPadding: 30
-        spacing: 4
+        spacing: 8
 
         LineNameRow {
             controller: root.controller

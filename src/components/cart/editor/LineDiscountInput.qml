@@ -1,6 +1,5 @@
 import QtQuick
 import DodoRAV.Components.Cart
-import DodoRAV.Kit
 
 // The discount on one unit of the line in the editor.
 POSDiscountInputWidget {

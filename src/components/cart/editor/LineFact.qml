@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import DodoRAV.Components.Cart
 import DodoRAV.Kit
 
 // Something about the line that cannot be changed, as compact as the fields around it.
@@ -9,5 +8,7 @@ ItemInfoWidget {
     verticalDensity: -4
     titleLabel.size: 12
     titleLabel.bold: true
+    subtitleLabel.topPadding: 6
+    subtitleLabel.bottomPadding: 6
     Layout.preferredWidth: 200
 }

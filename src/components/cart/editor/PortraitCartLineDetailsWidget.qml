@@ -10,13 +10,9 @@ AppBottomSheet {
     required property CartLineSheetController controller
     readonly property CartLineDetailsController editor: controller.editor
 
-    function focusMissingField() {
-        tracking.missingField?.forceActiveFocus(Qt.OtherFocusReason);
-    }
-
     sheetHeight: height - 100
     Accessible.name: editor.facts.title
-    Component.onCompleted: Qt.callLater(focusMissingField)
+    Component.onCompleted: tracking.missingField?.forceActiveFocus(Qt.OtherFocusReason)
 
     ScrollColumn {
         objectName: "lineEditor"
@@ -24,7 +20,7 @@ AppBottomSheet {
         Layout.fillHeight: true
         Layout.preferredHeight: 100
         horizontalPadding: 30
-        spacing: 4
+        spacing: 8
 
         RowLayout {
             spacing: 16

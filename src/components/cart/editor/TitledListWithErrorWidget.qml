@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import DodoRAV.Components.Cart
 import DodoRAV.Kit
 
 // A titled list of choices, with a red mark while it `isMissing`.

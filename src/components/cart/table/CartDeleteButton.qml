@@ -1,5 +1,4 @@
 import QtQuick
-import DodoRAV.Components.Cart
 import DodoRAV.Kit
 
 // Removes a row's line. The keyboard has the Delete key for that.

@@ -1,5 +1,4 @@
 import QtQuick
-import DodoRAV.Components.Cart
 import DodoRAV.Kit
 
 // A centred text cell of a table, which shrinks to fit its `maximumLineCount`.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import DodoRAV.Components.Cart
 import DodoRAV.Kit
 
@@ -41,6 +42,7 @@ Column {
         model: root.visible ? root.controller.lines : null
         interactive: false
         cacheBuffer: 0
+        ScrollBar.vertical: null
 
         delegate: Pressable {
             id: row

@@ -1,5 +1,4 @@
 import QtQuick
-import DodoRAV.Components.Cart
 import DodoRAV.Kit
 
 // The plus or the minus beside a quantity.
