@@ -11,6 +11,7 @@ T.TextField {
     property color labelColor: Theme.grey
     property int labelSize: 12
     property bool isMandatory: false
+    property color markColor: labelColor
     property int placeholderSize: font.pixelSize
     property string errorText
     property bool hasError: errorText !== ""
@@ -97,12 +98,14 @@ T.TextField {
     }
 
     AppText {
+        id: caption
+
         property real raised: root.isLabelRaised ? 1 : 0
 
         x: root.leftPadding
         y: 5 * raised + (1 - raised) * (line.y + (line.height - height) / 2)
         width: root.width - root.leftPadding - root.rightPadding
-        text: root.isMandatory && root.label !== "" ? root.label + " *" : root.label
+        text: root.label
         size: root.labelSize
         scale: 1 + raised * (Math.min(1, 12 / size) - 1)
         transformOrigin: root.LayoutMirroring.enabled ? Item.TopRight : Item.TopLeft
@@ -115,6 +118,17 @@ T.TextField {
             NumberAnimation {
                 duration: Theme.shortAnimation
             }
+        }
+
+        AppText {
+            anchors.left: parent.left
+            anchors.leftMargin: caption.contentWidth + 4
+            visible: root.isMandatory && root.label !== ""
+            text: "*"
+            size: root.labelSize
+            bold: true
+            color: root.markColor
+            Accessible.ignored: true
         }
     }
 

@@ -9,13 +9,13 @@ struct SelectorRow
 {
     QString title;
     QString subtitle;
-    // The address of a small picture, such as a flag, that the row starts with.
-    QString picture;
     // The row starts with the initials of its title.
     bool hasAvatar = false;
     // The row ends with an info button.
     bool hasDetails = false;
     bool isSelected = false;
+    // The address of a small picture, such as a flag, that the row starts with.
+    QString picture;
     // The entry itself; the selector fills it in.
     std::any item;
 

@@ -41,8 +41,11 @@ FormDialog {
     AutoCompleteTextFormField {
         objectName: "country"
         label: Strings.valueOf("country")
-        labelColor: Theme.darkGrey
-        restingColor: Theme.lightGrey
+        isLabelRaised: true
+        topPadding: 24
+        labelColor: Theme.darkText
+        markColor: Theme.red
+        restingColor: Theme.divider
         isMandatory: root.controller.country.isMandatory
         options: root.controller.countries
         text: root.controller.country.text

@@ -41,7 +41,7 @@ ColumnLayout {
                 readOnly: row.isStored || root.emails.isBusy
                 placeholderText: Strings.valueOf("email")
                 font.pixelSize: 12
-                restingColor: Theme.lightGrey
+                restingColor: Theme.divider
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 onTextEdited: root.emails.setText(row.index, text)
                 onAccepted: root.emails.send(row.index)

@@ -62,7 +62,7 @@ RowLayout {
         objectName: "phone"
         placeholderText: Strings.valueOf("phone_number")
         placeholderSize: 12
-        restingColor: Theme.lightGrey
+        restingColor: Theme.divider
         text: root.text
         // A stored text that is longer must not be cut.
         maximumLength: Math.max(15, root.text.length)

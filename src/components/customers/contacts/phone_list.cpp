@@ -70,8 +70,8 @@ Task<> PhoneList::chooseRegion(int row)
     const auto rowOf = [current = m_rows.at(row).region](const QString &region) {
         // The marks keep the plus sign before its digits in an Arabic line.
         return SelectorRow{.title = countryNameOf(region) + "  \u2066" + dialCodeOf(region) + "\u2069",
-                           .picture = flagOf(region),
-                           .isSelected = region == current};
+                           .isSelected = region == current,
+                           .picture = flagOf(region)};
     };
     const auto picked =
         co_await showGenericSelector(m_service.session().navigator(), mapL(regions, rowOf), {.width = 400});

@@ -26,6 +26,7 @@ RowLayout {
 
         Layout.fillWidth: true
         bold: true
+        wrapMode: Text.NoWrap
     }
 
     IconButton {

@@ -70,6 +70,8 @@ FormDialog {
         objectName: "notes"
         label: Strings.valueOf("notes")
         field: root.controller.notes
+        // Also when locked, so that long notes can be read to their end.
+        enabled: true
     }
 
     ColumnLayout {
