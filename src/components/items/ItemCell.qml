@@ -7,10 +7,12 @@ AppText {
     property int share: 1
     property bool isHeading: false
 
-    size: 12
+    size: isHeading ? 11 : 12
     bold: isHeading
     color: isHeading ? Theme.darkGrey : Theme.darkText
     maximumLineCount: 2
+    verticalAlignment: Text.AlignVCenter
     Layout.fillWidth: true
+    Layout.fillHeight: true
     Layout.preferredWidth: share
 }

@@ -12,6 +12,7 @@ Pressable {
 
     implicitHeight: body.implicitHeight + 20
     radius: 10
+    inkColor: Theme.amber
     Accessible.role: interactive ? Accessible.CheckBox : Accessible.ListItem
     Accessible.checked: isTicked
 

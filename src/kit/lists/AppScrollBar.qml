@@ -11,7 +11,7 @@ T.ScrollBar {
     padding: 2
     minimumSize: 0.08
     hoverEnabled: true
-    visible: size > 0 && size < 0.999
+    visible: enabled && size > 0 && size < 0.999
 
     contentItem: Rectangle {
         radius: 3

@@ -19,7 +19,9 @@ GridView {
     highlightMoveDuration: 0
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: refreshable ? Flickable.DragOverBounds : Flickable.StopAtBounds
-    ScrollBar.vertical: AppScrollBar {}
+    ScrollBar.vertical: AppScrollBar {
+        enabled: root.interactive
+    }
     Accessible.role: Accessible.List
 
     footer: PagingFooter {

@@ -22,6 +22,8 @@ ColumnLayout {
     spacing: 8
 
     RowLayout {
+        Layout.fillHeight: false
+        Layout.preferredHeight: 36
         Layout.leftMargin: 2 * (28 + root.gap)
         Layout.rightMargin: (root.controller.canReplace ? 2 : 1) * ((root.isLandscape ? 76 : 32) + root.gap)
         spacing: root.gap
@@ -34,7 +36,7 @@ ColumnLayout {
         }
 
         ItemCell {
-            share: 6
+            share: 5
             text: Strings.valueOf("item_name")
             isHeading: true
         }
@@ -76,7 +78,7 @@ ColumnLayout {
 
             objectName: "relatedItem"
             width: root.width
-            height: root.isLandscape ? 52 : 68
+            height: root.isLandscape ? 52 : 76
             spacing: root.gap
 
             RowAction {
@@ -101,7 +103,7 @@ ColumnLayout {
 
             // A narrow table has the code over the name.
             ItemCell {
-                share: 6
+                share: 5
                 text: root.isLandscape ? row.title : row.itemId + "\n" + row.title
                 maximumLineCount: root.isLandscape ? 2 : 4
             }

@@ -10,6 +10,7 @@ LandscapePopup {
 
     required property PharmacyDetails controller
 
+    dialogHeight: naturalHeight
     padding: 20
     spacing: 12
 

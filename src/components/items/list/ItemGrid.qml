@@ -29,7 +29,6 @@ PagedGridView {
     interactive: !limited
     refreshable: !limited
     keyNavigationEnabled: !limited
-    emptyText: Strings.valueOf("no_items")
 
     delegate: POSItemWidget {
         width: root.cellWidth

@@ -6,18 +6,13 @@ import DodoRAV.Kit
 import DodoRAV.Components.Forms
 import DodoRAV.Components.Items
 
-// The results as rows under a header that stays in place.
+// The results as rows whose columns are those of ItemTableHeader.
 PagedListView {
     id: root
 
     required property ItemListController controller
 
     paging: controller.results
-    headerPositioning: ListView.OverlayHeader
-
-    header: ItemTableHeader {
-        width: ListView.view?.width ?? 0
-    }
 
     delegate: Pressable {
         id: row

@@ -4,8 +4,7 @@ import DodoRAV.Kit
 import DodoRAV.Components.Items
 
 Rectangle {
-    z: 2
-    height: 40
+    implicitHeight: 40
     color: Theme.lightGrey
     radius: 6
 

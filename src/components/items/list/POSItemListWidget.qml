@@ -160,6 +160,12 @@ FocusScope {
             }
         }
 
+        ItemTableHeader {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: root.controller.isListView
+        }
+
         ItemResultsView {
             id: results
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import DodoRAV.Kit
-import DodoRAV.Components.Items
 
 // A list of offers that says so when it is empty.
 AppListView {
