@@ -7,6 +7,7 @@ RouteTable::RouteTable(Composition &app)
     add(Routes::root, [] { return View{"LaunchScreen", makeController<Controller>()}; });
     add(Routes::underConstruction, [] { return View{"UnderConstructionScreen", makeController<Controller>()}; });
     addAccountRoutes(*this, app);
+    addDiagnosticsRoutes(*this, app);
     addDocumentRoutes(*this, app);
     addHomeRoutes(*this, app);
     addSignInRoutes(*this, app);

@@ -15,6 +15,7 @@ inline constexpr auto contactUs = "/contactUs";
 inline constexpr auto deleteAccount = "/deleteAccount";
 inline constexpr auto cancelDeleteAccount = "/cancelDeleteAccount";
 inline constexpr auto customerStatement = "/customerStatement";
+inline constexpr auto logHistory = "/logHistory";
 inline constexpr auto totp = "/totp";
 inline constexpr auto underConstruction = "/underConstruction";
 

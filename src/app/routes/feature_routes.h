@@ -4,6 +4,7 @@
 #include "app/route_table.h"
 
 void addAccountRoutes(RouteTable &routes, Composition &app);
+void addDiagnosticsRoutes(RouteTable &routes, Composition &app);
 void addDocumentRoutes(RouteTable &routes, Composition &app);
 void addHomeRoutes(RouteTable &routes, Composition &app);
 void addSignInRoutes(RouteTable &routes, Composition &app);

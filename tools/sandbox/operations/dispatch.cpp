@@ -12,6 +12,7 @@ const Operation *findOperation(const std::string &name)
         for (const auto subject : {
                  identityOperations,
                  accountDeletionOperations,
+                 contactOperations,
                  masterDataOperations,
                  downloadOperations,
                  shiftOperations,

@@ -56,6 +56,7 @@ using Operations = std::vector<Operation>;
 // A new subject is declared here and listed in dispatch.cpp.
 Operations identityOperations();
 Operations accountDeletionOperations();
+Operations contactOperations();
 Operations masterDataOperations();
 Operations downloadOperations();
 Operations shiftOperations();

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import DodoRAV.Kit
+import DodoRAV.Components.Customers
 import DodoRAV.Components.Stock
 
 // The form that records a lost sale.
@@ -61,20 +62,19 @@ AdaptiveDialog {
         Layout.preferredHeight: 0
         visible: root.showsForm
         enabled: !root.controller.isSubmitting
-        padding: 3
+        Layout.leftMargin: -12
+        Layout.rightMargin: -12
+        horizontalPadding: 12
+        verticalPadding: 3
         spacing: 12
 
-        FormRow {
-            objectName: "customer"
-            text: Strings.valueOf("customer")
-            value: root.controller.customerName
-            onClicked: root.controller.chooseCustomer()
-
-            ClearTextButton {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                onClicked: root.controller.clearCustomer()
-            }
+        POSCustomerSelectorWidget {
+            Layout.fillWidth: true
+            name: root.controller.customerName
+            canSelect: true
+            canClear: true
+            onSelectClicked: root.controller.chooseCustomer()
+            onClearClicked: root.controller.clearCustomer()
         }
 
         LossOfSalesReasonsWidget {

@@ -1,22 +1,13 @@
 #include "components/stock/loss_of_sales/loss_of_sale_cubit.h"
 
+#include "components/customers/selection/customer_dialogs.h"
 #include "core/localizations.h"
 #include "core/money.h"
-#include "kit/selectors/paged_item_selector.h"
 #include "server/items/loss_of_sale.h"
 #include "services/connection/failure_text.h"
 #include "services/customers/customer_service.h"
 #include "services/items/picture_download.h"
 #include "services/session/pos_session.h"
-
-namespace {
-
-Task<Result<std::vector<POSCustomer>>> fetchCustomers(CustomerService service, SelectorQuery query, PageRequest page)
-{
-    co_return co_await service.loadCustomerPage(page.offset, query.text);
-}
-
-} // namespace
 
 LossOfSaleCubit::LossOfSaleCubit(std::shared_ptr<POSSession> session, std::vector<LossOfSaleLine> lines,
                                  bool isTransactionConversion)
@@ -130,10 +121,8 @@ Task<> LossOfSaleCubit::getLossOfSaleReasons()
 
 Task<> LossOfSaleCubit::askForCustomer()
 {
-    const PagedItemSelector<POSCustomer> selector{
-        .fetch = std::bind_front(fetchCustomers, CustomerService(m_session, TransactionType::Sales)),
-        .rowOf = [](const POSCustomer &customer) { return SelectorRow{.title = customer.title, .hasAvatar = true}; }};
-    if (auto customer = co_await showPagedItemSelector(m_session->navigator(), m_session->clock(), selector))
+    const CustomerService service(m_session, TransactionType::Sales);
+    if (auto customer = co_await showSearchDialog(service, *m_customer))
         m_customer = std::move(customer);
 }
 

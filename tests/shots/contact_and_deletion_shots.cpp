@@ -1,0 +1,25 @@
+#include "support/app/journey.h"
+
+using ContactAndDeletionShots = InVariants<Journey>;
+IN_EVERY_VARIANT(ContactAndDeletionShots);
+
+TEST_P(ContactAndDeletionShots, Screens)
+{
+    launchSignedIn();
+    open(Routes::contactUs);
+    ui().shoot("contact");
+    ui().click("back");
+
+    open(Routes::deleteAccount);
+    ui().shoot("deletion-question");
+    ui().click("continue");
+    ui().click("reason[0]");
+    ui().shoot("deletion-reasons");
+    ui().click("submit");
+    ui().item("message");
+    ui().shoot("deletion-requested");
+    ui().click("ok");
+
+    open(Routes::cancelDeleteAccount);
+    ui().shoot("deletion-cancel");
+}

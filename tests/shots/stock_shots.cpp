@@ -1,0 +1,48 @@
+#include "components/stock/loss_of_sales/loss_of_sale_cubit.h"
+#include "components/stock/stock_dialogs.h"
+#include "sandbox/sample/pharmacy.h"
+#include "services/items/item_service.h"
+#include "services/session/pos_session.h"
+#include "support/app/pos_journey.h"
+
+using namespace sandbox::sample;
+
+using StockShots = InVariants<PosJourney>;
+IN_EVERY_VARIANT(StockShots);
+
+TEST_P(StockShots, Dialogs)
+{
+    enter(Routes::databaseViewer);
+    const auto items = std::make_shared<ItemService>(session(), TransactionType::Sales);
+    POSCart &cart = session()->currentTransaction()->cart;
+    for (const char *itemCode : {paracetamol, ibuprofen, vitaminC, sunscreen})
+        cart.addLine(CartLine::fromItem(resultOf(items->getItemById(itemCode)).value(), {}, {}, cart.lineCount()));
+    const auto shootAndClose = [&](const QString &screen) {
+        ui().shoot(screen);
+        ui().press(Qt::Key_Escape);
+    };
+
+    server.editData("get_item_stock", [](auto &data) { data["items"][0]["warehouse_stock"][1]["qty"] = -2.0; });
+    showItemStockAvailability(session(), paracetamol);
+    ui().item("warehouse");
+    shootAndClose("stock-warehouses");
+
+    showPickingList(session(), cart.lines().front(), &cart);
+    ui().click("location[0]");
+    shootAndClose("stock-picking");
+
+    showPickingLocationSearch(session(), cart.lines().back(), cart);
+    ui().click("location[1]");
+    shootAndClose("stock-locations");
+
+    showPickSlipPreview(session()->navigator(), cart, {.onPrintPickSlip = [] {}, .isPrintPickSlipEnabled = true});
+    shootAndClose("stock-pick-slip");
+
+    showLossOfSalesConversion(session(), cart);
+    ui().item("lossLine");
+    ui().shoot("stock-loss");
+    ui().fill("lossItemSearch", "MED");
+    ui().waitFor([&] { return ui().controller<LossOfSaleCubit>().itemSearch()->ids().contains(paracetamol); },
+                 "suggestions");
+    ui().shoot("stock-loss-search");
+}
