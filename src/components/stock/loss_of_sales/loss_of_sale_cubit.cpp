@@ -6,7 +6,7 @@
 #include "server/items/loss_of_sale.h"
 #include "services/connection/failure_text.h"
 #include "services/customers/customer_service.h"
-#include "services/items/picture_download.h"
+#include "services/items/item_pictures.h"
 #include "services/session/pos_session.h"
 
 LossOfSaleCubit::LossOfSaleCubit(std::shared_ptr<POSSession> session, std::vector<LossOfSaleLine> lines,
@@ -16,7 +16,7 @@ LossOfSaleCubit::LossOfSaleCubit(std::shared_ptr<POSSession> session, std::vecto
       m_customer(this, *m_session->currentTransaction()->customer),
       m_itemSearch(this, m_session, [this](const POSItem &item) { addItem(item); }),
       m_lines(this, lineRoles()),
-      m_pictures(this, std::bind_front(downloadPicture, m_session)),
+      m_pictures(this, std::bind_front(downloadItemPicture, std::cref(*m_session))),
       m_submitButton(this, m_session->clock(), [this] { return submit(); })
 {
     m_lines.reset(std::move(lines));
