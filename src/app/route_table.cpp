@@ -10,6 +10,7 @@ RouteTable::RouteTable(Composition &app)
     addDiagnosticsRoutes(*this, app);
     addDocumentRoutes(*this, app);
     addHomeRoutes(*this, app);
+    addShiftRoutes(*this, app);
     addSignInRoutes(*this, app);
 }
 

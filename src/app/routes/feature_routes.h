@@ -7,4 +7,5 @@ void addAccountRoutes(RouteTable &routes, Composition &app);
 void addDiagnosticsRoutes(RouteTable &routes, Composition &app);
 void addDocumentRoutes(RouteTable &routes, Composition &app);
 void addHomeRoutes(RouteTable &routes, Composition &app);
+void addShiftRoutes(RouteTable &routes, Composition &app);
 void addSignInRoutes(RouteTable &routes, Composition &app);

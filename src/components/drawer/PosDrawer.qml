@@ -72,8 +72,18 @@ SideDrawer {
         picture: "sync_icon"
         onClicked: root.controller.reloadMasterData(false)
         onPressAndHold: root.controller.reloadMasterData(true)
-        // The keyboard's long press.
-        Keys.onReturnPressed: event => root.controller.reloadMasterData(event.modifiers & Qt.ShiftModifier)
+        Keys.forwardTo: [fullReloadKey]
+
+        // Shift+Enter is the keyboard's long press.
+        Item {
+            id: fullReloadKey
+
+            Keys.onPressed: event => {
+                event.accepted = [Qt.Key_Return, Qt.Key_Enter].includes(event.key) && (event.modifiers & Qt.ShiftModifier);
+                if (event.accepted)
+                    root.controller.reloadMasterData(true);
+            }
+        }
     }
 
     PosDrawerEntry {

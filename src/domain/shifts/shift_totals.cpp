@@ -57,3 +57,8 @@ Money expectedTotalClosingAmounts(const std::vector<POSShiftAmount> &methods)
 {
     return sumOf(methods, &POSShiftAmount::expectedClosingAmount);
 }
+
+bool handlesCash(const POSProfile &profile)
+{
+    return !profile.separateCashierFromSalesUser || profile.user.cashier;
+}

@@ -18,3 +18,6 @@ double totalSoldItems(const std::vector<POSTransaction> &transactions);
 
 Money totalClosingAmounts(const std::vector<POSShiftAmount> &methods);
 Money expectedTotalClosingAmounts(const std::vector<POSShiftAmount> &methods);
+
+// False for a user who leaves the money to a cashier, and so has no drawer to count.
+bool handlesCash(const POSProfile &profile);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import DodoRAV.Kit
 import DodoRAV.Screens.Account
 
@@ -23,28 +22,9 @@ AppCard {
         subtitleLabel.size: root.hasCode ? 30 : 12
         subtitleLabel.color: root.hasCode ? Theme.primary : Theme.darkGrey
         subtitleLabel.font.letterSpacing: root.hasCode ? 4 : 0
-        trailing: Shape {
-            width: 30
-            height: 30
+        trailing: ProgressRing {
             visible: root.hasCode
-            layer.enabled: true
-            layer.samples: 4
-
-            ShapePath {
-                strokeWidth: 4
-                strokeColor: Theme.primary
-                fillColor: "transparent"
-                capStyle: ShapePath.FlatCap
-
-                PathAngleArc {
-                    centerX: 15
-                    centerY: 15
-                    radiusX: 13
-                    radiusY: 13
-                    startAngle: -90
-                    sweepAngle: 360 * (1 - root.controller.elapsedPercentage)
-                }
-            }
+            value: 1 - root.controller.elapsedPercentage
         }
     }
 }

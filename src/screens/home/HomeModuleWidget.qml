@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import DodoRAV.Kit
 import DodoRAV.Screens.Home
 
@@ -52,7 +51,7 @@ Surface {
 
                 objectName: modelData.id
                 // Narrower where they would not all fit.
-                width: Math.min(112, (root.width - 16) / buttons.count)
+                width: Math.min(108, (root.width - 16) / buttons.count)
                 height: row.height
                 text: modelData.title
                 picture: modelData.picture

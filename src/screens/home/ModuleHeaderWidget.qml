@@ -64,7 +64,7 @@ Pressable {
 
             Icon {
                 anchors.centerIn: parent
-                name: root.mirrored ? "chevron_left" : "chevron_right"
+                name: "chevron_right"
                 size: 18
                 color: Theme.primary
             }

@@ -17,20 +17,17 @@ AppDirectionalScaffold {
         hasBackButton: false
         hasHome: true
     }
-    floatingButton: IconButton {
+    floatingButton: FloatingButton {
         objectName: "closeShift"
         visible: root.controller.canCloseShift
-        padding: 16
         text: Strings.valueOf("close_shift")
-        picture: "close_shift"
-        color: Theme.white
-        focusRingColor: Theme.darkText
         onClicked: root.controller.closeShift()
 
-        background: Surface {
-            radius: width / 2
-            color: Theme.primary
-            elevation: 6
+        Picture {
+            anchors.centerIn: parent
+            name: "close_shift"
+            size: 24
+            tint: Theme.white
         }
     }
 

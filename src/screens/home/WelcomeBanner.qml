@@ -33,14 +33,27 @@ Rectangle {
             color: Theme.white
         }
 
-        AppText {
-            objectName: "greeting"
-            Layout.fillWidth: true
-            text: root.fullName + " 👋"
-            size: 22
-            bold: true
-            color: Theme.white
-            maximumLineCount: 2
+        RowLayout {
+            spacing: 8
+
+            AppText {
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.ceil(implicitWidth)
+                text: root.fullName
+                size: 22
+                bold: true
+                color: Theme.white
+                maximumLineCount: 2
+            }
+
+            // A picture, since not every machine has a font with the emoji.
+            Picture {
+                name: "waving_hand"
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
         }
     }
 }
