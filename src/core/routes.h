@@ -35,12 +35,28 @@ inline constexpr auto inwardMaterialRequests = "/material-request/inward";
 inline constexpr auto outwardMaterialRequests = "/material-request/outward";
 inline constexpr auto newMaterialRequest = "/material-request/new";
 
+// Pushed with ReturnInvoiceArguments.
+inline constexpr auto returnInvoice = "/pos/invoices/return";
+
 inline constexpr auto pdf = "/pdf";
 struct PdfArguments
 {
     QString title;
     // A relative address is the site's.
     QString url;
+};
+
+// The same with a menu to download and share it.
+inline constexpr auto linkDetails = "/linkDetails";
+struct LinkDetailsArguments
+{
+    QString title;
+    QString url;
+    // Adds printing to the menu.
+    bool canPrint = false;
+    bool autoPrint = false;
+    // Off, a printing notice stands in place of the document until the menu's "view_invoice" is chosen.
+    bool showPdfViewer = true;
 };
 
 // Accepted once the shift is closed.

@@ -67,7 +67,7 @@ Item {
         objectName: "listError"
         anchors.fill: parent
         visible: !root.hasRows && root.paging.hasFailed
-        text: root.paging.error
+        text: root.paging.error || Strings.valueOf("list_load_failed")
         picture: "warning_image"
         canRetry: true
         onRetryClicked: root.paging.retry()

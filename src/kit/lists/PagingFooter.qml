@@ -20,7 +20,7 @@ Item {
     EmptyView {
         anchors.fill: parent
         visible: root.hasRows && root.paging.hasFailed
-        text: root.paging.error
+        text: root.paging.error || Strings.valueOf("list_load_failed")
         canRetry: true
         onRetryClicked: root.paging.retry()
     }

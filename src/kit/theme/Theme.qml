@@ -8,6 +8,8 @@ QtObject {
     readonly property color amber: "#F9AD42"
     readonly property color red: "#F31717"
     readonly property color green: "#48A53A"
+    readonly property color brightGreen: "#00BC35"
+    readonly property color brightRed: "#FF2650"
     readonly property color grey: "#9E9E9E"
     readonly property color darkText: "#22242A"
     readonly property color lightCoral: "#F9CBC2"

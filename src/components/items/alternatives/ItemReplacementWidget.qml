@@ -16,14 +16,14 @@ AdaptiveDialog {
     RowLayout {
         spacing: 1
 
-        ItemTab {
+        PageTab {
             objectName: "alternativesTab"
             text: Strings.valueOf("select_alternative")
             isSelected: root.controller.type === ItemAlternativesController.Alternative
             onClicked: root.controller.showType(ItemAlternativesController.Alternative)
         }
 
-        ItemTab {
+        PageTab {
             objectName: "equivalentsTab"
             text: Strings.valueOf("select_equivalent")
             isSelected: root.controller.type === ItemAlternativesController.Equivalent

@@ -14,7 +14,7 @@ AdaptiveDialog {
     spacing: 12
 
     RowLayout {
-        ItemTab {
+        PageTab {
             text: Strings.valueOf("main_fields")
             isSelected: true
             interactive: false

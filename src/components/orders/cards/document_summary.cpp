@@ -1,0 +1,111 @@
+#include "components/orders/cards/document_summary.h"
+
+#include "core/dates.h"
+#include "core/localizations.h"
+#include "server/invoices/invoice_search.h"
+#include "server/orders/order_search.h"
+
+namespace {
+
+using Tone = StatusTone::Value;
+
+Tone paymentTone(const QString &statusId)
+{
+    if (statusId == "Paid")
+        return Tone::Good;
+    if (statusId == "Overdue" || statusId == "Unpaid")
+        return Tone::Bad;
+    return statusId == "Return" ? Tone::Notable : Tone::Pending;
+}
+
+Tone approvalTone(const QString &status)
+{
+    if (status == toString(OverdueInvoicesStatus::Approved))
+        return Tone::Good;
+    if (status == toString(OverdueInvoicesStatus::Rejected))
+        return Tone::Bad;
+    // Only with the capital: the spelling that the status filter sends is plainly pending.
+    return status == "Waiting For Approval" ? Tone::Notable : Tone::Pending;
+}
+
+Tone prepaymentTone(const QString &status)
+{
+    if (status == toString(PrepaymentStatus::PrepaymentPaid) || status == toString(PrepaymentStatus::PaymentPaid))
+        return Tone::Good;
+    return status == toString(PrepaymentStatus::RequestPrepayment) ? Tone::Bad : Tone::Pending;
+}
+
+QString orNotAvailable(const QString &text)
+{
+    return text.isEmpty() ? valueOf("NA") : text;
+}
+
+template <typename Document>
+DocumentSummary summaryOf(const Document &document, const QDateTime &date)
+{
+    return {.id = document.id,
+            .date = DateTimeHelper::asFullDate(date.toLocalTime()),
+            .customerName = orNotAvailable(document.customerName),
+            .customerMobile = orNotAvailable(document.customerMobile.value_or("")),
+            .grandTotal = document.grandTotal,
+            .currencyId = document.currency.id,
+            .currencyTitle = document.currency.title,
+            .status = document.status.title,
+            .statusTone = paymentTone(document.status.id),
+            .isApproved = document.approvalStatus == toString(OverdueInvoicesStatus::Approved)};
+}
+
+} // namespace
+
+DocumentSummary summaryOfOrder(const OrderOut &order)
+{
+    DocumentSummary summary = summaryOf(order, order.transactionDate);
+    summary.outstanding = order.outstandingAmount;
+    summary.prepaymentStatus = order.prepaymentStatus.value_or("");
+    summary.prepaymentTone = prepaymentTone(summary.prepaymentStatus);
+    return summary;
+}
+
+DocumentSummary summaryOfInvoice(const InvoiceOut &invoice)
+{
+    DocumentSummary summary = summaryOf(invoice, invoice.postingDate);
+    summary.canReturn = invoice.status.id != "Return";
+    return summary;
+}
+
+DocumentSummary summaryOfHeldOrder(const OrderOut &order)
+{
+    DocumentSummary summary = summaryOfOrder(order);
+    const QString status = order.approvalStatus.value_or("");
+    summary.status = status.isEmpty() ? "NA" : status;
+    summary.statusTone = status == "Unpaid" ? Tone::Bad : approvalTone(status);
+    return summary;
+}
+
+DocumentSummary summaryOfHeldInvoice(const InvoiceOut &invoice)
+{
+    using enum OverdueInvoicesStatus;
+    DocumentSummary summary = summaryOf(invoice, invoice.postingDate);
+    summary.date = DateTimeHelper::formatDate(invoice.postingDate, "yyyy-MM-dd");
+    const QString status = invoice.approvalStatus.value_or(invoice.status.title);
+    summary.status = status;
+    summary.statusTone = Tone::Notable;
+    for (const OverdueInvoicesStatus known : {WaitingForApproval, Rejected, Approved}) {
+        if (status == toString(known)) {
+            summary.status = titleOf(known);
+            summary.statusTone = approvalTone(status);
+        }
+    }
+    return summary;
+}
+
+DocumentSummary summaryOfPaidInvoice(const InvoiceOut &invoice)
+{
+    DocumentSummary summary = summaryOfInvoice(invoice);
+    summary.canReturn = summary.canReturn && summary.isApproved;
+    if (const QString status = invoice.approvalStatus.value_or(""); !status.isEmpty()) {
+        summary.status = status;
+        summary.statusTone = approvalTone(status);
+    }
+    return summary;
+}

@@ -1,0 +1,62 @@
+// A searched, paged list of the server's orders or invoices.
+#pragma once
+
+#include "components/orders/cards/document_summary.h"
+#include "core/enumerations.h"
+#include "kit/fields/debounced_search.h"
+#include "kit/lists/paged_list.h"
+
+class POSSession;
+
+inline constexpr auto newestFirst = "creation_desc";
+
+// Its rows have the one role "summary". Nothing is fetched until a view shows it or it is refreshed.
+class DocumentList : public Controller
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(PagedList *rows READ rows CONSTANT)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
+    Q_PROPERTY(QString approvalStatusTitle READ approvalStatusTitle NOTIFY changed)
+    Q_PROPERTY(QStringList approvalStatusTitles READ approvalStatusTitles NOTIFY changed)
+
+public:
+    virtual PagedList *rows() = 0;
+    QString searchText() const { return m_search.text(); }
+    QString approvalStatusTitle() const { return titleOf(*m_approvalStatus); }
+    QStringList approvalStatusTitles() const;
+
+    Q_INVOKABLE void refresh() { rows()->refresh(); }
+
+    // Searches when the typing pauses, and at once for an empty text.
+    Q_INVOKABLE void editSearch(const QString &text);
+    Q_INVOKABLE void submitSearch() { m_search.submit(); }
+    void clearSearch();
+
+    // By its position among the titles. Refreshes even when it is the status in use.
+    Q_INVOKABLE void filterByApprovalStatus(int index);
+    // Holds from the next refresh on.
+    void setApprovalStatus(OverdueInvoicesStatus status) { m_approvalStatus = status; }
+
+    Q_INVOKABLE void pick(int row);
+
+signals:
+    void picked(const DocumentSummary &document);
+
+protected:
+    DocumentList(Controller *parent, std::shared_ptr<POSSession> session);
+
+    POSSession &session() const { return *m_session; }
+    QString query() const { return m_query; }
+    OverdueInvoicesStatus approvalStatus() const { return m_approvalStatus; }
+    DocumentSummary summaryAt(int row);
+
+private:
+    void search();
+
+    std::shared_ptr<POSSession> m_session;
+    DebouncedSearch m_search;
+    QString m_query;
+    Observed<OverdueInvoicesStatus> m_approvalStatus{this, OverdueInvoicesStatus::All};
+};
