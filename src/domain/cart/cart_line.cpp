@@ -67,6 +67,11 @@ double CartLine::unitNet() const
     return enteredRate / (1 + taxesPercentIncluded() / 100);
 }
 
+std::optional<double> CartLine::baseRate() const
+{
+    return conversionFactorOf(selectedUOM).transform([this](double factor) { return unitNet() / factor; });
+}
+
 double CartLine::taxValue() const
 {
     return taxPercent() / 100 * unitNet();

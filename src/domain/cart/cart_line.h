@@ -79,6 +79,8 @@ struct CartLine : POSItem
     double taxesPercentIncluded() const;
     // One unit after its discount, without any tax. Every tax, included or not, is a percent of this.
     double unitNet() const;
+    // The same for one default unit. Absent when the line does not list its selected unit.
+    std::optional<double> baseRate() const;
     // The taxes of one unit.
     double taxValue() const;
     double lineTaxValue() const;

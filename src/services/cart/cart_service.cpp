@@ -117,10 +117,11 @@ Task<bool> CartService::add(Addition addition)
     co_return true;
 }
 
-// An item that was meant for a sale which has been cleared since must not turn up in the next customer's.
+// An item that was meant for a sale which has been cleared since must not turn up in the next customer's, and one
+// that comes too late for the checkout must not join a sale that was paid without it.
 bool CartService::isStillWanted(const Addition &addition) const
 {
-    if (addition.transaction != m_session->currentTransaction())
+    if (addition.transaction != m_session->currentTransaction() || !addition.transaction->isEditable())
         return false;
     if (!addition.replaced || posCart().indexOf(addition.replaced))
         return true;
@@ -227,7 +228,8 @@ Task<std::optional<LineRefusal>> CartService::checkEdit(CartLinePtr line, CartLi
 
 ValidationError CartService::checkInCart(const CartLinePtr &line) const
 {
-    return posCart().indexOf(line) ? ValidationError() : valueOf("cart_line_changed");
+    const bool isOpen = m_session->currentTransaction()->isEditable();
+    return isOpen && posCart().indexOf(line) ? ValidationError() : valueOf("cart_line_changed");
 }
 
 Task<ValidationError> CartService::checkQuantity(CartLinePtr line, CartLine edited) const

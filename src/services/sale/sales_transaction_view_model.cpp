@@ -65,6 +65,32 @@ void SalesTransactionViewModel::updatePaymentAmount(double amount)
     emit changed();
 }
 
+void SalesTransactionViewModel::clearPayments()
+{
+    for (POSPaymentMethod &method : m_payments)
+        method.amount = 0;
+    isAmountAssigned = false;
+    emit changed();
+}
+
+double SalesTransactionViewModel::computeMaxDiscount() const
+{
+    const double byPercentage = cart.total() * maxDiscountPercentage / 100;
+    const auto [lower, higher] = std::minmax(byPercentage, *maxDiscountAmount);
+    return toPrecision(lower != 0 ? lower : higher);
+}
+
+void SalesTransactionViewModel::updateDiscountLimits(double percentage, double amount)
+{
+    const double before = computeMaxDiscount();
+    maxDiscountPercentage = percentage;
+    maxDiscountAmount = amount;
+    if (computeMaxDiscount() < before) {
+        approvedDiscountValue = 0;
+        discountApproved = false;
+    }
+}
+
 double SalesTransactionViewModel::totalPaidAmount() const
 {
     return toPrecision(sumOf(m_payments, &POSPaymentMethod::amount));

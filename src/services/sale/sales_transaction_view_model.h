@@ -56,6 +56,10 @@ public:
     }
     // In any state but LoadingState.
     bool isLoaded() const { return !m_state.is<LoadingState>(); }
+    // It has a record on this device, which its cart has to go on matching.
+    bool isStored() const { return m_state.is<TransactionCreatedState>() || m_state.is<TransactionSubmittedState>(); }
+    // Neither stored nor on its way there.
+    bool isEditable() const { return !isStored() && !isLoading; }
     // The payment panel is open.
     bool hasCheckedOut() const { return m_hasCheckedOut; }
     bool hasCustomer() const { return customer->has_value(); }
@@ -75,6 +79,12 @@ public:
     void selectPaymentMethod(const QString &methodId);
     // Sets the amount of the selected method, in whole cents.
     void updatePaymentAmount(double amount);
+    void clearPayments();
+
+    // The limit of the invoice discount as an amount: the lower of the two that are set, or 0 for none.
+    double computeMaxDiscount() const;
+    // A supervisor's approval does not hold under a lower limit.
+    void updateDiscountLimits(double percentage, double amount);
 
     double totalPaidAmount() const;
     // Positive when change is due, negative while the customer still owes. It is 0 once the amount shown is paid.

@@ -110,7 +110,7 @@ Task<> SaleCustomer::run(Dialog dialog)
 Task<> SaleCustomer::search()
 {
     const auto chosen = co_await showSearchDialog(m_service, saleOf(m_service).customer);
-    if (chosen && !isLocked() && !isInsideClosedController(this))
+    if (chosen && chosen->id != number() && !isLocked() && !isInsideClosedController(this))
         start(m_choose(*chosen));
 }
 

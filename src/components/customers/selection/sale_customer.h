@@ -33,7 +33,7 @@ class SaleCustomer : public Controller
     Q_PROPERTY(QString contract READ contract NOTIFY changed)
 
 public:
-    // Makes the customer the transaction's, under the screen's own rules. It also gets one who was just created.
+    // Makes another customer the transaction's, under the screen's own rules. It also gets one who was just created.
     using Choose = std::function<Task<>(POSCustomer)>;
 
     SaleCustomer(QObject *parent, CustomerService service, Choose choose);

@@ -1,0 +1,40 @@
+// Prints the receipt and the delivery note of a submitted sale.
+#pragma once
+
+#include "components/sale/sale_context.h"
+#include "server/api_result.h"
+
+#include <QUrl>
+
+class PrinterService;
+
+// Every sale that is passed in has been submitted.
+class SalePrinting
+{
+public:
+    SalePrinting(SaleContext &context, PrinterService &printer, QString temporaryDirectory)
+        : m_context(context), m_printer(printer), m_temporaryDirectory(std::move(temporaryDirectory))
+    {}
+
+    // Fetches the server's documents of an online sale.
+    Task<> downloadDocuments(SalePtr sale) const;
+    // The receipt, and the delivery note if there is one.
+    Task<> printDocuments(SalePtr sale) const;
+    // For the print button: the receipt as the server has it now. Only the first print needs no right.
+    Task<> printReceiptAgain(SalePtr sale) const;
+
+    // For any document of the server. The path of the file, or nothing after a snackbar with that title.
+    Task<std::optional<QString>> download(QUrl url, QString fileName, QString failureTitle) const;
+    // Shows what goes wrong. False also when the user cancels.
+    Task<bool> printPdf(QString path) const;
+    Task<bool> awaitPrint(Task<Result<bool>> print) const;
+
+private:
+    Task<ApiResult<QString>> fetch(const QUrl &url, const QString &fileName) const;
+    Task<> downloadInvoice(SalePtr sale) const;
+    Task<> printReceipt(SalePtr sale) const;
+
+    SaleContext &m_context;
+    PrinterService &m_printer;
+    QString m_temporaryDirectory;
+};
