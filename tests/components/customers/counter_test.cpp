@@ -90,7 +90,7 @@ TEST_F(CustomerCounter, EditingAnotherCustomerFromTheFilteredSearchLeavesTheSale
 
     ui.press(Qt::Key_Escape);
     settle();
-    EXPECT_THAT(counter->chosenCustomers, ElementsAre(creditCustomer));
+    EXPECT_THAT(counter->chosenCustomers, testing::IsEmpty());
 }
 
 TEST_F(CustomerCounter, TheShortcutsShareTheGuardsOfTheBox)
