@@ -24,20 +24,25 @@ std::optional<ApiFailure> readAnswer(const ApiRequest &request, const HttpRespon
     return hasData ? std::nullopt : std::optional(unexpectedResponse());
 }
 
-} // namespace
-
-QUrl operationUrl(const QUrl &site, const QString &method, const Query &query)
+QUrl resolve(const QUrl &site, const QByteArray &root, const QString &method, const Query &query)
 {
-    QByteArray reference = "/api/method/kivo_pos.api." + method.toUtf8().toPercentEncoding();
+    QByteArray reference = root + "api/method/kivo_pos.api." + method.toUtf8().toPercentEncoding();
     if (!query.encoded().isEmpty())
         reference += '?' + query.encoded();
     return site.resolved(QUrl::fromEncoded(reference));
 }
 
+} // namespace
+
+QUrl operationUrl(const QUrl &site, const QString &method, const Query &query)
+{
+    return resolve(site, "/", method, query);
+}
+
 ApiRequest OperationClient::request(const char *verb, const Operation &operation, const QByteArray &body) const
 {
     return {.verb = verb,
-            .url = operationUrl(m_credentials.site, operation.method, operation.query),
+            .url = resolve(m_credentials.site, operation.isBelowSitePath ? "" : "/", operation.method, operation.query),
             .body = body,
             .credentials = m_credentials,
             .timeout = operation.timeout,

@@ -15,6 +15,8 @@ struct Operation
     std::chrono::milliseconds timeout = operationTimeout;
     // Keeps the answer's body out of the log.
     bool isAnswerSecret = false;
+    // Its address is resolved against the site's path instead of the root of the host.
+    bool isBelowSitePath = false;
 };
 
 // The address of the operation at the root of the site's host, whatever path the site has.

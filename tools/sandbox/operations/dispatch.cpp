@@ -25,6 +25,7 @@ const Operation *findOperation(const std::string &name)
                  customerOperations,
                  paymentEntryOperations,
                  materialRequestOperations,
+                 listingOperations,
                  documentOperations,
              }) {
             for (const Operation &operation : subject())

@@ -125,6 +125,21 @@ Form transferForm(const Shop &shop, const MaterialRequest &request)
     return form;
 }
 
+Form statementForm(const Shop &shop, const Customer &customer, bool isUnpaidOnly)
+{
+    Form form{.title = isUnpaidOnly ? "Unpaid invoices" : "Statement of account",
+              .facts = {{"Customer", printable(customer.name, customer.id)}, {"Date", timeText(shop.now())}},
+              .table = {{"Invoice", "Date", "Total", "Outstanding"}},
+              .totals = {{"Unpaid (" + shop.currency.id + ")", amountText(shop.totalUnpaid(customer.id))}}};
+    for (const Sale &sale : shop.sales) {
+        if (sale.isBooked() && sale.customer == customer.id && (!isUnpaidOnly || sale.outstanding != 0)) {
+            form.table.push_back({sale.id, sale.created.toString("d MMM yyyy").toStdString(),
+                                  amountText(sale.sign() * sale.grandTotal), amountText(sale.outstanding)});
+        }
+    }
+    return form;
+}
+
 Form formOf(Shop &shop, const std::string &format, const std::string &id)
 {
     if (format == "shift")
@@ -150,15 +165,32 @@ Response workbook(const Call &call, const Sale &sale)
             .body = workbookOf(rows)};
 }
 
+Response printed(const Shop &shop, Form form, const std::string &company)
+{
+    form.company = company;
+    form.companyDetails = shop.warehouse + "  ·  VAT " + shop.vatNumber;
+    return {.headers = {{"Content-Type", "application/pdf"}}, .body = pdfOf(form)};
+}
+
 Response document(const Call &call)
 {
     Shop &shop = call.shop;
     if (call.parameter("format") == "workbook")
         return workbook(call, shop.sale(call.parameter("name")));
-    Form form = formOf(shop, call.parameter("format"), call.parameter("name"));
-    form.company = shop.company.english;
-    form.companyDetails = shop.warehouse + "  ·  VAT " + shop.vatNumber;
-    return {.headers = {{"Content-Type", "application/pdf"}}, .body = pdfOf(form)};
+    return printed(shop, formOf(shop, call.parameter("format"), call.parameter("name")), shop.company.english);
+}
+
+Response statement(const Call &call)
+{
+    using namespace shapes;
+    const Shop &shop = call.shop;
+    const Json filters = Json::parse(call.parameter("filters"), nullptr, false);
+    if (const auto mismatch =
+            findMismatch(filters, object({{"customer", text}, {"company", orAbsent(text)}}), "filters"))
+        throw Refusal{{*mismatch, *mismatch}};
+    const Customer &customer = shop.customers[textOf(filters["customer"])];
+    return printed(shop, statementForm(shop, customer, call.parameter("invoices") == "unpaid"),
+                   filters.value("company", shop.company.english));
 }
 
 Response file(const Call &call)
@@ -181,6 +213,9 @@ Operations documentOperations()
                     oneOf({"sale", "pick_slip", "delivery_note", "shift", "payment_entry", "transfer", "workbook"})},
                    {"name", text}},
          .response = document},
+        {.name = "customer_statement",
+         .query = {{"invoices", oneOf({"all", "unpaid"})}, {"filters", text}},
+         .response = statement},
         {.name = "/files/", .response = file},
     };
 }

@@ -69,6 +69,7 @@ Operations itemInformationOperations();
 Operations customerOperations();
 Operations paymentEntryOperations();
 Operations materialRequestOperations();
+Operations listingOperations();
 Operations documentOperations();
 
 } // namespace sandbox

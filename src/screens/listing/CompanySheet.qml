@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import DodoRAV.Kit
+
+// The choice of the company that a document is asked for.
+AppBottomSheet {
+    id: root
+
+    required property ItemSelectorController controller
+
+    title: Strings.valueOf("company")
+    Keys.onDownPressed: list.takeFocus()
+
+    AppListView {
+        id: list
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(48 * root.controller.itemCount, 0.6 * root.height)
+        model: root.controller.rows
+
+        delegate: SelectorTile {
+            onClicked: root.controller.pick(index)
+        }
+    }
+}

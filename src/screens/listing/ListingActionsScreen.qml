@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import DodoRAV.Kit
+import DodoRAV.Screens.Listing
+
+// Takes the notes for one action on a listed item, and submits it.
+AppDirectionalScaffold {
+    id: root
+
+    required property ListingActionForm controller
+
+    backgroundColor: Theme.pageGrey
+
+    appBar: CustomAppBar {
+        title: root.controller.title
+        accentTitle: root.controller.actions.itemId
+    }
+
+    bottomBar: AppRoundedLoadingButton {
+        objectName: "submit"
+        Layout.margins: 20
+        Layout.leftMargin: 32
+        Layout.rightMargin: 32
+        controller: root.controller.submit
+        text: root.controller.title
+        upperCase: true
+        color: Theme.green
+    }
+
+    ScrollColumn {
+        anchors.fill: parent
+        padding: 26
+
+        MultiLineTextField {
+            objectName: "notes"
+            label: Strings.valueOf("notes")
+            placeholderText: Strings.valueOf("write_something")
+            text: root.controller.actions.notes
+            onEdited: text => root.controller.actions.setNotes(text)
+        }
+    }
+}
