@@ -12,6 +12,7 @@ RouteTable::RouteTable(Composition &app)
     addHomeRoutes(*this, app);
     addShiftRoutes(*this, app);
     addListingRoutes(*this, app);
+    addReturnRoutes(*this, app);
     addSignInRoutes(*this, app);
 }
 

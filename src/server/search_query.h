@@ -19,4 +19,6 @@ struct ApprovalFilter
     QString blockReason;
 
     void addTo(Query &query) const;
+
+    bool operator==(const ApprovalFilter &) const = default;
 };

@@ -9,4 +9,5 @@ void addDocumentRoutes(RouteTable &routes, Composition &app);
 void addHomeRoutes(RouteTable &routes, Composition &app);
 void addShiftRoutes(RouteTable &routes, Composition &app);
 void addListingRoutes(RouteTable &routes, Composition &app);
+void addReturnRoutes(RouteTable &routes, Composition &app);
 void addSignInRoutes(RouteTable &routes, Composition &app);

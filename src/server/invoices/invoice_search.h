@@ -26,6 +26,8 @@ struct InvoiceSearchFilter
     ApprovalFilter approval;
 
     void addTo(Query &query) const;
+
+    bool operator==(const InvoiceSearchFilter &) const = default;
 };
 
 struct InvoiceOut
