@@ -39,7 +39,6 @@ Task<> SaleCheckout::createTransaction()
     const StoreAs marks = sale->isOnline ? StoreAs::Draft : StoreAs::Queued;
     sale->markCreated(co_await m_context.transactionManager().createTransaction(recordOf(*sale), marks));
     if (sale->isOnline) {
-        emit m_context.stockChanged();
         co_await submit(sale);
         co_return;
     }

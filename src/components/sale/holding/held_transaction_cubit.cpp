@@ -73,7 +73,9 @@ Task<> HeldTransactionCubit::holdCurrentTransaction()
         m_validation.dropOffers();
     co_await m_context.transactionManager().createTransaction(recordOf(*sale));
     m_context.startAfresh();
-    emit m_context.stockChanged();
+    // Online, reading the list again would fetch the server's stock, which knows nothing of what is held.
+    if (!sale->isOnline)
+        emit m_context.stockChanged();
 }
 
 Task<> HeldTransactionCubit::resumeHeldTransaction(POSTransaction held)
