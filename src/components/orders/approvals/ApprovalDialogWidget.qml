@@ -32,7 +32,7 @@ AdaptiveDialog {
             required property int index
 
             objectName: "approvalTab"
-            width: Math.max(implicitContentWidth + 32, (tabs.width + tabs.spacing) / tabs.count - tabs.spacing)
+            width: implicitContentWidth + 32
             text: root.controller.tabTitles[index]
             isSelected: index === root.controller.selectedIndex
             onClicked: {

@@ -39,11 +39,13 @@ Pressable {
         x: 24
         y: 18
         width: root.width - 2 * x
+        height: root.height - 2 * y
         spacing: 10
 
         RowLayout {
             id: headerRow
 
+            Layout.fillHeight: false
             spacing: 8
 
             DocumentStatus {
@@ -69,7 +71,7 @@ Pressable {
         RowLayout {
             id: buttonRow
 
-            Layout.alignment: Qt.AlignRight
+            Layout.alignment: Qt.AlignRight | Qt.AlignBottom
             Layout.fillWidth: false
             visible: root.hasButtons
             spacing: 10

@@ -19,6 +19,7 @@ ColumnLayout {
         text: root.label
         size: 11
         color: Theme.darkGrey
+        wrapMode: Text.NoWrap
         maximumLineCount: 1
     }
 
@@ -28,6 +29,9 @@ ColumnLayout {
         text: root.value
         size: 12
         bold: true
-        maximumLineCount: 2
+        wrapMode: Text.NoWrap
+        maximumLineCount: 1
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
     }
 }

@@ -3,13 +3,11 @@ import DodoRAV.Components.Orders
 import DodoRAV.Kit
 
 // The search box of a list of orders or invoices.
-SearchField {
+ListingSearchField {
     required property DocumentList list
     property bool findsInvoices: false
 
     objectName: "documentSearch"
-    text: list.searchText
+    search: list.search
     placeholderText: findsInvoices ? Strings.valueOf("basic_invoice_search_hint") : Strings.valueOf("basic_order_search_hint")
-    onEdited: typed => list.editSearch(typed)
-    onAccepted: list.submitSearch()
 }

@@ -4,21 +4,12 @@
 #include "services/session/pos_session.h"
 
 DocumentList::DocumentList(Controller *parent, std::shared_ptr<POSSession> session)
-    : Controller(parent), m_session(std::move(session)), m_search(this, m_session->clock(), [this] { search(); })
-{
-    connect(&m_search, &Controller::changed, this, &Controller::changed);
-}
+    : Controller(parent), m_session(std::move(session)), m_search(this, m_session->clock(), [this] { applySearch(); })
+{}
 
 QStringList DocumentList::approvalStatusTitles() const
 {
     return mapTexts(overdueInvoicesStatuses, [](OverdueInvoicesStatus status) { return titleOf(status); });
-}
-
-void DocumentList::editSearch(const QString &text)
-{
-    m_search.edit(text);
-    if (text.isEmpty())
-        m_search.submit();
 }
 
 void DocumentList::clearSearch()
@@ -47,7 +38,7 @@ DocumentSummary DocumentList::summaryAt(int row)
     return rows()->value(row, "summary").value<DocumentSummary>();
 }
 
-void DocumentList::search()
+void DocumentList::applySearch()
 {
     const QString query = m_search.query().trimmed();
     if (std::exchange(m_query, query) != query || rows()->hasFailed())

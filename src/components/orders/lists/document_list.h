@@ -17,21 +17,17 @@ class DocumentList : public Controller
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(PagedList *rows READ rows CONSTANT)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
+    Q_PROPERTY(DebouncedSearch *search READ search CONSTANT)
     Q_PROPERTY(QString approvalStatusTitle READ approvalStatusTitle NOTIFY changed)
     Q_PROPERTY(QStringList approvalStatusTitles READ approvalStatusTitles NOTIFY changed)
 
 public:
     virtual PagedList *rows() = 0;
-    QString searchText() const { return m_search.text(); }
+    DebouncedSearch *search() { return &m_search; }
     QString approvalStatusTitle() const { return titleOf(*m_approvalStatus); }
     QStringList approvalStatusTitles() const;
 
     Q_INVOKABLE void refresh() { rows()->refresh(); }
-
-    // Searches when the typing pauses, and at once for an empty text.
-    Q_INVOKABLE void editSearch(const QString &text);
-    Q_INVOKABLE void submitSearch() { m_search.submit(); }
     void clearSearch();
 
     // By its position among the titles. Refreshes even when it is the status in use.
@@ -53,7 +49,7 @@ protected:
     DocumentSummary summaryAt(int row);
 
 private:
-    void search();
+    void applySearch();
 
     std::shared_ptr<POSSession> m_session;
     DebouncedSearch m_search;

@@ -16,9 +16,10 @@ Item {
     Flow {
         id: flow
 
-        // A flow cannot centre its lines, so it is moved by half of what its widest line leaves.
-        x: Math.max(0, (root.width - childrenRect.width) / 2) * (Strings.rtl ? -1 : 1)
-        width: root.width
+        readonly property real lineWidth: Array.from(children).reduce((sum, child) => sum + child.implicitWidth + spacing, 0)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(lineWidth, root.width)
         spacing: 4
 
         Repeater {
