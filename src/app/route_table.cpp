@@ -10,6 +10,7 @@ RouteTable::RouteTable(Composition &app)
     addDiagnosticsRoutes(*this, app);
     addDocumentRoutes(*this, app);
     addHomeRoutes(*this, app);
+    addPaymentEntryRoutes(*this, app);
     addShiftRoutes(*this, app);
     addListingRoutes(*this, app);
     addReturnRoutes(*this, app);

@@ -7,6 +7,7 @@ void addAccountRoutes(RouteTable &routes, Composition &app);
 void addDiagnosticsRoutes(RouteTable &routes, Composition &app);
 void addDocumentRoutes(RouteTable &routes, Composition &app);
 void addHomeRoutes(RouteTable &routes, Composition &app);
+void addPaymentEntryRoutes(RouteTable &routes, Composition &app);
 void addShiftRoutes(RouteTable &routes, Composition &app);
 void addListingRoutes(RouteTable &routes, Composition &app);
 void addReturnRoutes(RouteTable &routes, Composition &app);

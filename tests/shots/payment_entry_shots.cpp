@@ -1,0 +1,34 @@
+#include "support/app/pos_journey.h"
+
+using PaymentEntryShots = InVariants<PosJourney>;
+IN_EVERY_VARIANT(PaymentEntryShots);
+
+TEST_P(PaymentEntryShots, FromEmptyToPrinted)
+{
+    enter(Routes::paymentEntry);
+    ui().item("personBox");
+    ui().shoot("payment-entry-empty");
+
+    ui().click("personBox");
+    ui().item("selectorRow[3]");
+    server.refuse("listing", "Busy", "The server is busy");
+    ui().click("selectorRow[3]");
+    ui().item("retry");
+    ui().shoot("payment-entry-failed");
+
+    ui().click("retry");
+    ui().fill("amount", "2500");
+    ui().click("selectAll");
+    ui().shoot("payment-entry-invoices");
+
+    ui().click("paymentMethod[2]");
+    ui().fill("referenceNo", "TR-20418");
+    ui().click("deposit");
+    ui().click("project");
+    ui().click("selectorRow[0]");
+    ui().shoot("payment-entry-deposit");
+
+    ui().click("submit");
+    ui().waitForText(valueOf("reprint"));
+    ui().shoot("payment-entry-printed");
+}
