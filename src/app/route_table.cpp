@@ -11,6 +11,7 @@ RouteTable::RouteTable(Composition &app)
     addDocumentRoutes(*this, app);
     addHomeRoutes(*this, app);
     addPaymentEntryRoutes(*this, app);
+    addMaterialRequestRoutes(*this, app);
     addShiftRoutes(*this, app);
     addListingRoutes(*this, app);
     addReturnRoutes(*this, app);

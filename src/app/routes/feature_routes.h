@@ -8,6 +8,7 @@ void addDiagnosticsRoutes(RouteTable &routes, Composition &app);
 void addDocumentRoutes(RouteTable &routes, Composition &app);
 void addHomeRoutes(RouteTable &routes, Composition &app);
 void addPaymentEntryRoutes(RouteTable &routes, Composition &app);
+void addMaterialRequestRoutes(RouteTable &routes, Composition &app);
 void addShiftRoutes(RouteTable &routes, Composition &app);
 void addListingRoutes(RouteTable &routes, Composition &app);
 void addReturnRoutes(RouteTable &routes, Composition &app);

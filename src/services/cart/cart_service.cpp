@@ -235,6 +235,8 @@ ValidationError CartService::checkInCart(const CartLinePtr &line) const
 Task<ValidationError> CartService::checkQuantity(CartLinePtr line, CartLine edited) const
 {
     const double quantity = edited.enteredQuantity;
+    if (auto refusal = m_quantityRule && quantity > 0 ? m_quantityRule(line, quantity) : std::nullopt)
+        co_return refusal;
     if (edited.isSerialRequired && quantity > std::max(1.0, line->enteredQuantity))
         co_return valueOf("one_unit_per_serial");
     if (quantity > 0 && quantity != std::floor(quantity)) {

@@ -26,12 +26,17 @@ class CartService : public QObject, public std::enable_shared_from_this<CartServ
     Q_OBJECT
 
 public:
+    using QuantityRule = std::function<ValidationError(const CartLinePtr &line, double quantity)>;
+
     CartService(std::shared_ptr<POSSession> session, RightsChecker &rights, TransactionType transactionType);
 
     const std::shared_ptr<POSSession> &session() const { return m_session; }
     // Another one after the transaction was cleared.
     POSCart &posCart() const;
     const ItemTracking &tracking() const { return m_tracking; }
+
+    // A screen's own check of every quantity above 0 that a line is stepped to or saved with.
+    void setQuantityRule(QuantityRule rule) { m_quantityRule = std::move(rule); }
 
     // The line in the editor, or null. A line that leaves the cart is deselected.
     const CartLinePtr &selectedLine() const { return m_selectedLine; }
@@ -88,6 +93,7 @@ private:
     std::shared_ptr<POSSession> m_session;
     RightsChecker &m_rights;
     ItemTracking m_tracking;
+    QuantityRule m_quantityRule;
     TaskLock m_changes;
     CartLinePtr m_selectedLine;
 };

@@ -51,6 +51,7 @@ public:
     // Reads the same search again, as after a sale or a download. It never adds an item.
     void refresh();
 
+    ItemListMode mode() const { return m_mode; }
     ItemActions &actions() { return m_actions; }
     ItemSearchText *search() { return &m_search; }
     ItemResults *results() { return &m_results; }

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Layouts
+import DodoRAV.Kit
+import DodoRAV.Components.Cart
+import DodoRAV.Components.Items
+import DodoRAV.Components.Scanner
+import DodoRAV.Screens.MaterialRequests
+
+// The body of a request's screen. In landscape the item list, or the line editor, stands beside the request; in
+// portrait it scrolls with it.
+Item {
+    id: root
+
+    required property RequestLines lines
+    property bool takesItems: true
+    // Above the lines, and under them.
+    property alias facts: factColumn.data
+    property alias buttons: buttonRow.data
+    readonly property bool isLandscape: Window.width > Window.height
+
+    CartLineSheetOpener {
+        controller: root.lines.editor
+        enabled: !root.isLandscape
+    }
+
+    Item {
+        id: panel
+
+        anchors.left: parent.left
+        width: root.isLandscape ? Math.max(360, root.width / 3) : 0
+        height: root.height
+        visible: root.isLandscape
+
+        WidgetDisabler {
+            anchors.fill: parent
+            visible: !root.lines.editor.hasLine
+            disabled: !root.takesItems
+
+            POSItemListWidget {
+                anchors.fill: parent
+                controller: root.lines.itemList
+            }
+        }
+
+        LandscapeCartLineDetailsWidget {
+            anchors.fill: parent
+            anchors.margins: 8
+            visible: controller.hasLine
+            controller: root.lines.editor
+
+            ScannerListener {
+                controller: root.lines.itemList.scanner
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.left: panel.right
+        anchors.right: parent.right
+        height: root.height
+        color: root.isLandscape ? Theme.lightGrey : "transparent"
+
+        ScrollColumn {
+            id: scroller
+
+            anchors.fill: parent
+            focus: true
+            stretches: true
+            verticalPadding: 8
+            horizontalPadding: root.isLandscape ? 4 : 0
+            spacing: 8
+
+            ColumnLayout {
+                id: factColumn
+
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                spacing: 8
+            }
+
+            WidgetDisabler {
+                Layout.fillWidth: true
+                visible: !root.isLandscape
+                disabled: !root.takesItems
+
+                POSItemListWidget {
+                    anchors.fill: parent
+                    controller: root.lines.itemList
+                    limited: true
+                }
+            }
+
+            CartWidget {
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                controller: root.lines.table
+                maximumListHeight: Math.max(160, scroller.height - factColumn.height - buttonRow.height - 100)
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+
+            RowLayout {
+                id: buttonRow
+
+                Layout.alignment: Qt.AlignHCenter
+                Layout.margins: 8
+                Layout.maximumWidth: root.isLandscape ? implicitWidth : root.width
+                spacing: 8
+            }
+        }
+    }
+}

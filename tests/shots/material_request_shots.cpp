@@ -1,0 +1,37 @@
+#include "sandbox/sample/pharmacy.h"
+#include "support/app/pos_journey.h"
+
+using namespace sandbox::sample;
+
+using MaterialRequestShots = InVariants<PosJourney>;
+IN_EVERY_VARIANT(MaterialRequestShots);
+
+TEST_P(MaterialRequestShots, Screens)
+{
+    enter(Routes::inwardMaterialRequests);
+    ui().waitForText(inwardRequest);
+    ui().shoot("material-list");
+    ui().click("back");
+
+    enter(Routes::outwardMaterialRequests);
+    ui().clickText(outwardRequest);
+    ui().item("cartLine");
+    ui().item("itemCard");
+    ui().shoot("material-details");
+    ui().click("validate");
+    ui().click("submit");
+    ui().waitForView("MaterialRequestPrintingDialogWidget");
+    ui().shoot("material-printing");
+    ui().click("no");
+    ui().click("back");
+    ui().click("back");
+
+    enter(Routes::newMaterialRequest);
+    ui().click("itemCard[0]");
+    ui().fill("warehouse", "Central");
+    ui().press(Qt::Key_Return);
+    ui().shoot("material-new");
+    ui().click(isLandscape() ? "cartLine/itemCode" : "cartLine");
+    ui().item("lineQuantity");
+    ui().shoot("material-editor");
+}
