@@ -177,6 +177,11 @@ bool SaleRules::canSubmitCreditFacility() const
            && (m_validation.isValidated() || m_context.cashier().orderId);
 }
 
+bool SaleRules::canLoadDocument() const
+{
+    return canClear() && !m_context.sale()->stateAs<TransactionCreatedState>();
+}
+
 bool SaleRules::canHold() const
 {
     return canShowHeld() && isSettled() && isComplete() && !m_context.sale()->hasCheckedOut()

@@ -104,8 +104,9 @@ public:
     bool canPrint() const;
     bool canSendToCashier() const;
     bool canSubmitCreditFacility() const;
-    // An order, an approved invoice or a quotation may take the place of the sale, once that has been cleared.
-    bool canLoadDocument() const { return canClear(); }
+    // An order, an approved invoice or a quotation may take the place of the sale, which is cleared unasked. So not
+    // while a stored sale waits to be sent again.
+    bool canLoadDocument() const;
 
     bool canHold() const;
     bool canShowHeld() const;

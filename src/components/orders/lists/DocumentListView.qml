@@ -15,6 +15,10 @@ ColumnLayout {
     // Stands before the search box.
     property alias filter: filterRow.data
 
+    function focusSearch() {
+        search.forceActiveFocus();
+    }
+
     function loadIfVisible() {
         if (visible)
             documents.rows.ensureLoaded();
