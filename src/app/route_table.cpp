@@ -15,6 +15,7 @@ RouteTable::RouteTable(Composition &app)
     addShiftRoutes(*this, app);
     addListingRoutes(*this, app);
     addReturnRoutes(*this, app);
+    addSalesRoutes(*this, app);
     addSignInRoutes(*this, app);
 }
 

@@ -12,4 +12,5 @@ void addMaterialRequestRoutes(RouteTable &routes, Composition &app);
 void addShiftRoutes(RouteTable &routes, Composition &app);
 void addListingRoutes(RouteTable &routes, Composition &app);
 void addReturnRoutes(RouteTable &routes, Composition &app);
+void addSalesRoutes(RouteTable &routes, Composition &app);
 void addSignInRoutes(RouteTable &routes, Composition &app);

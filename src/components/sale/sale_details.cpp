@@ -59,10 +59,10 @@ void SaleDetails::updateSalesPerson(std::optional<TitledItem> person)
     emit salesPersonsChanged();
 }
 
-bool SaleDetails::canProceedWithSalesPerson() const
+bool SaleDetails::requiresSalesPerson() const
 {
     const POSProfileData &profile = m_context.profile();
-    return m_salesPerson || !profile.allowUserToAddSalesPersonOnTransaction || !profile.requireSalesPersonOnTransaction;
+    return profile.allowUserToAddSalesPersonOnTransaction && profile.requireSalesPersonOnTransaction;
 }
 
 bool SaleDetails::validateSalesPerson() const

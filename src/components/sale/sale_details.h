@@ -17,6 +17,7 @@ class SaleDetails : public Controller
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool canSelectSalesPerson READ canSelectSalesPerson NOTIFY changed)
+    Q_PROPERTY(bool requiresSalesPerson READ requiresSalesPerson NOTIFY changed)
     Q_PROPERTY(QString notes READ notes NOTIFY changed)
     Q_PROPERTY(bool needsReview READ needsReview NOTIFY changed)
     Q_PROPERTY(QString dueDate READ dueDateText NOTIFY changed)
@@ -35,7 +36,8 @@ public:
     Q_INVOKABLE void clearSelectedSalesPerson() { selectSalesPerson({}); }
     // For a document that comes with its sales person.
     void updateSalesPerson(std::optional<TitledItem> person);
-    bool canProceedWithSalesPerson() const;
+    bool requiresSalesPerson() const;
+    bool canProceedWithSalesPerson() const { return m_salesPerson || !requiresSalesPerson(); }
     // The same, and shows why not.
     bool validateSalesPerson() const;
 

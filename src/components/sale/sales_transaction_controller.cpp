@@ -41,7 +41,7 @@ Task<bool> SalesTransactionController::addItemToCart(SearchItemResult result)
     if (!m_rules.canAddItems())
         co_return false;
     if (!m_context.sale()->hasCustomer()) {
-        m_context.prompts().showToast(valueOf("select_customer_first"));
+        askForCustomer();
         co_return false;
     }
     co_return co_await m_context.cartService->addItem(std::move(result));
@@ -57,6 +57,11 @@ void SalesTransactionController::explainLockedCart()
 {
     if (m_context.isOpen() && m_context.validateCustomer() && m_context.cashier().hasPrepaymentRequest)
         m_context.prompts().showErrorDialog(valueOf("prepaid_orders_read_only"));
+}
+
+void SalesTransactionController::askForCustomer()
+{
+    m_context.prompts().showToast(valueOf("select_customer_first"));
 }
 
 void SalesTransactionController::requestDiscount()

@@ -16,6 +16,7 @@
 #include "components/sale/sale_rules.h"
 #include "components/sale/sale_status.h"
 #include "components/sale/validation/sale_validation.h"
+#include "components/sale/views/sale_side_panel.h"
 #include "services/sync/pos_sync_transaction_controller.h"
 
 // A member of its screen's controller, which calls load() and is left only while `rules.canLeave`. Every action does
@@ -35,6 +36,7 @@ class SalesTransactionController : public Controller
     Q_PROPERTY(SaleDetails *details READ details CONSTANT)
     Q_PROPERTY(SalePayments *payments READ payments CONSTANT)
     Q_PROPERTY(HeldTransactionCubit *held READ held CONSTANT)
+    Q_PROPERTY(SaleSidePanel *sidePanel READ sidePanel CONSTANT)
 
 public:
     struct Dependencies
@@ -63,6 +65,7 @@ public:
     SaleDetails *details() { return &m_details; }
     SalePayments *payments() { return &m_payments; }
     HeldTransactionCubit *held() { return &m_held; }
+    SaleSidePanel *sidePanel() { return &m_sidePanel; }
 
     // For cashier mode and quotations.
     SaleContext &context() { return m_context; }
@@ -74,6 +77,7 @@ public:
     Task<> updateCustomer(POSCustomer customer);
     // For a tap on what a missing customer or a read-only cart has disabled.
     Q_INVOKABLE void explainLockedCart();
+    Q_INVOKABLE void askForCustomer();
     Q_INVOKABLE void requestDiscount();
     Q_INVOKABLE void convertToLossOfSales();
 
@@ -128,4 +132,5 @@ private:
     SaleOffersController m_offers;
     SaleCustomer m_customer;
     SalesPersonSelector m_salesPerson{this};
+    SaleSidePanel m_sidePanel{this, m_context, m_offers};
 };

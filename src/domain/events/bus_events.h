@@ -39,7 +39,7 @@ struct CouponValidationCompletedEvent
     bool succeeded = false;
 };
 
-// The cashier's shortcuts for the invoice discount and for the customer.
+// The cashier's shortcuts for the invoice discount, the customer and the log.
 struct DiscountRequestedEvent
 {};
 
@@ -50,6 +50,9 @@ struct POSDetailsCustomerEvent
 {};
 
 struct POSCreateNewCustomerEvent
+{};
+
+struct LogHistoryRequestedEvent
 {};
 
 struct POSShiftStateChangedEvent

@@ -12,6 +12,8 @@ Rectangle {
     property string title
     // Follows the title, in the primary colour.
     property string accentTitle
+    // Stands after the title.
+    property alias titleMark: markRow.data
     property bool hasBackButton: true
     property bool hasHome: false
 
@@ -86,6 +88,13 @@ Rectangle {
                 color: Theme.primary
                 wrapMode: Text.NoWrap
                 maximumLineCount: 1
+            }
+
+            RowLayout {
+                id: markRow
+
+                Layout.leftMargin: 6
+                visible: children.length > 0
             }
         }
     }

@@ -10,6 +10,7 @@ QtObject {
     readonly property color green: "#48A53A"
     readonly property color brightGreen: "#00BC35"
     readonly property color brightRed: "#FF2650"
+    readonly property color blue: "#2C75E9"
     readonly property color grey: "#9E9E9E"
     readonly property color darkText: "#22242A"
     readonly property color lightCoral: "#F9CBC2"

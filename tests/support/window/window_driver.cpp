@@ -67,6 +67,18 @@ void scrollIntoView(QQuickItem *item)
     }
 }
 
+void scrollClearOf(const QQuickItem *button, QQuickItem *item)
+{
+    QQuickItem *page = nullptr;
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (view->inherits("QQuickFlickable"))
+            page = view;
+    }
+    const QPointF centre = item->mapToItem(button, middleOf(item));
+    if (page && button->contains(centre))
+        page->setProperty("contentY", page->property("contentY").toDouble() + centre.y() + 8);
+}
+
 // Layouts and list views place their items just before a frame is drawn.
 void waitForFrame(QQuickWindow &window)
 {
@@ -152,6 +164,8 @@ QPoint WindowDriver::restingCentreOf(const std::function<QQuickItem *()> &find, 
             if (!target || !target->isEnabled())
                 return false;
             scrollIntoView(target);
+            if (const QQuickItem *floating = itemsNamed("fab").value(0))
+                scrollClearOf(floating, target);
             centre = centreOf(target);
             return centre == previous && m_window.views().boundingRect().contains(*centre);
         },

@@ -1,0 +1,44 @@
+import QtQuick
+import DodoRAV.Components.Sale
+import DodoRAV.Components.Scanner
+import DodoRAV.Kit
+
+// A sale screen's body: its child once the sale has loaded, dimmed under the busy indicator while the server works.
+Item {
+    id: root
+
+    default property alias content: disabler.content
+    required property SalesTransactionController sale
+    property bool listensToScanner: true
+
+    WidgetDisabler {
+        id: disabler
+
+        anchors.fill: parent
+        visible: root.sale.status.isLoaded
+        disabled: root.sale.status.isBusy
+    }
+
+    // Whichever panel is shown, a scan must not be typed into one of its fields.
+    Item {
+        visible: root.listensToScanner
+
+        ScannerListener {
+            controller: root.sale.itemList.scanner
+        }
+    }
+
+    CustomLoadingIndicator {
+        objectName: "saleBusy"
+        anchors.centerIn: parent
+        visible: root.sale.status.isLoaded ? root.sale.status.isBusy : !error.visible
+    }
+
+    POSErrorWidget {
+        id: error
+
+        anchors.fill: parent
+        visible: text !== ""
+        text: root.sale.status.loadError
+    }
+}

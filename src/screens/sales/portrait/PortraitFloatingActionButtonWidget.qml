@@ -1,0 +1,36 @@
+import QtQuick
+import DodoRAV.Components.Sale
+import DodoRAV.Kit
+import DodoRAV.Screens.Sales
+
+// The actions of the phone layout that are not needed in every sale.
+ExpandableFab {
+    id: root
+
+    required property SalesScreenController controller
+    readonly property SalesTransactionController sale: controller.sale
+
+    CustomFloatingActionButtonWidget {
+        objectName: "showOffers"
+        enabled: root.sale.rules.canShowOffers
+        text: Strings.valueOf("show_offers")
+        iconName: "check"
+        onClicked: root.sale.offers.showSheet()
+    }
+
+    CustomFloatingActionButtonWidget {
+        objectName: "heldSales"
+        enabled: root.sale.rules.canShowHeld
+        text: Strings.valueOf("show_hold_transactions")
+        iconName: "stop_circle"
+        onClicked: root.controller.showHeldTransactions()
+    }
+
+    CustomFloatingActionButtonWidget {
+        objectName: "itemVariants"
+        enabled: root.sale.rules.canAddItems
+        text: Strings.valueOf("item_variants")
+        iconName: "alt_route"
+        onClicked: root.sale.itemList.showVariants()
+    }
+}

@@ -1,0 +1,71 @@
+#include "app/composition.h"
+#include "components/sale/sales_transaction_controller.h"
+#include "core/files.h"
+#include "support/app/sales_journey.h"
+
+#include <QDir>
+
+using namespace sandbox::sample;
+
+using SalesShots = InVariants<SalesJourney>;
+IN_EVERY_VARIANT(SalesShots);
+
+TEST_P(SalesShots, FromScanToReceipt)
+{
+    enterSales();
+    ui().item("itemCard");
+    ui().shoot("sales-empty");
+
+    for (const char *code : {paracetamol, paracetamol, ibuprofen, vitaminC, vitaminC, metformin})
+        scan(code);
+    validate();
+    if (!isLandscape())
+        ui().click("grandTotal");
+    ui().shoot("sales-cart");
+
+    ui().click("cartLine[1]/unitPrice");
+    ui().shoot("sales-line");
+    ui().press(isLandscape() ? Qt::CTRL | Qt::Key_Escape : Qt::Key_Escape);
+
+    clickAction("showOffers");
+    ui().shoot("sales-offers");
+    isLandscape() ? ui().click("closeOffers") : ui().press(Qt::Key_Escape);
+
+    startPayment();
+    pay(1, "100");
+    pay(0, "81");
+    ui().shoot("sales-payment");
+
+    submit();
+    ui().shoot("sales-submitted");
+}
+
+TEST_P(SalesShots, HeldAndOffline)
+{
+    enterSales();
+    scan(ibuprofen);
+    ui().click("hold");
+    ui().click("ok");
+    waitUntilIdle();
+    clickAction("heldSales");
+    ui().item("heldSale");
+    ui().shoot("sales-held");
+    ui().press(Qt::Key_Escape);
+
+    toggleOnline();
+    unplug();
+    sell({paracetamol, "TH-1001"});
+    ui().item("unsynced");
+    ui().shoot("sales-offline");
+
+    if (isLandscape()) {
+        const QString directory = WindowDriver::shotsDirectory();
+        const QString language = GetParam().languageCode;
+        EXPECT_TRUE(writeFile(directory + "/receipt-" + language + ".pdf", machine.printing.documents.back()));
+        quit();
+        const QDir data(machine.directories.applicationSupport);
+        const QString copy = directory + "/sales-" + language + ".db";
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(data.filePath(data.entryList({"POS-*.db"}).value(0)), copy));
+    }
+}
