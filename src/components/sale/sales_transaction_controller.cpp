@@ -13,7 +13,7 @@ SalesTransactionController::SalesTransactionController(const Dependencies &depen
     : Controller(parent),
       m_context(this, dependencies.session, transactionType, dependencies.rights),
       m_sync(dependencies.session, this),
-      m_printing(m_context, dependencies.printer, dependencies.temporaryDirectory),
+      m_printing(m_context.session, m_context.rights, dependencies.printer, dependencies.temporaryDirectory),
       m_itemList(this, m_context.itemService, dependencies.devices,
                  [this](SearchItemResult result) { return addItemToCart(std::move(result)); }),
       m_cart(this, m_context, m_rules, m_itemList.actions(), dependencies.devices.clipboard),

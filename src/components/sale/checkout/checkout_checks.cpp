@@ -7,14 +7,6 @@
 
 namespace {
 
-bool hasRestrictedItem(const SalesTransactionViewModel &sale)
-{
-    const auto &groups = sale.profileData().itemGroupsRestrictedInReturn;
-    return std::ranges::any_of(sale.cart.lines(), [&](const CartLinePtr &line) {
-        return std::ranges::find(groups, line->itemGroup.id, &TitledItem::id) != groups.end();
-    });
-}
-
 Task<ValidationError> checkDiscount(SalePtr sale, RightsChecker *rights)
 {
     const double discount = toPrecision(sale->cart.discountValue());
@@ -47,6 +39,14 @@ ValidationError checkPayments(const SalesTransactionViewModel &sale, Transaction
     if (const double limit = sale.customerBalance->companyCreditLimit; Money(shortfall) > Money(limit))
         return valueOfFormat("exceeded_credit_limit_format", {asFixed(shortfall), asFixed(limit)});
     return std::nullopt;
+}
+
+bool hasRestrictedItem(const SalesTransactionViewModel &sale)
+{
+    const auto &groups = sale.profileData().itemGroupsRestrictedInReturn;
+    return std::ranges::any_of(sale.cart.lines(), [&](const CartLinePtr &line) {
+        return std::ranges::find(groups, line->itemGroup.id, &TitledItem::id) != groups.end();
+    });
 }
 
 Task<ValidationError> checkLimits(SalePtr sale, TransactionType type, RightsChecker *rights)

@@ -16,6 +16,14 @@ const TransactionSubmittedState &submitted(const SalePtr &sale)
 
 } // namespace
 
+SalePrinting::SalePrinting(std::shared_ptr<POSSession> session, RightsChecker &rights, PrinterService &printer,
+                           QString temporaryDirectory)
+    : m_session(std::move(session)),
+      m_rights(rights),
+      m_printer(printer),
+      m_temporaryDirectory(std::move(temporaryDirectory))
+{}
+
 Task<> SalePrinting::downloadDocuments(SalePtr sale) const
 {
     co_await downloadInvoice(sale);
@@ -37,8 +45,8 @@ Task<> SalePrinting::printDocuments(SalePtr sale) const
 
 Task<> SalePrinting::printReceiptAgain(SalePtr sale) const
 {
-    if (submitted(sale).printCount > 0 && !co_await m_context.rights.checkTOTPFeature(AppFeatures::multiplePrinting)) {
-        co_await m_context.prompts().showErrorDialog(valueOf("already_printed"));
+    if (submitted(sale).printCount > 0 && !co_await m_rights.checkTOTPFeature(AppFeatures::multiplePrinting)) {
+        co_await m_session->prompts().showErrorDialog(valueOf("already_printed"));
         co_return;
     }
     co_await downloadInvoice(sale);
@@ -50,7 +58,7 @@ Task<std::optional<QString>> SalePrinting::download(QUrl url, QString fileName, 
     const auto path = co_await fetch(url, fileName);
     if (path)
         co_return path->data;
-    m_context.prompts().showSnackbar(failureTitle, path.error().message);
+    m_session->prompts().showSnackbar(failureTitle, path.error().message);
     co_return std::nullopt;
 }
 
@@ -63,14 +71,13 @@ Task<bool> SalePrinting::awaitPrint(Task<Result<bool>> print) const
 {
     const auto printed = co_await std::move(print);
     if (!printed)
-        co_await m_context.prompts().showErrorDialog(printed.error().toHtmlEscaped());
+        co_await m_session->prompts().showErrorDialog(printed.error().toHtmlEscaped());
     co_return printed.value_or(false);
 }
 
 Task<ApiResult<QString>> SalePrinting::fetch(const QUrl &url, const QString &fileName) const
 {
-    const POSSession &session = *m_context.session;
-    return StreamFileClient(session.calls(), session.user()->credentials())
+    return StreamFileClient(m_session->calls(), m_session->user()->credentials())
         .streamFile(url, m_temporaryDirectory, fileName);
 }
 
@@ -95,7 +102,7 @@ Task<> SalePrinting::printReceipt(SalePtr sale) const
                                                                            .transaction = state.transaction,
                                                                            .isDuplicate = state.printCount > 0,
                                                                            .isOffline = !sale->isOnline},
-                                                                          m_context.profile().receiptPrintFormat);
+                                                                          m_session->profileData().receiptPrintFormat);
     if (co_await awaitPrint(std::move(print)))
         sale->editSubmitted([](auto &edited) { ++edited.printCount; });
 }

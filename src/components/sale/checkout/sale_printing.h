@@ -12,9 +12,8 @@ class PrinterService;
 class SalePrinting
 {
 public:
-    SalePrinting(SaleContext &context, PrinterService &printer, QString temporaryDirectory)
-        : m_context(context), m_printer(printer), m_temporaryDirectory(std::move(temporaryDirectory))
-    {}
+    SalePrinting(std::shared_ptr<POSSession> session, RightsChecker &rights, PrinterService &printer,
+                 QString temporaryDirectory);
 
     // Fetches the server's documents of an online sale.
     Task<> downloadDocuments(SalePtr sale) const;
@@ -34,7 +33,8 @@ private:
     Task<> downloadInvoice(SalePtr sale) const;
     Task<> printReceipt(SalePtr sale) const;
 
-    SaleContext &m_context;
+    std::shared_ptr<POSSession> m_session;
+    RightsChecker &m_rights;
     PrinterService &m_printer;
     QString m_temporaryDirectory;
 };

@@ -7,7 +7,6 @@
 #include "core/task_lock.h"
 #include "domain/events/bus_events.h"
 #include "services/cart/cart_service.h"
-#include "services/items/item_service.h"
 #include "services/offers/offer_service.h"
 #include "services/sale/pos_transaction_manager.h"
 #include "services/session/pos_session.h"
@@ -213,25 +212,13 @@ Task<ValidationError> SaleValidation::requestInTurn()
     // An order that was loaded meanwhile has brought its own id.
     if (!request.isSuperseded() || !*sale->invoiceId)
         sale->invoiceId = invoice->invoiceId;
-    const auto localItems = co_await localItemsOf(invoice);
+    const auto localItems = co_await localItemsOf(m_context.session, invoice);
     if (request.isSuperseded())
         co_return std::nullopt;
     if (!localItems)
         co_return localItems.error();
     apply(invoice, *localItems);
     co_return std::nullopt;
-}
-
-Task<Result<std::vector<POSItem>>> SaleValidation::localItemsOf(std::shared_ptr<const DraftInvoiceOut> invoice) const
-{
-    std::vector<POSItem> items;
-    for (const DraftInvoiceItemOut &line : invoice->items) {
-        auto item = co_await m_context.itemService->getItemById(line.id);
-        if (!item)
-            co_return std::unexpected(valueOfFormat("item_not_found_format", {line.id.toHtmlEscaped()}));
-        items.push_back(std::move(*item));
-    }
-    co_return items;
 }
 
 void SaleValidation::apply(const std::shared_ptr<const DraftInvoiceOut> &invoice,

@@ -40,7 +40,6 @@ private:
     bool isWanted() const;
     bool mayBeSent() const;
     Task<ValidationError> requestInTurn();
-    Task<Result<std::vector<POSItem>>> localItemsOf(std::shared_ptr<const DraftInvoiceOut> invoice) const;
     void apply(const std::shared_ptr<const DraftInvoiceOut> &invoice, const std::vector<POSItem> &localItems);
 
     SaleContext &m_context;

@@ -1,8 +1,10 @@
 #include "components/sale/validation/validated_lines.h"
 
 #include "core/lists.h"
-#include "domain/profile/pos_profile_data.h"
+#include "core/localizations.h"
 #include "server/invoices/draft_invoice.h"
+#include "services/session/pos_session.h"
+#include "storage/items/item_repository.h"
 
 #include <cmath>
 
@@ -35,6 +37,20 @@ void takeFromSentLine(CartLine &line, const CartLine &sent, double serverRate)
 }
 
 } // namespace
+
+Task<Result<std::vector<POSItem>>> localItemsOf(std::shared_ptr<POSSession> session,
+                                                std::shared_ptr<const DraftInvoiceOut> invoice)
+{
+    std::vector<POSItem> items;
+    for (const DraftInvoiceItemOut &line : invoice->items) {
+        auto item = co_await session->dbController().getPOSItemRepository().tryGetById(session->profileData().priceList,
+                                                                                       line.id);
+        if (!item)
+            co_return std::unexpected(valueOfFormat("item_not_found_format", {line.id.toHtmlEscaped()}));
+        items.push_back(std::move(*item));
+    }
+    co_return items;
+}
 
 std::vector<CartLine> validatedLines(const DraftInvoiceOut &invoice, const std::vector<POSItem> &localItems,
                                      const std::vector<CartLinePtr> &sentLines, const POSProfileData &profile)
