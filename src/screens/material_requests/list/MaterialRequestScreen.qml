@@ -30,6 +30,8 @@ AppDirectionalScaffold {
     }
 
     PagedGridView {
+        id: grid
+
         anchors.fill: parent
         anchors.margins: 6
         anchors.topMargin: filter.height + 18
@@ -40,8 +42,8 @@ AppDirectionalScaffold {
         emptyText: Strings.valueOf("no_items")
 
         delegate: MaterialRequestItemWidget {
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             controller: root.controller
         }
     }
