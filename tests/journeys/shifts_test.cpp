@@ -145,6 +145,32 @@ TEST_P(ShiftsEverywhere, EnteringAFeatureOpensAShiftDownloadsTheMasterDataAndGoe
     ui().item("closeShift");
 }
 
+TEST_F(Shifts, AFirstDownloadThatWasQuitMidwayGoesOnAtTheNextEntry)
+{
+    const auto enterFeature = [this] {
+        ui().click("moduleHeader");
+        ui().click(AppFeatures::paymentEntry);
+    };
+    launchSignedIn();
+    server.hold("get_item_price_master_data");
+    enterFeature();
+    chooseFirstProfile();
+    pressShiftButton("startShift");
+    ui().waitFor([this] { return server.heldCount("get_item_price_master_data") == 1; }, "the prices");
+    restart();
+    server.release("get_item_price_master_data");
+    server.clearRequests();
+
+    enterFeature();
+    ui().waitForView("MasterDataScreen");
+    ui().item("ok");
+    EXPECT_EQ(ui().count("checkbox_true_on"), 5);
+    EXPECT_NE(server.requests("get_item_master_data").at(0).parameter("page"), std::nullopt);
+    ui().click("ok");
+    ui().waitFor([this] { return views().size() == 3 && views().last() != "MasterDataScreen"; }, "the feature");
+    EXPECT_GT(sql().count("POSItemPriceEntity"), 0);
+}
+
 TEST_F(Shifts, OpeningSurvivesRefusalsAndAFailedWriteWithoutOpeningTwice)
 {
     launchSignedIn();

@@ -170,7 +170,7 @@ TEST_F(StoredTransactions, OnlyFinishedOfflineSalesAreQueuedAndOnlyDraftsAreClea
     store(sale(), StoreAs::Synced);
     store(onlineOnly, StoreAs::Queued);
     store(heldSale());
-    resultOf(repository.markNonDraft(store(sale())));
+    store(sale(), StoreAs::Queued);
     const auto unansweredId = store(unanswered);
     resultOf(repository.markSubmissionFailed(unansweredId, clock.now()));
 

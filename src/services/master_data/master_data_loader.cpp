@@ -8,6 +8,7 @@
 #include "domain/master_data/template_out.h"
 #include "server/master_data/item_package.h"
 #include "services/connection/api_wrapper.h"
+#include "services/master_data/profile_conversion.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -108,6 +109,11 @@ Task<> MasterDataLoader::load(bool forceFullReload)
     co_await run(&prices, &MasterDataLoader::loadPages<PricePages>);
     co_await run(&templates, &MasterDataLoader::loadPages<TemplatePages>);
     co_await run(&customers, &MasterDataLoader::loadPages<CustomerPages>);
+
+    // A failure counts as an end only while the user is still there to read it.
+    const auto isCompleted = [](const MasterDataStep &step) { return step.state == StepState::Completed; };
+    if (m_firstSettings && (!m_cancelRequested || std::ranges::all_of(m_steps, isCompleted)))
+        co_await run(&profile, &MasterDataLoader::storeFirstSettings);
 }
 
 Task<> MasterDataLoader::run(MasterDataStep *step, Action action)
@@ -131,7 +137,19 @@ MasterDataLoader::Outcome MasterDataLoader::loadProfile(MasterDataStep *)
         co_return std::unexpected(reply.error().message);
 
     m_serials = std::exchange(reply->data.serials, {});
-    co_await m_dependencies.cacheClient.setMasterDataToCache(m_posProfileId, std::move(reply->data));
+    const POSCacheClient &cache = m_dependencies.cacheClient;
+    co_await cache.setMasterDataToCache(reply->data);
+    POSProfileData settings = toProfileData(m_posProfileId, reply->data);
+    if (co_await cache.hasSettings(m_posProfileId))
+        co_await cache.setSettingsToCache(std::move(settings));
+    else
+        m_firstSettings = std::move(settings);
+    co_return StepState::Completed;
+}
+
+MasterDataLoader::Outcome MasterDataLoader::storeFirstSettings(MasterDataStep *)
+{
+    co_await m_dependencies.cacheClient.setSettingsToCache(*m_firstSettings);
     co_return StepState::Completed;
 }
 

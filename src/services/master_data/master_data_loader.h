@@ -3,6 +3,7 @@
 
 #include "core/result.h"
 #include "domain/items/item_parts.h"
+#include "domain/profile/pos_profile_data.h"
 #include "server/files/stream_file_client.h"
 #include "server/pos_client.h"
 #include "services/master_data/master_data_step.h"
@@ -16,6 +17,9 @@ class ApiWrapper;
 
 // A list's cursor is stored only after its page, so a load that stops for any reason goes on at the first page that
 // was not stored. A step that fails does not stop the others.
+//
+// Stored settings are what lets a session open without a download, so a profile's first ones are stored last. A first
+// download that is cancelled or killed is thereby taken up again at the next entry.
 class MasterDataLoader : public QObject
 {
     Q_OBJECT
@@ -36,7 +40,7 @@ public:
     // Runs once, and the loader must outlive it. A full reload first forgets the cursors, and throws if it cannot.
     Task<> load(bool forceFullReload);
 
-    // Takes effect before the next page is stored. The settings, and a package that was begun, are finished.
+    // Takes effect before the next page is stored. The first step, and a package that was begun, are finished.
     void requestCancellation() { m_cancelRequested = true; }
 
     const std::array<MasterDataStep, 5> &steps() const { return m_steps; }
@@ -52,6 +56,7 @@ private:
 
     Task<> run(MasterDataStep *step, Action action);
     Outcome loadProfile(MasterDataStep *step);
+    Outcome storeFirstSettings(MasterDataStep *step);
     Outcome loadItems(MasterDataStep *step);
     template <typename Pages>
     Outcome loadPages(MasterDataStep *step);
@@ -62,6 +67,7 @@ private:
     Dependencies m_dependencies;
     QString m_posProfileId;
     std::array<MasterDataStep, 5> m_steps;
+    std::optional<POSProfileData> m_firstSettings;
     // They come with the settings, but refer to items.
     std::vector<POSSerial> m_serials;
     bool m_cancelRequested = false;

@@ -3,8 +3,8 @@
 #include "core/background.h"
 #include "core/lists.h"
 #include "domain/master_data/item_price_out.h"
+#include "domain/master_data/master_data_out.h"
 #include "domain/master_data/template_out.h"
-#include "services/master_data/profile_conversion.h"
 #include "storage/customers/customer_repository.h"
 #include "storage/items/item_repository.h"
 #include "storage/lookups/lookups_repository.h"
@@ -33,7 +33,7 @@ Task<> POSCacheClient::setNextPageId(QString posProfileId, MasterDataList list, 
     return m_db.getMasterDataLoadStateDao().setCursor(std::move(posProfileId), list, std::move(cursor));
 }
 
-Task<> POSCacheClient::setMasterDataToCache(QString posProfileId, MasterDataOut data) const
+Task<> POSCacheClient::setMasterDataToCache(MasterDataOut data) const
 {
     co_await m_db.getLookupsRepository().saveLookups({
         .territories = data.lookups.territories,
@@ -44,8 +44,17 @@ Task<> POSCacheClient::setMasterDataToCache(QString posProfileId, MasterDataOut 
         .activeIngredients = data.activeIngredients,
         .uoms = data.uoms,
     });
-    co_await m_db.getPOSProfileRepository().savePOSProfileSetting(toProfileData(posProfileId, data));
     co_await m_db.getPOSProfileRepository().saveSalesPersons(data.salesPersons);
+}
+
+Task<bool> POSCacheClient::hasSettings(QString posProfileId) const
+{
+    co_return (co_await m_db.getPOSProfileRepository().getProfileSettings(posProfileId)).has_value();
+}
+
+Task<> POSCacheClient::setSettingsToCache(POSProfileData settings) const
+{
+    return m_db.getPOSProfileRepository().savePOSProfileSetting(std::move(settings));
 }
 
 Task<> POSCacheClient::setSerialsToCache(std::vector<POSSerial> serials) const

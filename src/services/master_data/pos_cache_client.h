@@ -9,6 +9,7 @@ struct CustomerOut;
 struct ItemOut;
 struct ItemPriceOut;
 struct MasterDataOut;
+struct POSProfileData;
 struct POSSerial;
 struct TemplateOut;
 
@@ -21,8 +22,10 @@ public:
     Task<std::optional<QString>> getNextPageId(QString posProfileId, MasterDataList list) const;
     Task<> setNextPageId(QString posProfileId, MasterDataList list, std::optional<QString> cursor) const;
 
-    // All but the serials, which have to wait for their items.
-    Task<> setMasterDataToCache(QString posProfileId, MasterDataOut data) const;
+    // The lookups and the sales persons. The settings and the serials may have to wait for the items.
+    Task<> setMasterDataToCache(MasterDataOut data) const;
+    Task<bool> hasSettings(QString posProfileId) const;
+    Task<> setSettingsToCache(POSProfileData settings) const;
     // Skips those whose item is not stored.
     Task<> setSerialsToCache(std::vector<POSSerial> serials) const;
 

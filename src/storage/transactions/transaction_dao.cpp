@@ -207,11 +207,6 @@ Rows POSTransactionDAO::getExpiredHeldTransactions(Connection &db, const QDateTi
     return select(db, heldDraft + "AND datetime(timestamp) < datetime(?1)" + newestFirst, toUtcTimeStamp(oldest));
 }
 
-void POSTransactionDAO::markNonDraft(Connection &db, const QString &transactionId)
-{
-    db.execute("UPDATE POSTransactionEntity SET isDraft = 0 WHERE transactionId = ?1", transactionId);
-}
-
 void POSTransactionDAO::markSyncedOrSubmitted(Connection &db, const QStringList &transactionIds, const QDateTime &time)
 {
     db.execute("UPDATE POSTransactionEntity SET isDraft = 0, isSynced = 1, lastSync = ?2" + amongIds, transactionIds,

@@ -41,7 +41,6 @@ Rows getDraftTransactions(Connection &db, bool includeHeld);
 Rows getActiveHeldTransactions(Connection &db, const QDateTime &oldest);
 Rows getExpiredHeldTransactions(Connection &db, const QDateTime &oldest);
 
-void markNonDraft(Connection &db, const QString &transactionId);
 void markSyncedOrSubmitted(Connection &db, const QStringList &transactionIds, const QDateTime &time);
 void markSyncFailed(Connection &db, const QStringList &transactionIds, const QDateTime &time);
 void markSubmissionFailed(Connection &db, const QString &transactionId, const QDateTime &time);

@@ -81,11 +81,6 @@ Task<POSTransaction> POSTransactionRepository::createTransaction(POSTransaction 
     });
 }
 
-Task<> POSTransactionRepository::markNonDraft(QString transactionId) const
-{
-    return m_database.write([transactionId](Connection &db) { POSTransactionDAO::markNonDraft(db, transactionId); });
-}
-
 Task<> POSTransactionRepository::markSyncedOrSubmitted(QStringList transactionIds, QDateTime time) const
 {
     return m_database.write([=](Connection &db) {

@@ -35,8 +35,6 @@ public:
     // Stores the transaction and changes the stock. It comes back with its row id and its sale id.
     Task<POSTransaction> createTransaction(POSTransaction transaction, StoreAs marks = StoreAs::Draft) const;
 
-    Task<> markNonDraft(QString transactionId) const;
-
     // An invoice that was sent for approval and is paid later has two records of one `serverId`. Once the second is
     // synced the first is deleted, so that the shift and the stock count the invoice once.
     Task<> markSyncedOrSubmitted(QStringList transactionIds, QDateTime time) const;

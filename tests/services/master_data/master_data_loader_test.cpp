@@ -87,6 +87,10 @@ struct MasterDataLoaderTest : testing::Test, TestConnection
     {
         return resultOf(db.controller.getPOSProfileRepository().getProfileSettings(sample::mainCounter)).value();
     }
+    static bool hasSettings(const TestDatabase &file)
+    {
+        return resultOf(POSCacheClient(file.controller).hasSettings(sample::mainCounter));
+    }
     QStringList leftovers() const
     {
         return QDir(db.folder.path())
@@ -155,7 +159,8 @@ TEST_F(MasterDataLoaderTest, ACancelDropsThePageOnItsWayButNoSerialAndResumes)
     EXPECT_THAT(states(), ElementsAre(Completed, Cancelled, Cancelled, Cancelled, Cancelled));
     EXPECT_THAT(server.requests(pricePages), IsEmpty());
     EXPECT_EQ(db.count("POSItemEntity"), shop.pageSize);
-    EXPECT_THAT(find("TH-1003"), ElementsAre(sample::thermometer));
+    EXPECT_EQ(resultOf(items().getSerialsByItemCode(sample::thermometer, "TH-1003", "")).size(), 1);
+    EXPECT_FALSE(hasSettings(db));
 
     EXPECT_THAT(load(), Each(Completed));
     EXPECT_EQ(server.requests(itemPages).size(), 1);
@@ -172,6 +177,7 @@ TEST_F(MasterDataLoaderTest, ADownloadKilledInsideAPackageResumesToTheSameRows)
             ASSERT_TRUE(QFile::copy(db.path() + suffix, survivor.path() + suffix));
     });
     ASSERT_EQ(survivor.count("POSItemEntity"), 10);
+    EXPECT_FALSE(hasSettings(survivor));
 
     downloadMasterData(*this, survivor, sample::mainCounter);
     EXPECT_EQ(contentsOf(survivor), contentsOf(db));
@@ -184,10 +190,24 @@ TEST_F(MasterDataLoaderTest, AFailedStepSaysWhyAndTheOthersGoOn)
     EXPECT_THAT(load(), ElementsAre(Completed, Failed, Failed, Completed, Completed));
     EXPECT_THAT(loader->steps()[1].message, ContainsText(valueOfFormat("master_data_not_saved_format", {""})));
     EXPECT_EQ(loader->steps()[2].message, "Prices are being revised");
+    EXPECT_TRUE(hasSettings(db));
 
     db.stopFailing();
     EXPECT_THAT(load(), Each(Completed));
     EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
+TEST_F(MasterDataLoaderTest, FirstSettingsThatCannotBeStoredFailTheirStepAndLaterOnesOutlastACancel)
+{
+    db.failOn("INSERT", "POSProfileSettingsEntity");
+    EXPECT_THAT(load(), ElementsAre(Failed, Completed, Completed, Completed, Completed));
+    db.stopFailing();
+    load();
+
+    shop.taxes.front().rate = 20;
+    loadInterrupted([this] { loader->requestCancellation(); });
+    EXPECT_EQ(states().back(), Cancelled);
+    EXPECT_EQ(profile().taxes.at(0).rate, 20);
 }
 
 TEST_F(MasterDataLoaderTest, ABadPackageFailsTheStepAndKeepsTheCursor)
