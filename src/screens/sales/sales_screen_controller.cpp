@@ -11,7 +11,10 @@
 
 SalesScreenController::SalesScreenController(const SalesTransactionController::Dependencies &dependencies,
                                              FeatureGate &gate, TransactionType transactionType)
-    : m_session(dependencies.session), m_gate(gate), m_sale(dependencies, transactionType, this)
+    : m_session(dependencies.session),
+      m_gate(gate),
+      m_sale(dependencies, transactionType, this),
+      m_cashier(this, m_sale, dependencies.printer)
 {
     connect(m_sale.status(), &Controller::changed, this, &Controller::changed);
     initializeShortcuts();

@@ -1,6 +1,7 @@
 // The page on which a cashier sells or takes returns: the sale, its shortcuts, and the ways to other screens.
 #pragma once
 
+#include "components/cashier/cashier_cubit.h"
 #include "components/sale/sales_transaction_controller.h"
 #include "kit/keyboard/keyboard_shortcut.h"
 
@@ -12,6 +13,7 @@ class SalesScreenController : public Controller
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(SalesTransactionController *sale READ sale CONSTANT)
+    Q_PROPERTY(CashierCubit *cashier READ cashier CONSTANT)
     Q_PROPERTY(ShortcutTable *shortcuts READ shortcuts CONSTANT)
     Q_PROPERTY(QString landscapeTitle READ landscapeTitle NOTIFY changed)
     Q_PROPERTY(QString portraitTitle READ portraitTitle NOTIFY changed)
@@ -25,6 +27,7 @@ public:
     void goBack() override;
 
     SalesTransactionController *sale() { return &m_sale; }
+    CashierCubit *cashier() { return &m_cashier; }
     // Those that only move the focus or scroll are the landscape view's own.
     ShortcutTable *shortcuts() { return &m_shortcuts; }
     QString landscapeTitle();
@@ -49,5 +52,6 @@ private:
     std::shared_ptr<POSSession> m_session;
     FeatureGate &m_gate;
     SalesTransactionController m_sale;
+    CashierCubit m_cashier;
     ShortcutTable m_shortcuts{this};
 };

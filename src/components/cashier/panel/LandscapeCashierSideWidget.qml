@@ -85,7 +85,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: root.cashier.isLoadingDocument
+        visible: root.cashier.isLoadingDocument && root.panel.showsTabs
         color: "#fafafa"
 
         CustomLoadingIndicator {

@@ -1,4 +1,5 @@
 import QtQuick
+import DodoRAV.Components.Cashier
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
 import DodoRAV.Screens.Sales
@@ -25,6 +26,16 @@ SaleButtonBar {
         onClicked: root.sale.cancelCurrentOperation()
     }
 
+    SendToCashierButtonWidget {
+        sale: root.sale
+        cashier: root.controller.cashier
+    }
+
+    SubmitCreditFacilityOrderButton {
+        sale: root.sale
+        cashier: root.controller.cashier
+    }
+
     POSButtonWidget {
         objectName: "checkout"
         visible: root.showsCartActions && root.sale.rules.showCheckout
@@ -44,5 +55,14 @@ SaleButtonBar {
         color: Theme.green
         text: Strings.valueOf("hold")
         onClicked: root.sale.holdCurrentTransaction()
+    }
+
+    POSButtonWidget {
+        objectName: "previewPickSlip"
+        visible: root.showsCartActions && root.sale.rules.allowPickingLocation
+        enabled: root.controller.cashier.canPreviewPickSlip
+        fontSize: 13
+        text: Strings.valueOf("preview_pick_slip")
+        onClicked: root.controller.cashier.previewPickSlip()
     }
 }

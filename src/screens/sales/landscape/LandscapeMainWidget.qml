@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import DodoRAV.Components.Cart
+import DodoRAV.Components.Cashier
 import DodoRAV.Components.Customers
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
@@ -62,6 +63,11 @@ Rectangle {
                 onClicked: root.sale.offers.toggleShowOffers()
             }
 
+            SaleTypeBox {
+                visible: root.sale.rules.makesOrders
+                selector: root.controller.cashier.saleType
+            }
+
             Item {
                 Layout.fillWidth: true
             }
@@ -82,12 +88,28 @@ Rectangle {
             Layout.fillWidth: true
 
             POSTextButtonWidget {
+                objectName: "approvals"
+                enabled: root.sale.rules.canLoadDocument
+                color: Theme.amber
+                text: Strings.valueOf("pending_for_approval")
+                onClicked: root.controller.cashier.showApprovals()
+            }
+
+            POSTextButtonWidget {
                 objectName: "heldSales"
                 visible: root.sale.rules.isSales
                 enabled: root.sale.rules.canShowHeld
                 color: Theme.blue
                 text: Strings.valueOf("all_held_transactions")
                 onClicked: root.controller.showHeldTransactions()
+            }
+
+            POSTextButtonWidget {
+                objectName: "prepayments"
+                visible: root.sale.rules.makesOrders
+                enabled: root.sale.rules.canLoadDocument
+                text: Strings.valueOf("show_prepayments")
+                onClicked: root.controller.cashier.showPrepayments()
             }
         }
 
@@ -96,11 +118,17 @@ Rectangle {
 
             sale: root.sale
 
-            besideCounter: OfferSummaryTextWidget {
-                visible: root.sale.rules.isSales && !root.sale.rules.isCashier
-                availableOffersCount: root.sale.offers.availableCount
-                appliedOffersCount: root.sale.offers.appliedCount
-            }
+            besideCounter: [
+                OfferSummaryTextWidget {
+                    visible: root.sale.rules.isSales && !root.sale.rules.isCashier
+                    availableOffersCount: root.sale.offers.availableCount
+                    appliedOffersCount: root.sale.offers.appliedCount
+                },
+                AppliedOffersText {
+                    visible: root.sale.rules.isCashier
+                    cashier: root.controller.cashier
+                }
+            ]
 
             SalesPersonDropDownListWidget {
                 Layout.fillWidth: true

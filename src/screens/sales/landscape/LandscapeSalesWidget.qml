@@ -1,4 +1,5 @@
 import QtQuick
+import DodoRAV.Components.Cashier
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
 import DodoRAV.Screens.Sales
@@ -10,13 +11,20 @@ AppDirectionalScaffold {
     required property SalesScreenController controller
     readonly property SalesTransactionController sale: controller.sale
 
+    function focusSide() {
+        if (side.visible)
+            side.takeFocus();
+        else
+            tabs.takeFocus();
+    }
+
     function focusPanel(isItemList: bool) {
         if (!isItemList)
             main.cart.focusFirstRow();
         else if (side.itemList.visible)
             side.itemList.focusFirstItem();
         else
-            side.takeFocus();
+            focusSide();
     }
 
     function scrollBy(distance: real) {
@@ -38,19 +46,26 @@ AppDirectionalScaffold {
         sale: root.sale
         listensToScanner: !root.sale.rules.isCashier
 
-        LandscapeSideWidget {
-            id: side
+        LandscapeCashierSideWidget {
+            id: tabs
 
             anchors.left: parent.left
             width: Math.max(320, Math.round(0.3 * root.width))
             height: parent.height
-            sale: root.sale
+            cashier: root.controller.cashier
+
+            LandscapeSideWidget {
+                id: side
+
+                anchors.fill: parent
+                sale: root.sale
+            }
         }
 
         LandscapeMainWidget {
             id: main
 
-            anchors.left: side.right
+            anchors.left: tabs.right
             anchors.right: parent.right
             height: parent.height
             controller: root.controller
@@ -60,7 +75,7 @@ AppDirectionalScaffold {
     SaleFocusKeeper {
         page: root
         sale: root.sale
-        onFocusFree: side.takeFocus()
+        onFocusFree: root.focusSide()
     }
 
     ShortcutScope {

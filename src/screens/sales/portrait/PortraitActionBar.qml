@@ -1,4 +1,5 @@
 import QtQuick
+import DodoRAV.Components.Cashier
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
 import DodoRAV.Screens.Sales
@@ -16,6 +17,16 @@ SaleButtonBar {
 
     PrintOrReprintTransactionButton {
         sale: root.sale
+    }
+
+    SendToCashierButtonWidget {
+        sale: root.sale
+        cashier: root.controller.cashier
+    }
+
+    SubmitCreditFacilityOrderButton {
+        sale: root.sale
+        cashier: root.controller.cashier
     }
 
     CreateTransactionButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import DodoRAV.Components.Cart
+import DodoRAV.Components.Cashier
 import DodoRAV.Components.Customers
 import DodoRAV.Components.Forms
 import DodoRAV.Components.Sale
@@ -37,6 +38,12 @@ ColumnLayout {
             appliedOffersCount: root.sale.offers.appliedCount
         }
 
+        AppliedOffersText {
+            Layout.fillWidth: true
+            visible: root.sale.rules.isCashier
+            cashier: root.controller.cashier
+        }
+
         POSTextButtonWidget {
             objectName: "hold"
             enabled: root.sale.rules.canHold
@@ -48,6 +55,12 @@ ColumnLayout {
 
     PricingSummaryTable {
         controller: root.sale.cart.summary
+    }
+
+    SaleTypeBox {
+        Layout.fillWidth: true
+        visible: root.sale.rules.isSalesUser
+        selector: root.controller.cashier.saleType
     }
 
     SalesPersonDropDownListWidget {

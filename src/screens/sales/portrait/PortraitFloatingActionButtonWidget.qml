@@ -33,4 +33,30 @@ ExpandableFab {
         iconName: "alt_route"
         onClicked: root.sale.itemList.showVariants()
     }
+
+    CustomFloatingActionButtonWidget {
+        objectName: "approvals"
+        enabled: root.sale.rules.canLoadDocument
+        text: Strings.valueOf("approval")
+        iconName: "warning"
+        onClicked: root.controller.cashier.showApprovals()
+    }
+
+    CustomFloatingActionButtonWidget {
+        objectName: "prepayments"
+        visible: root.sale.rules.isSalesUser
+        enabled: root.sale.rules.canLoadDocument
+        text: Strings.valueOf("prepayment")
+        iconName: "payments"
+        onClicked: root.controller.cashier.showPrepayments()
+    }
+
+    CustomFloatingActionButtonWidget {
+        objectName: "previewPickSlip"
+        visible: root.sale.rules.allowPickingLocation
+        enabled: root.controller.cashier.canPreviewPickSlip
+        text: Strings.valueOf("preview_pick_slip")
+        iconName: "alt_route"
+        onClicked: root.controller.cashier.previewPickSlip()
+    }
 }

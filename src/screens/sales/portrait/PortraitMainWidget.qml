@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import DodoRAV.Components.Cashier
 import DodoRAV.Components.Customers
 import DodoRAV.Components.Items
 import DodoRAV.Components.Sale
@@ -48,6 +49,14 @@ ColumnLayout {
                 controller: root.sale.itemList
                 limited: true
                 showScanButton: true
+            }
+
+            PortraitCashierMainWidget {
+                Layout.fillWidth: true
+                Layout.leftMargin: -8
+                Layout.rightMargin: -8
+                visible: root.sale.rules.isCashier
+                cashier: root.controller.cashier
             }
 
             PortraitCartPane {
