@@ -112,6 +112,26 @@ TEST_F(Home, FollowsTheRightsOnAPullAndOnReconnectingAndKeepsThemOffline)
     ui().waitFor([this] { return !ui().has(AppFeatures::sales); }, "the new rights");
 }
 
+TEST_F(Home, OpensTheStoredFeaturesWhileTheServerIsSilent)
+{
+    launchAtTill();
+    quit();
+    cashier().removeFeature(AppFeatures::returns);
+    server.hold(deletionData);
+    launch();
+    ui().waitFor([this] { return server.heldCount(deletionData) == 1; }, "the request");
+    EXPECT_TRUE(ui().has(AppFeatures::returns));
+    EXPECT_FALSE(ui().has("loading"));
+    ui().click(AppFeatures::paymentEntry);
+    waitForFeaturePage();
+
+    server.release(deletionData);
+    ui().waitFor([this] { return !app().user()->hasFeature(AppFeatures::returns); }, "the new rights");
+    app().navigator.popToFirst();
+    ui().item(AppFeatures::sales);
+    EXPECT_FALSE(ui().has(AppFeatures::returns));
+}
+
 TEST_F(Home, AsksHourlyForTheDeletionAndSignsOutOnItsUtcDay)
 {
     const auto zone = inRiyadh();

@@ -1,4 +1,5 @@
 #include "app/composition.h"
+#include "components/drawer/pos_drawer_controller.h"
 #include "domain/events/bus_events.h"
 #include "kit/buttons/rounded_loading_button_controller.h"
 #include "sandbox/sample/pharmacy.h"
@@ -180,9 +181,9 @@ TEST_F(Shifts, OpeningSurvivesRefusalsAndAFailedWriteWithoutOpeningTwice)
     ui().click("retry");
     chooseFirstProfile();
 
-    server.refuse("open_shift", "Locked", "The till is locked");
+    server.refuse("open_shift", "Locked", "The till is <b>locked</b>");
     pressShiftButton("startShift");
-    dismissError("The till is locked");
+    dismissError("The till is <b>locked</b>");
     EXPECT_FALSE(hasOpenShift());
 
     sql().failOn("INSERT", "POSShiftEntity");
@@ -316,6 +317,41 @@ TEST_F(Shifts, SalesThatArriveDuringTheCountAreShownBeforeAnythingIsClosed)
     server.release("close_shift");
     waitForHome();
     EXPECT_EQ(server.lastRequest("close_shift").json()["transactions_count"], 1);
+}
+
+TEST_F(Shifts, AClosingThatCannotBeWrittenIsNotSentTwice)
+{
+    launchAtTill();
+    openClosing();
+    count(0, "500");
+    sql().failOn("UPDATE", "POSShiftEntity");
+    pressShiftButton("closeShift");
+    dismissError(valueOf("close_shift_not_saved"));
+    EXPECT_TRUE(hasOpenShift());
+
+    sql().stopFailing();
+    pressShiftButton("closeShift");
+    waitForHome();
+    EXPECT_EQ(server.requests("close_shift").size(), 1u);
+    EXPECT_FALSE(hasOpenShift());
+}
+
+TEST_F(Shifts, TheDrawerLeavesTheSalesScreenOnlyOnceTheShiftIsClosed)
+{
+    enter(Routes::sales);
+    const auto closeFromDrawer = [this] {
+        showPosDrawer(*app().window.views().topController(), session(), app().features, {.closeShift = true});
+        ui().click("closeShift");
+        ui().waitForView("POSCloseShiftScreen");
+    };
+    closeFromDrawer();
+    ui().click("back");
+    ASSERT_EQ(views().size(), 2);
+
+    closeFromDrawer();
+    count(0, "500");
+    pressShiftButton("closeShift");
+    waitForHome();
 }
 
 TEST_F(Shifts, ASalesUserClosesWithoutFiguresOrQuestions)

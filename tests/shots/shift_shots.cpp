@@ -25,6 +25,12 @@ TEST_P(ShiftShots, Closing)
     ui().item("method");
     ui().shoot("close-shift");
 
+    ui().click("closeShift");
+    ui().waitForView("ClosingShiftWarningDialog");
+    ui().shoot("close-shift-nothing-counted");
+    ui().click("cancel");
+    machine.clock.advance(5s);
+
     ui().click("method[0]");
     ui().type("490");
     ui().shoot("close-shift-cash");

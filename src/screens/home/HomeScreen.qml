@@ -50,7 +50,7 @@ AppDirectionalScaffold {
             objectName: "loading"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: root.height / 3
-            visible: root.controller.isLoading
+            visible: root.controller.isLoading && !root.hasModules
         }
 
         EmptyView {
@@ -64,7 +64,7 @@ AppDirectionalScaffold {
 
         GridLayout {
             Layout.margins: 20
-            visible: !root.controller.isLoading && root.hasModules
+            visible: root.hasModules
             columns: root.width >= 940 ? 2 : 1
             rowSpacing: 20
             columnSpacing: 20

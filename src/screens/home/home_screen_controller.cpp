@@ -55,12 +55,14 @@ void HomeScreenController::load()
         if (isOnline && !m_uses.connectivity.wasOnline())
             start(getFeatures());
     });
+    // A till has to open with the network down, so the stored features do not wait for the server.
+    setModulesAndFeatures();
     start(loadFirst());
 }
 
 void HomeScreenController::reload()
 {
-    if (!isLoading() && !isRefreshing())
+    if (!isRefreshing())
         start(refresh());
 }
 
@@ -123,7 +125,7 @@ Task<> HomeScreenController::getDeletionMasterData()
     m_lastDeletionDataFetch = now;
 
     const AccountDeletionClient client(m_uses.calls, m_uses.user->credentials());
-    const auto reply = co_await m_uses.api.callApi(client.getDeletionMasterData());
+    const auto reply = co_await m_uses.api.call(client.getDeletionMasterData(), err(ApiCodes::offline, {}));
     if (!reply || isClosed())
         co_return;
 

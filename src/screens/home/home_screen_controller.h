@@ -40,6 +40,7 @@ public:
     explicit HomeScreenController(Dependencies dependencies);
 
     QString fullName() const;
+    // The server has not answered yet. Meanwhile the modules are those of the stored features.
     bool isLoading() const { return m_isLoading; }
     bool isRefreshing() const { return m_isRefreshing; }
     // Only those with a feature.

@@ -122,7 +122,13 @@ Task<bool> POSCloseShiftController::closeShift()
     if (!m_closing)
         co_return false;
 
-    co_await m_manager->dbController().getPOSShiftRepository().setShiftAsClosed(shiftId());
+    try {
+        co_await m_manager->dbController().getPOSShiftRepository().setShiftAsClosed(shiftId());
+    } catch (const std::runtime_error &error) {
+        makeLogger("POSCloseShiftScreen").error(QString("Failed to mark the shift closed: ") + error.what());
+        start(m_manager->prompts().showErrorDialog(valueOf("close_shift_not_saved"), {.details = error.what()}));
+        co_return false;
+    }
     m_isShiftClosed = true;
     m_manager->closeSession();
     co_await printReport();

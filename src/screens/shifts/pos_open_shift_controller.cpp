@@ -113,7 +113,7 @@ Task<bool> POSOpenShiftController::startShift()
     if (!m_openedShift) {
         const auto error = co_await openOnServer();
         if (error && !error->isEmpty() && !isClosed())
-            co_await m_manager->prompts().showErrorDialog(error->toHtmlEscaped());
+            co_await m_manager->prompts().showErrorDialog(*error);
         if (!m_openedShift)
             co_return false;
     }
@@ -136,8 +136,8 @@ Task<ValidationError> POSOpenShiftController::openOnServer()
     const auto profile = enteredProfile();
     if (!profile)
         co_return auto(profile.error());
-    if (auto error = co_await setUpPrinting(); error || isClosed())
-        co_return error;
+    if (const auto error = co_await setUpPrinting(); error || isClosed())
+        co_return error.value_or(QString()).toHtmlEscaped();
 
     const LoaderScope busy(m_isOpening);
     const auto request = OpenShiftIn::fromDomainModel(*profile, m_manager->clock().now());

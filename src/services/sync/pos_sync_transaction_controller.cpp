@@ -65,6 +65,8 @@ Task<> POSSyncTransactionController::recount()
 {
     m_unsyncedCount =
         co_await m_session->dbController().getPOSTransactionRepository().getUnsyncedOfflineTransactionCount();
+    if (m_unsyncedCount == 0)
+        m_retryWaitStart.reset();
 }
 
 void POSSyncTransactionController::startSyncTimer()
@@ -81,7 +83,17 @@ void POSSyncTransactionController::startFailedSyncTimer()
     if (m_failed.timer.isActive())
         return;
     logger.info("Creating failed sync timer");
-    m_failed.timer.startPeriodic(failedSyncPeriod, [this] { start(tick(&m_failed)); });
+    const auto retry = [this] {
+        m_retryWaitStart = m_session->clock().now();
+        start(tick(&m_failed));
+    };
+    m_failed.timer.startPeriodic(failedSyncPeriod, retry);
+
+    const QDateTime now = m_session->clock().now();
+    if (!m_retryWaitStart)
+        m_retryWaitStart = now;
+    else if (m_retryWaitStart->msecsTo(now) >= failedSyncPeriod.count())
+        retry();
 }
 
 Task<> POSSyncTransactionController::tick(Queue *queue)

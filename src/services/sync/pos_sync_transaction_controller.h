@@ -49,6 +49,8 @@ private:
     std::shared_ptr<POSSession> m_session;
     Queue m_neverSynced;
     Queue m_failed;
+    // Outlasts a pause: every sale restarts the timers, so on a busy till the slow one would never fire.
+    std::optional<QDateTime> m_retryWaitStart;
     bool m_shouldRun = false;
     Observed<int> m_unsyncedCount{this};
 };

@@ -57,12 +57,14 @@ struct Sync : SessionTest
 
     std::vector<std::size_t> batchSizes() const
     {
-        return mapL(server.requests(upload), [](const sandbox::Request &request) { return request.json()["transactions"].size(); });
+        return mapL(server.requests(upload),
+                    [](const sandbox::Request &request) { return request.json()["transactions"].size(); });
     }
 
     QStringList booked()
     {
-        return mapTexts(server.shop().ledger, [](const sandbox::Booking &booking) { return QString::fromStdString(booking.localId); });
+        return mapTexts(server.shop().ledger,
+                        [](const sandbox::Booking &booking) { return QString::fromStdString(booking.localId); });
     }
 
     POSTransactionManager transactions{session};
@@ -117,6 +119,24 @@ TEST_F(Sync, ARefusalAfterTheRetryTimerHasStoppedStartsItAgain)
     pass(60s);
     EXPECT_EQ(booked(), ids);
     EXPECT_THAT(prompts.errors, IsEmpty());
+}
+
+TEST_F(Sync, ARefusedSaleIsRetriedOnATillThatNeverRestsForAMinute)
+{
+    const auto ids = sell(1);
+    server.refuse(upload, "Locked", "Try again");
+    const auto sync = startSync();
+    const auto sellOnline = [&] {
+        pass(40s);
+        sync->pause();
+        sync->resume();
+        settle();
+    };
+
+    sellOnline();
+    EXPECT_THAT(booked(), IsEmpty());
+    sellOnline();
+    EXPECT_EQ(booked(), ids);
 }
 
 TEST_F(Sync, ASlowServerSeesOneUploadAtATimeEvenFromTheNextScreen)
@@ -181,7 +201,8 @@ TEST_F(Sync, NothingStartsOnceItIsClosed)
     sync->resume();
     pass(70s);
     EXPECT_THAT(batchSizes(), ElementsAre(5));
-    EXPECT_EQ(resultOf(session->dbController().getPOSTransactionRepository().getFailedOfflineTransactions()).size(), 5u);
+    EXPECT_EQ(resultOf(session->dbController().getPOSTransactionRepository().getFailedOfflineTransactions()).size(),
+              5u);
 }
 
 TEST_F(Sync, ARevokedTokenLeavesTheSaleForTheNextSignIn)
