@@ -1,7 +1,6 @@
 #include "storage/database_controller.h"
 
 #include "core/localizations.h"
-#include "storage/database.h"
 #include "storage/database_directory.h"
 
 #include <QUrl>
@@ -17,11 +16,6 @@ QString POSDatabaseController::dbName(const QUrl &site)
     // Windows allows no colon in a file name, and an IPv6 address has several.
     const auto host = site.host().toLower().replace(':', '_');
     return "POS-" + host + (port == 80 || port == 443 ? QString() : '-' + QString::number(port)) + ".db";
-}
-
-QString POSDatabaseController::dbFullPath() const
-{
-    return m_database.path();
 }
 
 POSTransactionRepository POSDatabaseController::getPOSTransactionRepository() const

@@ -23,7 +23,6 @@ public:
 
     // "POS-shop.example.com.db", or "POS-shop.example.com-8000.db" on a port other than 80 and 443.
     static QString dbName(const QUrl &site);
-    QString dbFullPath() const;
 
     POSTransactionRepository getPOSTransactionRepository() const;
     POSShiftRepository getPOSShiftRepository() const;

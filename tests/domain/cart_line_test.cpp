@@ -44,6 +44,15 @@ TEST(CartLine, TakesTheDiscountPercentOfTheSelectedUnitsRate)
     EXPECT_EQ(discounted(unpriced, 5).enteredDiscountPercent(), 0);
 }
 
+TEST(CartLine, PricesOtherUnitsFromTheRateWithItsTaxAndWithoutItsDiscount)
+{
+    auto boxes = discounted(inBoxes(sampleLine("A", 11.5, 2, {includedTax(15)})), 12);
+    EXPECT_EQ(boxes.baseRate(), 11.5);
+
+    boxes.selectedUOM = "Pallet";
+    EXPECT_EQ(boxes.baseRate(), std::nullopt);
+}
+
 TEST(POSTransactionItem, KeepsWhatWasEnteredOnTheLine)
 {
     auto line = discounted(inBoxes(sampleLine("A", 10, 2, {includedTax(15), excludedTax(5)})), 12);

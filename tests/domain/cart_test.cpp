@@ -243,7 +243,7 @@ TEST_F(Cart, IgnoresALineThatItNoLongerHolds)
     EXPECT_THAT(events, IsEmpty());
 }
 
-TEST_F(Cart, AnnouncesEachRowBeforeAndAfterItChanges)
+TEST_F(Cart, AnnouncesEachRowOnceTheTotalsFollowIt)
 {
     QStringList steps;
     const auto record = [&](auto signal, const QString &name) {
@@ -252,16 +252,13 @@ TEST_F(Cart, AnnouncesEachRowBeforeAndAfterItChanges)
         });
     };
     cart.addLine(sampleLine("A"));
-    record(&POSCart::lineAboutToBeAdded, "adding");
     record(&POSCart::lineAdded, "added");
     record(&POSCart::lineChanged, "changed");
-    record(&POSCart::lineAboutToBeRemoved, "removing");
     record(&POSCart::lineRemoved, "removed");
 
     cart.addLine(sampleLine("B"));
     cart.addLine(sampleLine("B"));
     cart.removeLineAt(0);
 
-    EXPECT_THAT(steps, ElementsAre("adding 1 of 1, total 10", "added 1 of 2, total 20", "changed 1 of 2, total 30",
-                                   "removing 0 of 2, total 30", "removed 0 of 1, total 20"));
+    EXPECT_THAT(steps, ElementsAre("added 1 of 2, total 20", "changed 1 of 2, total 30", "removed 0 of 1, total 20"));
 }

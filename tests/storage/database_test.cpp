@@ -39,7 +39,7 @@ TEST(DatabaseName, FollowsTheHostAndAnUnusualPort)
 TEST_F(Database, EachSiteHasOneDatabase)
 {
     EXPECT_EQ(&POSDatabaseController(directory, QUrl("https://SHOP.example.com:443"), clock).database(), &database);
-    EXPECT_NE(POSDatabaseController(directory, QUrl("https://other.example.com"), clock).dbFullPath(), path());
+    EXPECT_NE(POSDatabaseController(directory, QUrl("https://other.example.com"), clock).database().path(), path());
 }
 
 TEST_F(Database, ANewFileHasTheWholeSchemaAndCommitsDurably)

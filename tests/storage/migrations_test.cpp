@@ -1,3 +1,4 @@
+#include "storage/schema/migrations.h"
 #include "storage/schema/schema.h"
 #include "support/storage/test_database.h"
 
@@ -76,6 +77,16 @@ void goBackToVersion7(Connection &db)
         PRAGMA user_version = 7)");
     dropColumns(db, "POSItemBatchEntity", "batchQty");
     dropColumns(db, "POSItemPriceEntity", "priceList currency");
+}
+
+// As an earlier version of the program would have left the oldest file.
+template <int Version>
+void goBackToVersion(Connection &db)
+{
+    goBackToVersion7(db);
+    for (int start = 7; start < Version; ++start)
+        migrateFrom(db, start);
+    db.executeScript("PRAGMA user_version = " + std::to_string(Version));
 }
 
 // Every index, and every column of every table and view. Only new files have the two tables that are left out.
@@ -175,15 +186,85 @@ TEST_F(Migrations, TheEarliestFilesKeepTheirCustomersContacts)
     EXPECT_EQ(rows(layoutQuery), newLayout);
 }
 
+TEST_F(Migrations, AnOldProfileAndItsItemsCanBeSoldWithBeforeTheNextDownload)
+{
+    makeFile(goBackToVersion7, R"(
+        INSERT INTO POSProfileSettingsEntity VALUES ('Main', 1, 10, 50, 0, 1, 0, 0, NULL, 'Till', 'SAR', NULL, '<p>', 0,
+                                                     500, 15, 0, 'sa', 0, 'Store', 1, NULL, NULL);
+        INSERT INTO POSItemEntity VALUES ('TEA', 'Tea', 'Food', 0, 0, NULL, NULL, NULL, 5, 8, 'Nos', '', NULL, 12);
+        INSERT INTO POSItemPriceEntity (itemCode, rate, id) VALUES ('TEA', 12, 'P-1'))");
+
+    EXPECT_EQ(resultOf(controller.getPOSProfileRepository().getProfileSettings("Main")),
+              (POSProfileData{.posProfileId = "Main",
+                              .allowGrandTotalDiscount = true,
+                              .maxGrandTotalDiscountPercentage = 10,
+                              .maxGrandTotalDiscountAmount = 50,
+                              .allowPartialPayment = true,
+                              .deviceName = "Till",
+                              .currency = {"SAR", "SAR"},
+                              .receiptPrintFormat = "<p>",
+                              .updateItemStockIntervalInMinutes = 15,
+                              .offlineMaximumCustomerCreditLimit = 500,
+                              .defaultCountryCode = "sa",
+                              .warehouse = "Store",
+                              .priceList = "Standard Selling"}));
+
+    const auto items = controller.getPOSItemRepository();
+    resultOf(items.saveItemPrices({{.id = "P-1", .itemCode = "TEA", .rate = 13, .priceList = "Standard Selling"}}));
+    EXPECT_EQ(resultOf(items.tryGetById("Standard Selling", "TEA")), (POSItem{.id = "TEA",
+                                                                              .title = "Tea",
+                                                                              .itemGroup = {"Food", "Food"},
+                                                                              .priceListRate = 13,
+                                                                              .maxAllowedDiscountPercent = 5,
+                                                                              .defaultUOM = "Nos",
+                                                                              .quantity = 8,
+                                                                              .isStockItem = true}));
+    EXPECT_EQ(count("POSItemPriceEntity"), 1);
+}
+
+TEST_F(Migrations, VatNumbersAreKeptAndBecomeOptional)
+{
+    makeFile(goBackToVersion<50>, R"(
+        INSERT INTO POSCustomerEntity (id, title, disabled, totalUnpaid, creditLimit)
+            VALUES ('C1', 'Omar', 0, 0, 0), ('C2', 'Noor', 0, 0, 0);
+        INSERT INTO CustomerZatcaConfig (customerId, vat) VALUES ('C1', '0300055'))");
+
+    execute("INSERT INTO CustomerZatcaConfig (customerId) VALUES ('C2')");
+    EXPECT_THAT(rows("SELECT customerId, vat FROM CustomerZatcaConfig"), ElementsAre("C1|0300055", "C2|NULL"));
+}
+
+TEST_F(Migrations, AColumnThatOnlySomeFilesHaveIsAddedToTheOthers)
+{
+    makeFile(goBackToVersion<55>, "ALTER TABLE POSProfileSettingsEntity DROP COLUMN defaultTransactionType");
+    EXPECT_EQ(rows(layoutQuery), newLayout);
+}
+
 TEST_F(Migrations, AFailingStepChangesNothing)
 {
-    // Version 54 drops this table.
-    makeFile(goBackToVersion16, "DROP TABLE POSAreaEntity");
-    const auto before = fileContents();
+    const struct
+    {
+        void (*goBack)(Connection &);
+        const char *damage;
+        const char *reason;
+    } cases[]{
+        // Version 54 drops this table.
+        {goBackToVersion16, "DROP TABLE POSAreaEntity", "POSAreaEntity"},
+        // A step that passes over an existing column passes over nothing else.
+        {goBackToVersion<27>, "DROP VIEW POSItemView; DROP TABLE POSItemBatchEntity", "POSItemBatchEntity"},
+        // Version 6 renamed this table, and no step makes the new one of that name.
+        {goBackToVersion7, "DROP VIEW POSItemView; DROP TABLE POSItemEntity; PRAGMA user_version = 6", "POSItemEntity"},
+    };
+    for (const auto &[goBack, damage, reason] : cases) {
+        SCOPED_TRACE(damage);
+        QFile::remove(path());
+        prompts.errors.clear();
+        makeFile(goBack, damage);
+        const auto before = fileContents();
 
-    EXPECT_THROW(count("POSItemEntity"), std::runtime_error);
-    EXPECT_THAT(prompts.errors, ElementsAre(ContainsText("POSAreaEntity")));
-    EXPECT_TRUE(fileContents() == before);
+        EXPECT_THROW(count("POSItemEntity"), std::runtime_error);
+        EXPECT_THAT(prompts.errors, ElementsAre(ContainsText(reason)));
+        EXPECT_TRUE(fileContents() == before);
+    }
 }
 
 TEST_F(Migrations, AFileOfALaterVersionOpensAndKeepsItsVersion)

@@ -114,6 +114,13 @@ TEST_F(StoredTransactions, HoldingAndDeletingABoxSaleRestoresAllStock)
     EXPECT_EQ(storedRowCount(), 0);
 }
 
+TEST_F(StoredTransactions, AUnitWithoutAUsableFactorMovesAsTheDefaultOne)
+{
+    execute("UPDATE POSItemUnitOfMeasurementEntity SET conversionFactor = 0");
+    store(sale());
+    EXPECT_EQ(stock(), "95.0|18.0|Delivered");
+}
+
 TEST_F(StoredTransactions, AReturnBringsItsGoodsBackUntilItIsUndone)
 {
     const auto saleId = store(sale(), StoreAs::Synced);

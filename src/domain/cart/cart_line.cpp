@@ -69,7 +69,7 @@ double CartLine::unitNet() const
 
 std::optional<double> CartLine::baseRate() const
 {
-    return conversionFactorOf(selectedUOM).transform([this](double factor) { return unitNet() / factor; });
+    return conversionFactorOf(selectedUOM).transform([this](double factor) { return rate / factor; });
 }
 
 double CartLine::taxValue() const

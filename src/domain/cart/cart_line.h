@@ -79,7 +79,7 @@ struct CartLine : POSItem
     double taxesPercentIncluded() const;
     // One unit after its discount, without any tax. Every tax, included or not, is a percent of this.
     double unitNet() const;
-    // The same for one default unit. Absent when the line does not list its selected unit.
+    // The `rate` of one default unit, from which any other unit is priced. Absent when the selected one is not listed.
     std::optional<double> baseRate() const;
     // The taxes of one unit.
     double taxValue() const;

@@ -100,7 +100,6 @@ CartLinePtr POSCart::addLine(CartLine line, bool allowMergeWithExistingLine)
 
     const int index = lineCount();
     const auto added = share(std::move(line));
-    emit lineAboutToBeAdded(index);
     m_lines.push_back(added);
     m_sums.add(*added);
     emit lineAdded(index);
@@ -152,7 +151,6 @@ void POSCart::removeLineAt(int index)
     if (index < 0 || index >= lineCount())
         return;
     const auto removed = m_lines[index];
-    emit lineAboutToBeRemoved(index);
     m_lines.erase(m_lines.begin() + index);
     recount();
     emit lineRemoved(index);

@@ -76,10 +76,7 @@ public:
     void clearFetchedData();
 
 signals:
-    // The steps of a list model, one for one.
-    void lineAboutToBeAdded(int index);
     void lineAdded(int index);
-    void lineAboutToBeRemoved(int index);
     void lineRemoved(int index);
     void linesAboutToBeReplaced();
     void linesReplaced();

@@ -7,7 +7,10 @@ namespace {
 
 Column<POSCustomer> lookupColumn(const char *name, std::optional<TitledItem> POSCustomer::*field)
 {
-    return {name, [field](const POSCustomer &customer) { return (customer.*field).transform([](const auto &lookup) { return lookup.id; }); },
+    return {name,
+            [field](const POSCustomer &customer) {
+                return (customer.*field).transform([](const auto &lookup) { return lookup.id; });
+            },
             [field](POSCustomer &customer, const std::optional<QString> &id) {
                 if (id)
                     customer.*field = {*id, *id};
@@ -46,8 +49,9 @@ void addText(Conditions &conditions, const QString &text)
         return "id IN (SELECT customerId FROM " + table + " WHERE " + column + like + ')';
     };
     conditions.add(joined({"id" + like, "title" + like, "primaryPhone" + like, "primaryEmail" + like,
-                         hasRowIn("POSCustomerEmailEntity", "email"), hasRowIn("POSCustomerPhoneEntity", "phone"),
-                         hasRowIn("CustomerZatcaConfig", "vat"), hasRowIn("ZatcaBuyerId", "value")}, " OR "));
+                           hasRowIn("POSCustomerEmailEntity", "email"), hasRowIn("POSCustomerPhoneEntity", "phone"),
+                           hasRowIn("CustomerZatcaConfig", "vat"), hasRowIn("ZatcaBuyerId", "value")},
+                          " OR "));
 }
 
 void addFilter(Conditions &conditions, const std::string &column, const QString &text)

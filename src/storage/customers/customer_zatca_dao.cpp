@@ -4,12 +4,13 @@
 
 namespace {
 
-const Table<CustomerZatcaConfig>
-    configTable("CustomerZatcaConfig", {COLUMN(customerId), COLUMN(addressId), {"vat", &CustomerZatcaConfig::vatNumber}});
+const Table<CustomerZatcaConfig> configTable("CustomerZatcaConfig", {COLUMN(customerId),
+                                                                     COLUMN(addressId),
+                                                                     {"vat", &CustomerZatcaConfig::vatNumber}});
 const KeyIndex configByCustomer("CustomerZatcaConfig", "customerId");
 
-const Table<CustomerZatcaBuyersIds>
-    buyerIdTable("ZatcaBuyerId", {COLUMN(customerId), COLUMN(typeCode), COLUMN(typeName), COLUMN(value)});
+const Table<CustomerZatcaBuyersIds> buyerIdTable("ZatcaBuyerId", {COLUMN(customerId), COLUMN(typeCode),
+                                                                  COLUMN(typeName), COLUMN(value)});
 const KeyIndex buyerIdByCustomer("ZatcaBuyerId", "customerId");
 
 } // namespace

@@ -122,7 +122,8 @@ std::vector<POSItem> findPage(Connection &db, const ItemSearch &search, const QS
         conditions.add("(SELECT MAX(" + test + ") " + fromRowsOfItem(db, table) + ") IS NOT 0");
 
     auto items = POSItemDAO::getPage(db, conditions, search.offset, search.pageSize);
-    makeLogger("POS Item Repository").info(QString::number(items.size()) + " record(s) from query: " + conditions.text());
+    makeLogger("POS Item Repository")
+        .info(QString::number(items.size()) + " record(s) from query: " + conditions.text());
     return items;
 }
 
@@ -185,7 +186,8 @@ std::vector<POSItem> ItemSearchDAO::variants(Connection &db, const QString &temp
         if (value.isEmpty())
             continue;
         const auto hasName = "attribute = " + conditions.parameter(attribute);
-        conditions.add("itemCode IN (SELECT itemCode FROM POSItemVariantAttributeEntity WHERE " + hasName + " AND attributeValue = " + conditions.parameter(value) + ')');
+        conditions.add("itemCode IN (SELECT itemCode FROM POSItemVariantAttributeEntity WHERE " + hasName
+                       + " AND attributeValue = " + conditions.parameter(value) + ')');
     }
     return POSItemDAO::getPage(db, conditions, offset, pageSize);
 }

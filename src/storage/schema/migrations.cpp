@@ -17,7 +17,7 @@ void addMissingColumn(Connection &db, int start, const QString &table, const QSt
 {
     if (columnsOf(db, table).contains(column)) {
         makeLogger(QString("Migration %1-%2").arg(start).arg(start + 1))
-            .info("Ignoring duplicate " + column + " column to " + table);
+            .error("Ignoring duplicate " + column + " column to " + table);
     } else {
         db.executeScript(("ALTER TABLE " + table + " ADD COLUMN " + column + ' ' + type).toStdString());
     }

@@ -23,9 +23,8 @@ Direction directionOf(const POSTransaction &transaction)
 
 double quantityInDefaultUnit(Connection &db, const POSTransactionItem &line)
 {
-    const auto units = ItemDetailsDAO::getUnitsByItemCode(db, line.id);
-    const auto *unit = firstWhere(units, [&](const auto &each) { return each.unitOfMeasurement == line.selectedUOM; });
-    return line.quantity * (unit ? unit->conversionFactor : 1);
+    const POSItem item{.uoms = ItemDetailsDAO::getUnitsByItemCode(db, line.id)};
+    return line.quantity * item.conversionFactorOf(line.selectedUOM.value_or(QString())).value_or(1);
 }
 
 void moveQuantities(Connection &db, const POSTransaction &transaction, Direction direction)

@@ -73,6 +73,7 @@ TEST_F(Holding, AResumedSaleIsAsItWasHeldAndIsSoldOnce)
     resumeNewest();
     EXPECT_THAT(records(), IsEmpty());
     EXPECT_EQ(lines(), held);
+    EXPECT_EQ(sale().cart.lines()[1]->originPrice, 11.5) << "what another unit would be priced from";
     EXPECT_EQ(*sale().invoiceId, invoiceId);
     EXPECT_EQ(screen->details()->notes(), "Back at five");
 
