@@ -14,6 +14,7 @@ RouteTable::RouteTable(Composition &app)
     addMaterialRequestRoutes(*this, app);
     addShiftRoutes(*this, app);
     addListingRoutes(*this, app);
+    addQuotationRoutes(*this, app);
     addReturnRoutes(*this, app);
     addSalesRoutes(*this, app);
     addSignInRoutes(*this, app);

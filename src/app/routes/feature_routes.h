@@ -11,6 +11,7 @@ void addPaymentEntryRoutes(RouteTable &routes, Composition &app);
 void addMaterialRequestRoutes(RouteTable &routes, Composition &app);
 void addShiftRoutes(RouteTable &routes, Composition &app);
 void addListingRoutes(RouteTable &routes, Composition &app);
+void addQuotationRoutes(RouteTable &routes, Composition &app);
 void addReturnRoutes(RouteTable &routes, Composition &app);
 void addSalesRoutes(RouteTable &routes, Composition &app);
 void addSignInRoutes(RouteTable &routes, Composition &app);

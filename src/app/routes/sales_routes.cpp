@@ -19,7 +19,8 @@ void addSalesRoutes(RouteTable &routes, Composition &app)
     const auto addScreen = [&](const QString &route, TransactionType type) {
         routes.add<std::shared_ptr<POSSession>>(route, [&app, type](const std::shared_ptr<POSSession> &session) {
             return View{"SalesTransactionScreen",
-                        makeController<SalesScreenController>(saleDependencies(app, session), app.features, type)};
+                        makeController<SalesScreenController>(saleDependencies(app, session), app.features,
+                                                              app.platform.fileDialogs, type)};
         });
     };
     addScreen(Routes::sales, TransactionType::Sales);

@@ -133,7 +133,7 @@ Task<> CashierCubit::confirmAndStop(QString orderId)
     const auto reply =
         co_await session.api().callApi(session.client().stopOrder({.shift = session.openShift().id, .id = orderId}));
     if (!reply)
-        co_return showFailure(m_context, reply.error().message);
+        co_return m_context.showFailure(reply.error().message);
     co_await m_sale.clearWithoutAsking();
     m_context.prompts().showToast(valueOf("stop_order_message"));
     refreshReadyToPayOrders();

@@ -62,6 +62,16 @@ POSTransactionManager SaleContext::transactionManager() const
     return POSTransactionManager(session);
 }
 
+Task<std::vector<POSItem>> SaleContext::localItems(QStringList itemCodes) const
+{
+    std::vector<POSItem> items;
+    for (const QString &code : std::as_const(itemCodes)) {
+        if (auto item = co_await itemService->getItemById(code))
+            items.push_back(std::move(*item));
+    }
+    co_return items;
+}
+
 ValidationError SaleContext::roleError() const
 {
     return m_mode ? ValidationError() : m_mode.error();
@@ -106,7 +116,7 @@ bool SaleContext::isHookBusy() const
 
 bool SaleContext::isReadOnly() const
 {
-    return isHeldReadOnly || cashier().isReadOnlyCart;
+    return isHeldReadOnly || cashier().isReadOnlyCart || (m_quotation && m_quotation->isSubmitted());
 }
 
 bool SaleContext::isOpen() const
@@ -131,6 +141,12 @@ void SaleContext::startAfresh(std::optional<bool> isOnline)
         return;
     session->resetCurrentTransaction(isOnline.value_or(sale()->isOnline));
     session->events().fire(TransactionClearedEvent{});
+}
+
+void SaleContext::showFailure(const QString &message) const
+{
+    if (!message.isEmpty() && !isClosed())
+        prompts().showErrorDialog(message);
 }
 
 bool SaleContext::validateCustomer() const

@@ -16,6 +16,7 @@ class POSTransactionManager;
 class Prompts;
 class RightsChecker;
 class SalesTransactionViewModel;
+struct POSItem;
 struct POSProfileData;
 struct POSTransaction;
 
@@ -48,6 +49,8 @@ public:
     const POSProfileData &profile() const;
     Prompts &prompts() const;
     POSTransactionManager transactionManager() const;
+    // Those that this device has, in the order of their codes.
+    Task<std::vector<POSItem>> localItems(QStringList itemCodes) const;
 
     bool isSales() const { return transactionType == TransactionType::Sales; }
     bool isReturn() const { return transactionType == TransactionType::Returns; }
@@ -83,6 +86,9 @@ public:
     // Puts an empty transaction in the place of the open one. The database is not touched.
     void startAfresh(std::optional<bool> isOnline = {});
 
+    // An empty message has had its dialog already, and a screen that has closed shows nothing.
+    void showFailure(const QString &message) const;
+
     // These show why they are false.
     bool validateCustomer() const;
     bool onlineOnlyGuard(const QString &message) const;
@@ -90,6 +96,8 @@ public:
 
 signals:
     void stockChanged();
+    // What the server said, or is about to say, no longer holds: the cart, the customer or the transaction is another.
+    void validationVoided();
     // The keyboard belongs to the screen as a whole again.
     void screenFocusRequested();
 

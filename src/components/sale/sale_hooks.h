@@ -54,4 +54,6 @@ public:
 
     virtual bool isBusy() const = 0;
     virtual bool makeCustomerReadOnly() const = 0;
+    // The cart is that of a submitted quotation, and can no longer change.
+    virtual bool isSubmitted() const = 0;
 };

@@ -61,7 +61,8 @@ void SalesTransactionController::explainLockedCart()
 
 void SalesTransactionController::askForCustomer()
 {
-    m_context.prompts().showToast(valueOf("select_customer_first"));
+    if (!m_context.sale()->hasCustomer())
+        m_context.prompts().showToast(valueOf("select_customer_first"));
 }
 
 void SalesTransactionController::requestDiscount()

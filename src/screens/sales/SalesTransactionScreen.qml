@@ -1,23 +1,12 @@
 import QtQuick
-import DodoRAV.Kit
+import DodoRAV.Components.Sale
 import DodoRAV.Screens.Sales
 
-// The sales and returns page. Turning the window builds the other layout over the same sale.
-ViewFrame {
-    id: root
-
+// The sales and returns page.
+SalePage {
     required property SalesScreenController controller
-    // The page's own size arrives one side at a time, which would build both layouts.
-    readonly property string layoutFile: Window.width === 0 ? "" : Window.width > Window.height ? "LandscapeSalesWidget.qml" : "PortraitSalesWidget.qml"
 
-    onLayoutFileChanged: layout.setSource(layoutFile, {
-        controller: controller
-    })
-
-    Loader {
-        id: layout
-
-        anchors.fill: parent
-        focus: true
-    }
+    landscapeFile: Qt.resolvedUrl("LandscapeSalesWidget.qml")
+    portraitFile: Qt.resolvedUrl("PortraitSalesWidget.qml")
+    layoutController: controller
 }

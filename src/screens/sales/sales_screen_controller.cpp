@@ -10,13 +10,16 @@
 #include "services/session/pos_session.h"
 
 SalesScreenController::SalesScreenController(const SalesTransactionController::Dependencies &dependencies,
-                                             FeatureGate &gate, TransactionType transactionType)
+                                             FeatureGate &gate, FileDialogs &dialogs, TransactionType transactionType)
     : m_session(dependencies.session),
       m_gate(gate),
       m_sale(dependencies, transactionType, this),
-      m_cashier(this, m_sale, dependencies.printer)
+      m_cashier(this, m_sale, dependencies.printer),
+      m_quotations(this, m_sale, {m_session, dialogs, dependencies.temporaryDirectory})
 {
     connect(m_sale.status(), &Controller::changed, this, &Controller::changed);
+    connect(&m_quotations, &SaleQuotations::quotationLoaded, m_cashier.saleType(),
+            &SaleTypeSelector::updateSalesTransactionType);
     initializeShortcuts();
     listenToEvents();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "components/cashier/cashier_cubit.h"
+#include "components/quotation/sale_quotations.h"
 #include "components/sale/sales_transaction_controller.h"
 #include "kit/keyboard/keyboard_shortcut.h"
 
@@ -14,6 +15,7 @@ class SalesScreenController : public Controller
     QML_UNCREATABLE("")
     Q_PROPERTY(SalesTransactionController *sale READ sale CONSTANT)
     Q_PROPERTY(CashierCubit *cashier READ cashier CONSTANT)
+    Q_PROPERTY(SaleQuotations *quotations READ quotations CONSTANT)
     Q_PROPERTY(ShortcutTable *shortcuts READ shortcuts CONSTANT)
     Q_PROPERTY(QString landscapeTitle READ landscapeTitle NOTIFY changed)
     Q_PROPERTY(QString portraitTitle READ portraitTitle NOTIFY changed)
@@ -21,13 +23,14 @@ class SalesScreenController : public Controller
 
 public:
     SalesScreenController(const SalesTransactionController::Dependencies &dependencies, FeatureGate &gate,
-                          TransactionType transactionType);
+                          FileDialogs &dialogs, TransactionType transactionType);
 
     void load() override;
     void goBack() override;
 
     SalesTransactionController *sale() { return &m_sale; }
     CashierCubit *cashier() { return &m_cashier; }
+    SaleQuotations *quotations() { return &m_quotations; }
     // Those that only move the focus or scroll are the landscape view's own.
     ShortcutTable *shortcuts() { return &m_shortcuts; }
     QString landscapeTitle();
@@ -53,5 +56,6 @@ private:
     FeatureGate &m_gate;
     SalesTransactionController m_sale;
     CashierCubit m_cashier;
+    SaleQuotations m_quotations;
     ShortcutTable m_shortcuts{this};
 };

@@ -12,7 +12,7 @@ protected:
     // Opens the screen and waits until it is ready for a scan.
     void enterSales(const QString &route = Routes::sales);
     // While the sales screen is the top view.
-    SalesTransactionController &sale();
+    virtual SalesTransactionController &sale();
     // Until the screen is on top again and has nothing under way.
     void waitUntilIdle();
 

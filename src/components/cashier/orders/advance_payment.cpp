@@ -1,7 +1,6 @@
 #include "components/cashier/orders/advance_payment.h"
 
 #include "components/cashier/cashier_state.h"
-#include "components/cashier/orders/order_prompts.h"
 #include "components/sale/sale_context.h"
 #include "core/dates.h"
 #include "core/localizations.h"
@@ -22,7 +21,7 @@ Task<> AdvancePayment::payPrepaymentOrder()
     const auto sale = m_context.sale();
     const auto isPaid = [](const POSPaymentMethod &method) { return method.amount > 0; };
     if (std::ranges::count_if(sale->payments(), isPaid) != 1)
-        co_return showFailure(m_context, valueOf("select_one_payment_method_error_message"));
+        co_return m_context.showFailure(valueOf("select_one_payment_method_error_message"));
 
     const POSPaymentMethod method = *std::ranges::find_if(sale->payments(), isPaid);
     const QString customerId = sale->selectedCustomerId();
@@ -34,7 +33,7 @@ Task<> AdvancePayment::payPrepaymentOrder()
                                                                        .amount = method.amount,
                                                                        .modeOfPayment = method.id}));
     if (!reply)
-        co_return showFailure(m_context, reply.error().message);
+        co_return m_context.showFailure(reply.error().message);
 
     const bool isStored = co_await store({.shiftId = session.openShift().id,
                                           .userId = session.userId(),

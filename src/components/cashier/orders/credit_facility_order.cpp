@@ -50,7 +50,7 @@ Task<ApiResult<SubmitOrderOut>> CreditFacilityOrder::send(QString orderId, bool 
                                                                               .requestPrepayment = requestApproval,
                                                                               .requestApproval = requestApproval}));
     if (!reply)
-        showFailure(m_context, reply.error().message);
+        m_context.showFailure(reply.error().message);
     co_return reply;
 }
 

@@ -1,28 +1,15 @@
 #include "components/cashier/orders/document_loader.h"
 
 #include "components/cashier/cashier_state.h"
-#include "components/cashier/orders/order_prompts.h"
 #include "components/sale/sales_transaction_controller.h"
+#include "core/lists.h"
 #include "server/invoices/invoice_details.h"
 #include "server/orders/order_details.h"
-#include "services/items/item_service.h"
 #include "services/session/pos_session.h"
 
 #include <cmath>
 
 namespace {
-
-// Those that this device has.
-template <typename Line>
-Task<std::vector<POSItem>> localItemsOf(std::shared_ptr<ItemService> itemService, std::vector<Line> lines)
-{
-    std::vector<POSItem> items;
-    for (const Line &line : lines) {
-        if (auto item = co_await itemService->getItemById(line.id))
-            items.push_back(std::move(*item));
-    }
-    co_return items;
-}
 
 // Returns the loading of the customer's balance.
 template <typename Document>
@@ -61,7 +48,7 @@ Task<bool> DocumentLoader::load(std::function<Task<ValidationError>()> fillSale)
     const ValidationError error = co_await fillSale();
     busy.finish();
     if (error)
-        showFailure(m_sale.context(), *error);
+        m_sale.context().showFailure(*error);
     co_return !error;
 }
 
@@ -71,7 +58,7 @@ Task<ValidationError> DocumentLoader::fillWithOrder(QString orderId, LoadOrderOp
     const auto reply = co_await context.session->api().callApi(context.session->client().getOrderDetails(orderId));
     if (!reply)
         co_return auto(reply.error().message);
-    const auto items = co_await localItemsOf(context.itemService, reply->data.items);
+    const auto items = co_await context.localItems(mapTexts(reply->data.items, &DocumentLineOut::id));
     const auto order = reply->data.toOrder(items, context.profile().taxes);
     if (!order)
         co_return order.error().toHtmlEscaped();
@@ -100,7 +87,7 @@ Task<ValidationError> DocumentLoader::fillWithInvoice(QString invoiceId)
     const auto reply = co_await context.session->api().callApi(context.session->client().getInvoiceDetails(invoiceId));
     if (!reply)
         co_return auto(reply.error().message);
-    const auto items = co_await localItemsOf(context.itemService, reply->data.items);
+    const auto items = co_await context.localItems(mapTexts(reply->data.items, &DocumentLineOut::id));
     const auto invoice = reply->data.toReturnInvoice(items, context.profile().taxes);
     if (!invoice)
         co_return invoice.error().toHtmlEscaped();

@@ -34,7 +34,7 @@ Task<std::optional<QString>> OrderHandOff::sendPrepaidOrder()
         co_await session.api().callApi(session.client().sendOrderToCashier(orderId, session.openShift().id));
     if (reply)
         co_return orderId;
-    showFailure(m_context, reply.error().message);
+    m_context.showFailure(reply.error().message);
     co_return std::nullopt;
 }
 
@@ -70,6 +70,6 @@ Task<ApiResult<DraftInvoiceOut>> OrderHandOff::validateAsReadyToPay(bool request
     if (reply)
         sale->invoiceId = reply->data.invoiceId;
     else
-        showFailure(m_context, reply.error().message);
+        m_context.showFailure(reply.error().message);
     co_return reply;
 }

@@ -17,12 +17,6 @@ Task<bool> ask(const SaleContext *context, QString view, std::shared_ptr<Confirm
 
 } // namespace
 
-void showFailure(const SaleContext &context, const QString &message)
-{
-    if (!message.isEmpty() && !context.isClosed())
-        context.prompts().showErrorDialog(message);
-}
-
 Task<bool> confirmApprovalRequest(const SaleContext &context, const ApprovalOut &approval)
 {
     return ask(&context, "ApprovalRequestPopup",

@@ -8,8 +8,5 @@
 class SaleContext;
 struct ApprovalOut;
 
-// An empty message has had its dialog already.
-void showFailure(const SaleContext &context, const QString &message);
-
 Task<bool> confirmApprovalRequest(const SaleContext &context, const ApprovalOut &approval);
 Task<bool> confirmStop(const SaleContext &context);

@@ -11,6 +11,8 @@ Pressable {
     required property documentSummary summary
     property alias header: headerRow.data
     property alias buttons: buttonRow.data
+    // Stands in the place of the status.
+    property string title
     property bool hasButtons: false
     property bool hasStatusChip: false
     property int columns: Window.width > Window.height || Window.width >= 600 ? 3 : 2
@@ -50,13 +52,17 @@ Pressable {
 
             DocumentStatus {
                 objectName: "status"
+                visible: root.title === ""
                 text: root.summary.status
                 tone: root.summary.statusTone
                 isChip: root.hasStatusChip
             }
 
-            Item {
+            AppText {
                 Layout.fillWidth: true
+                text: root.title
+                bold: true
+                maximumLineCount: 1
             }
         }
 

@@ -4,6 +4,7 @@
 #include "core/localizations.h"
 #include "server/invoices/invoice_search.h"
 #include "server/orders/order_search.h"
+#include "server/quotations/quotation_search.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ DocumentSummary summaryOfInvoice(const InvoiceOut &invoice)
     DocumentSummary summary = summaryOf(invoice, invoice.postingDate);
     summary.canReturn = invoice.status.id != "Return";
     return summary;
+}
+
+DocumentSummary summaryOfQuotation(const QuotationOut &quotation)
+{
+    return {.id = quotation.id,
+            .date = quotation.transactionDate,
+            .customerName = orNotAvailable(quotation.customerName.value_or("")),
+            .customerMobile = orNotAvailable(quotation.customerMobile.value_or("")),
+            .status = quotation.status.title};
 }
 
 DocumentSummary summaryOfHeldOrder(const OrderOut &order)

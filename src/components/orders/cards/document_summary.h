@@ -5,6 +5,7 @@
 
 struct InvoiceOut;
 struct OrderOut;
+struct QuotationOut;
 
 // What a status means, and so its colour.
 namespace StatusTone {
@@ -56,6 +57,9 @@ public:
 // With the status of the payment.
 DocumentSummary summaryOfOrder(const OrderOut &order);
 DocumentSummary summaryOfInvoice(const InvoiceOut &invoice);
+
+// With the date as the server wrote it, and without amounts.
+DocumentSummary summaryOfQuotation(const QuotationOut &quotation);
 
 // With the status of the approval.
 DocumentSummary summaryOfHeldOrder(const OrderOut &order);

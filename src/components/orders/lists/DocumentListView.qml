@@ -11,6 +11,7 @@ ColumnLayout {
     property alias delegate: cards.delegate
     property alias emptyText: cards.emptyText
     property alias findsInvoices: search.findsInvoices
+    property alias searchHint: search.placeholderText
     property alias scrolls: cards.interactive
     // Stands before the search box.
     property alias filter: filterRow.data

@@ -142,6 +142,7 @@ void SaleValidation::followCustomer()
 void SaleValidation::invalidate()
 {
     m_progress->latest.cancel();
+    emit m_context.validationVoided();
     if (std::exchange(m_progress->isValidated, false))
         emit changed();
 }
@@ -149,13 +150,14 @@ void SaleValidation::invalidate()
 void SaleValidation::onTransactionChanged()
 {
     const auto sale = m_context.sale();
-    if (!sale->isOnline || sale->isStored())
+    // A quotation is priced by the server in either mode.
+    if ((!sale->isOnline && !m_context.isQuotation()) || sale->isStored())
         return;
     if (hasAppliedOffers())
         start(m_context.session->navigator().showDialog({"ResettingOffersPopup", makeController<Controller>()}));
     dropOffers();
     // The answer would replace the line under the editor that asks for its batch or serial.
-    if (m_context.profile().validateOnChange && !m_context.cartService->hasIncompleteLine())
+    if (m_context.profile().validateOnChange && !m_context.isQuotation() && !m_context.cartService->hasIncompleteLine())
         start(validate());
 }
 

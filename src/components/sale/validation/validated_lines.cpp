@@ -27,6 +27,8 @@ void takeFromServer(CartLine &line, const DraftInvoiceItemOut &item)
     line.isNew = false;
 }
 
+} // namespace
+
 void takeFromSentLine(CartLine &line, const CartLine &sent, double serverRate)
 {
     line.uoms = sent.uoms;
@@ -35,8 +37,6 @@ void takeFromSentLine(CartLine &line, const CartLine &sent, double serverRate)
     const double base = sent.baseRate().value_or(0);
     line.originPrice = base != 0 ? base : serverRate;
 }
-
-} // namespace
 
 Task<Result<std::vector<POSItem>>> localItemsOf(std::shared_ptr<POSSession> session,
                                                 std::shared_ptr<const DraftInvoiceOut> invoice)

@@ -13,6 +13,9 @@ struct POSProfileData;
 Task<Result<std::vector<POSItem>>> localItemsOf(std::shared_ptr<POSSession> session,
                                                 std::shared_ptr<const DraftInvoiceOut> invoice);
 
+// What the server does not answer with, from the line that it was sent.
+void takeFromSentLine(CartLine &line, const CartLine &sent, double serverRate);
+
 // A line for each of the invoice's items, of which `localItems` has the stored twins in the same order. The first ones
 // answer the lines that were sent; any further ones were added by offers.
 std::vector<CartLine> validatedLines(const DraftInvoiceOut &invoice, const std::vector<POSItem> &localItems,

@@ -9,6 +9,7 @@ Item {
     id: root
 
     required property SalesTransactionController sale
+    property bool showAutoAddToCart: true
     readonly property int content: sale.sidePanel.content
     readonly property POSItemListWidget itemList: items.list
 
@@ -28,6 +29,7 @@ Item {
         anchors.fill: parent
         visible: root.content === SaleSidePanel.Items
         sale: root.sale
+        list.showAutoAddToCart: root.showAutoAddToCart
     }
 
     ItemDetailsWidget {

@@ -27,19 +27,8 @@ Rectangle {
         enabled: !root.sale.status.isStored
         opacity: enabled ? 1 : 0.5
 
-        Surface {
-            Layout.fillWidth: true
-            implicitHeight: information.implicitHeight + 4
-            radius: 10
-
-            CustomerInformationLandscapeWidget {
-                id: information
-
-                x: 8
-                y: 2
-                width: parent.width - 16
-                customer: root.sale.customer
-            }
+        CustomerInformationCard {
+            customer: root.sale.customer
         }
 
         RowLayout {
@@ -102,6 +91,15 @@ Rectangle {
                 color: Theme.blue
                 text: Strings.valueOf("all_held_transactions")
                 onClicked: root.controller.showHeldTransactions()
+            }
+
+            POSTextButtonWidget {
+                objectName: "quotations"
+                visible: root.sale.rules.showQuotation
+                enabled: root.sale.rules.canLoadDocument
+                color: Theme.blue
+                text: Strings.valueOf("show_quotations")
+                onClicked: root.controller.quotations.showAllQuotations()
             }
 
             POSTextButtonWidget {

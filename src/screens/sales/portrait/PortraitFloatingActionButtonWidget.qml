@@ -43,6 +43,15 @@ ExpandableFab {
     }
 
     CustomFloatingActionButtonWidget {
+        objectName: "quotations"
+        visible: root.sale.rules.showQuotation
+        enabled: root.sale.rules.canLoadDocument
+        text: Strings.valueOf("all_quotations")
+        iconName: "query_builder"
+        onClicked: root.controller.quotations.showAllQuotations()
+    }
+
+    CustomFloatingActionButtonWidget {
         objectName: "prepayments"
         visible: root.sale.rules.isSalesUser
         enabled: root.sale.rules.canLoadDocument

@@ -1,0 +1,56 @@
+import QtQuick
+import DodoRAV.Components.Sale
+import DodoRAV.Kit
+import DodoRAV.Screens.Quotations
+
+// The desktop layout: the side panel beside the quotation.
+AppDirectionalScaffold {
+    id: root
+
+    required property QuotationCubit controller
+    readonly property SalesTransactionController sale: controller.sale
+
+    focus: true
+    backgroundColor: Theme.pageGrey
+
+    appBar: CustomAppBar {
+        title: Strings.valueOf("create_quotation")
+    }
+
+    SaleBody {
+        anchors.fill: parent
+        sale: root.sale
+
+        LandscapeSideWidget {
+            id: side
+
+            anchors.left: parent.left
+            width: Math.max(320, Math.round(0.3 * root.width))
+            height: parent.height
+            visible: !exportPanel.visible
+            sale: root.sale
+            showAutoAddToCart: false
+        }
+
+        QuotationExportMethodWidget {
+            id: exportPanel
+
+            anchors.fill: side
+            visible: root.controller.exporter.isOpen && side.content === SaleSidePanel.Items
+            exporter: root.controller.exporter
+        }
+
+        QuotationLandscapeMainWidget {
+            anchors.left: side.right
+            anchors.right: parent.right
+            height: parent.height
+            controller: root.controller
+        }
+    }
+
+    SaleFocusKeeper {
+        page: root
+        sale: root.sale
+        onFocusFree: side.takeFocus()
+    }
+}

@@ -1,0 +1,234 @@
+#include "core/files.h"
+#include "core/localizations.h"
+#include "screens/quotations/quotation_cubit.h"
+#include "services/session/pos_session.h"
+#include "support/app/quotation_journey.h"
+
+#include <QTemporaryDir>
+
+using namespace sandbox::sample;
+
+namespace {
+
+constexpr char validation[] = "validate_quotation";
+
+struct Quotations : QuotationJourney
+{
+    Quotations() { layout = Layout::Landscape; }
+
+    const POSCart &cart() { return session()->currentTransaction()->cart; }
+    auto lastValidation() { return server.lastRequest(validation).json(); }
+
+    QByteArray saveAs(const QString &typedName, const QString &savedName)
+    {
+        machine.desktop.pickedPath = folder.filePath(typedName);
+        ui().click("download");
+        ui().waitFor([&] { return QFile::exists(folder.filePath(savedName)); }, savedName);
+        waitUntilIdle();
+        return readFile(folder.filePath(savedName)).value();
+    }
+
+    void upload(const QByteArray &rows)
+    {
+        machine.desktop.pickedPath = folder.filePath("lines.csv");
+        ASSERT_TRUE(writeFile(*machine.desktop.pickedPath, "item_code,quantity\n" + rows));
+        ui().click("uploadCsv");
+    }
+
+    void dismiss(const QString &message)
+    {
+        ui().waitForView("ErrorDialog");
+        ui().waitFor([&] { return ui().visibleTexts().join('\n').contains(message); }, message);
+        ui().click("ok");
+        waitUntilIdle();
+    }
+
+    QTemporaryDir folder;
+};
+
+using QuotationsInBothLayouts = InVariants<Quotations>;
+IN_BOTH_LAYOUTS(QuotationsInBothLayouts);
+
+TEST_P(QuotationsInBothLayouts, IsValidatedSubmittedAndSavedAndTheNextIsAnother)
+{
+    server.shop().set("validate_on_change", true);
+    enterQuotation();
+    scan(paracetamol);
+    validateQuotation();
+    EXPECT_TRUE(lastValidation()["quotation_id"].is_null());
+
+    scan(ibuprofen);
+    EXPECT_FALSE(quotation().canSubmit());
+    EXPECT_DOUBLE_EQ(cart().grandTotal(), 34.5);
+    validateQuotation();
+    const std::string id = lastValidation()["quotation_id"];
+    EXPECT_FALSE(lastValidation()["items"][0]["row_id"].is_null());
+
+    server.refuse("submit_quotation", "Refused", "Not today");
+    ui().click("submit");
+    dismiss("Not today");
+    submitQuotation();
+    EXPECT_EQ(server.shop().sale(id).status, sandbox::Sale::Status::Submitted);
+    EXPECT_FALSE(sale().rules()->canAddItems());
+    EXPECT_FALSE(quotation().canSubmit());
+    EXPECT_TRUE(server.requests("create_update_validate_draft_invoice").empty());
+
+    if (isLandscape())
+        ui().click("export");
+    ui().click("pdf");
+    EXPECT_TRUE(saveAs("offer.txt", "offer.pdf").startsWith("%PDF"));
+    ui().click("excel");
+    EXPECT_TRUE(saveAs("offer", "offer.xlsx").startsWith("PK"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+
+    isLandscape() ? ui().click("newSale") : ui().press(Qt::Key_F5);
+    ui().click("ok");
+    ui().waitFor([this] { return cart().isEmpty(); }, "an empty cart");
+    waitUntilIdle();
+    scan(metformin);
+    validateQuotation();
+    EXPECT_TRUE(lastValidation()["quotation_id"].is_null());
+}
+
+TEST_F(Quotations, AnOfferAddsItsLineUntilTheCartChanges)
+{
+    enterQuotation();
+    scan(sunscreen);
+    validateQuotation();
+    ui().click("showOffers");
+    ui().click("offer[0]");
+    ui().click("applyOffer");
+    ui().waitFor([this] { return cart().lineCount() == 2 && quotation().canSubmit(); }, "the gift");
+    EXPECT_EQ(cart().lines()[1]->id, lipBalm);
+    EXPECT_TRUE(cart().lines()[1]->isOfferLine);
+    EXPECT_DOUBLE_EQ(cart().grandTotal(), 69);
+
+    ui().click("cartLine[0]/plus");
+    ui().waitFor([this] { return cart().lineCount() == 1; }, "the gift to go");
+    EXPECT_DOUBLE_EQ(cart().grandTotal(), 138);
+}
+
+TEST_F(Quotations, AnUnknownOfferItemLeavesTheCartUnvalidated)
+{
+    enterQuotation();
+    scan(paracetamol);
+    server.editData(validation, [](auto &data) {
+        auto gift = data["items"][0];
+        gift["item_code"] = "GONE";
+        data["items"][0]["quantity"] = 9.0;
+        data["items"].push_back(gift);
+    });
+    ui().click("validate");
+    dismiss("GONE");
+    EXPECT_EQ(cart().cartLinesTotalQty(), 1);
+    EXPECT_FALSE(quotation().canSubmit());
+}
+
+TEST_F(Quotations, ALateAnswerGivesOnlyItsId)
+{
+    enterQuotation();
+    scan(paracetamol);
+    server.hold(validation);
+    ui().click("validate");
+    ui().waitFor([this] { return server.heldCount(validation) == 1; }, "the request");
+    scan(ibuprofen);
+    server.release(validation);
+    waitUntilIdle();
+    EXPECT_EQ(cart().lineCount(), 2);
+    EXPECT_FALSE(quotation().canSubmit());
+
+    server.clearFaults();
+    validateQuotation();
+    EXPECT_FALSE(lastValidation()["quotation_id"].is_null());
+}
+
+TEST_F(Quotations, ACsvFileReplacesTheLinesUnmerged)
+{
+    enterQuotation();
+    machine.desktop.pickedPath = folder.path();
+    ui().click("downloadTemplate");
+    ui().waitFor([this] { return QFile::exists(folder.filePath("quotation_template.csv")); }, "the template");
+    waitUntilIdle();
+
+    server.editData(validation, [](auto &data) { data["items"][0]["item_code"] = "GONE"; });
+    upload("MED-001,1\n");
+    dismiss("(GONE) not found!");
+    EXPECT_TRUE(cart().isEmpty());
+
+    scan(metformin);
+    upload("MED-001,2\nMED-001,3\nMED-002,1\n");
+    ui().click("cancel");
+    EXPECT_EQ(cart().lineCount(), 1);
+    ui().click("uploadCsv");
+    ui().click("ok");
+    ui().waitFor([this] { return cart().lineCount() == 3; }, "the file's lines");
+    EXPECT_TRUE(lastValidation()["quotation_id"].is_null());
+    EXPECT_DOUBLE_EQ(cart().grandTotal(), 80.5);
+    submitQuotation();
+}
+
+TEST_F(Quotations, ADataUriIsSavedWithoutARequestAndADamagedOneIsNot)
+{
+    enterQuotation();
+    scan(paracetamol);
+    server.editData(validation, [](auto &data) {
+        data["pdf"] = "data:application/pdf;base64,JVBERv/+/w==";
+        data["excel"] = "data:application/zip;base64,@@@";
+    });
+    validateQuotation();
+    ui().click("export");
+    ui().click("pdf");
+    EXPECT_EQ(saveAs("a.pdf", "a.pdf"), "%PDF\xff\xfe\xff");
+    ui().click("excel");
+    ui().click("download");
+    ui().waitForText(valueOf("quotation_file_unreadable"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("a.xlsx")));
+    EXPECT_TRUE(server.requests("download_document").empty());
+
+    scan(paracetamol);
+    EXPECT_FALSE(quotation().exporter()->isOpen());
+}
+
+using ListedQuotations = InVariants<SalesJourney>;
+IN_BOTH_LAYOUTS(ListedQuotations);
+
+TEST_P(ListedQuotations, OneIsSavedAndLoadedIntoASale)
+{
+    till.profile = salesDesk;
+    enterSales();
+    scan(paracetamol);
+    const auto current = [this] { return session()->currentTransaction(); };
+
+    server.refuse("get_quotation_details", "Refused", "Not yours");
+    clickAction("quotations");
+    ui().click("quotationCard[0]");
+    ui().click("ok");
+    waitUntilIdle();
+    EXPECT_EQ(current()->cart.lineCount(), 1);
+
+    clickAction("quotations");
+    ui().fill("documentSearch", quotation);
+    ui().press(Qt::Key_Return);
+    machine.clock.advance(std::chrono::seconds(1));
+    ui().waitFor([this] { return ui().count("quotationCard") == 1; }, "the one that was searched for");
+    const QTemporaryDir folder;
+    machine.desktop.pickedPath = folder.filePath("listed.xlsx");
+    ui().click("quotationCard[0]/excel");
+    ui().waitFor([this] { return QFile::exists(*machine.desktop.pickedPath); }, "the workbook");
+    EXPECT_EQ(machine.desktop.suggestedNames, QStringList{"QTN-00001.xlsx"});
+
+    ui().click("quotationCard[0]");
+    ui().waitFor([&] { return current()->cart.lineCount() == 2; }, "the quotation's lines");
+    waitUntilIdle();
+    EXPECT_EQ(current()->selectedCustomerId(), companyCustomer);
+    EXPECT_FALSE(sale().rules()->canChangeCustomer());
+    EXPECT_EQ(sale().context().cashier().saleType, SalesTransactionType::Cash);
+    validate();
+    EXPECT_DOUBLE_EQ(current()->cart.grandTotal(), server.shop().sale(quotation).grandTotal);
+
+    ui().click("newSale");
+    ui().click("ok");
+    ui().waitFor([this] { return sale().rules()->canChangeCustomer(); }, "a free choice of customer");
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "support/app/quotation_journey.h"
+
+using namespace sandbox::sample;
+
+using QuotationShots = InVariants<QuotationJourney>;
+IN_EVERY_VARIANT(QuotationShots);
+
+TEST_P(QuotationShots, Editor)
+{
+    enterQuotation();
+    ui().item("itemCard");
+    ui().shoot("quotation-empty");
+
+    for (const char *code : {paracetamol, ibuprofen, vitaminC, vitaminC})
+        scan(code);
+    validateQuotation();
+    if (isLandscape())
+        ui().click("export");
+    ui().click("pdf");
+    ui().shoot("quotation-export");
+}
+
+using QuotationListShots = InVariants<SalesJourney>;
+IN_EVERY_VARIANT(QuotationListShots);
+
+TEST_P(QuotationListShots, Dialog)
+{
+    till.profile = salesDesk;
+    enterSales();
+    clickAction("quotations");
+    ui().item("quotationCard");
+    ui().shoot("quotation-list");
+}
