@@ -60,6 +60,18 @@ TEST_P(CashierMode, ACreditFacilityOrderIsSubmittedOnceAndNeverUploaded)
     EXPECT_FALSE(server.shop().ledger[0].wasOffline);
 }
 
+TEST_P(CashierMode, ThePickSlipIsPrintedFromItsPreview)
+{
+    enterDesk(dispensary);
+    prepareOrder(creditCustomer);
+    clickAction("previewPickSlip");
+    ui().click("printPickSlip");
+    ui().waitFor([this] { return machine.printing.documents.size() == 1; }, "the slip");
+    waitUntilIdle();
+
+    EXPECT_TRUE(server.lastRequest("download_document").address.contains("pick_slip"));
+}
+
 TEST_P(CashierMode, AnOrderIsStoppedFromTheList)
 {
     enterDesk(cashDesk);

@@ -1,5 +1,7 @@
 #include "cashier_fixture.h"
 
+#include "components/orders/return_invoice_arguments.h"
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -166,6 +168,25 @@ TEST_F(CashDesk, StoppingAsksFirstAndShowsAFailure)
     EXPECT_EQ(server.shop().sale(sample::readyOrder).status, sandbox::Sale::Status::Closed);
     EXPECT_TRUE(sale().cart.isEmpty());
     EXPECT_EQ(countOf("search_orders"), 1);
+}
+
+TEST_F(CashDesk, AnApprovedReturnIsCompletedOnItsScreenAndTheListIsReadAgain)
+{
+    std::optional<ReturnInvoiceArguments> opened;
+    navigator.namedPages = [&](QString, std::any arguments) {
+        opened = std::any_cast<ReturnInvoiceArguments>(arguments);
+        return navigator.push({"ReturnScreen", makeController<Controller>()});
+    };
+    cashier->panel()->updateSelectedTab(CashierPanel::Tab::Paid);
+    cashier->completeReturn({.id = "SINV-00099"});
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->invoice.id, "SINV-00099");
+    EXPECT_TRUE(opened->isValidated);
+
+    navigator.closeAll();
+    settle();
+    EXPECT_EQ(countOf("search_invoices"), 1);
+    EXPECT_EQ(countOf("search_orders"), 0);
 }
 
 TEST_F(ApprovedInvoice, IsValidatedUnderItsIdAndCountedOnceInTheShift)

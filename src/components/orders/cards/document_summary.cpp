@@ -29,6 +29,18 @@ Tone approvalTone(const QString &status)
     return status == "Waiting For Approval" ? Tone::Notable : Tone::Pending;
 }
 
+// The server sends these in English, whatever the language.
+QString prepaymentTitle(const QString &status)
+{
+    if (status == toString(PrepaymentStatus::RequestPrepayment))
+        return valueOf("prepayment_status_requested");
+    if (status == toString(PrepaymentStatus::PrepaymentPaid))
+        return valueOf("prepayment_status_paid");
+    if (status == toString(PrepaymentStatus::RequestPayment))
+        return valueOf("prepayment_status_rest_requested");
+    return status == toString(PrepaymentStatus::PaymentPaid) ? valueOf("prepayment_status_rest_paid") : status;
+}
+
 Tone prepaymentTone(const QString &status)
 {
     if (status == toString(PrepaymentStatus::PrepaymentPaid) || status == toString(PrepaymentStatus::PaymentPaid))
@@ -62,8 +74,9 @@ DocumentSummary summaryOfOrder(const OrderOut &order)
 {
     DocumentSummary summary = summaryOf(order, order.transactionDate);
     summary.outstanding = order.outstandingAmount;
-    summary.prepaymentStatus = order.prepaymentStatus.value_or("");
-    summary.prepaymentTone = prepaymentTone(summary.prepaymentStatus);
+    const QString prepaymentStatus = order.prepaymentStatus.value_or("");
+    summary.prepaymentStatus = prepaymentTitle(prepaymentStatus);
+    summary.prepaymentTone = prepaymentTone(prepaymentStatus);
     return summary;
 }
 
