@@ -72,6 +72,7 @@ TEST_P(ReturnInvoiceJourney, PartOfAnInvoiceIsRefundedInCashAtTheSecondAttempt)
 
 TEST_P(ReturnInvoiceJourney, TheStockWaitsUntilAnApprovedReturnIsCompleted)
 {
+    till.profile = sandbox::sample::dispensary;
     server.shop().set("enable_return_policy", true);
     server.shop().set("require_return_reason", true);
     enter(Routes::invoiceSearch);
@@ -88,7 +89,15 @@ TEST_P(ReturnInvoiceJourney, TheStockWaitsUntilAnApprovedReturnIsCompleted)
 
     const std::string id = server.lastRequest(draft).json()["invoice"];
     server.shop().sale(id).approval = sandbox::approved;
-    open(Routes::returnInvoice, ReturnInvoiceArguments{session(), {.id = QString::fromStdString(id)}, true});
+    // Only the landscape sales screen has the paid list.
+    if (isLandscape()) {
+        enter(Routes::sales);
+        ui().click("returnsTab");
+        ui().click("paidInvoices/return");
+    } else {
+        open(Routes::returnInvoice, ReturnInvoiceArguments{session(), {.id = QString::fromStdString(id)}, true});
+    }
+    ui().waitForView("POSReturnInvoiceScreen");
     ui().click("paymentMethod[0]");
     EXPECT_EQ(ui().text("returnReason"), "Damaged");
     EXPECT_FALSE(ui().item("validate")->isEnabled());
@@ -98,5 +107,7 @@ TEST_P(ReturnInvoiceJourney, TheStockWaitsUntilAnApprovedReturnIsCompleted)
     ASSERT_EQ(server.shop().ledger.size(), 1u);
     EXPECT_EQ(server.shop().ledger[0].document, id);
     EXPECT_EQ(server.shop().ledger[0].total, -18.4);
+    ui().click("back");
+    ui().waitForView(isLandscape() ? "SalesTransactionScreen" : "POSInvoiceListScreen");
     EXPECT_EQ(stock(), before + 2);
 }

@@ -12,12 +12,12 @@
 #include "server/orders/order_changes.h"
 #include "services/session/pos_session.h"
 
-CashierCubit::CashierCubit(Controller *parent, SalesTransactionController &sale, PrinterService &printer)
+CashierCubit::CashierCubit(Controller *parent, SalesTransactionController &sale)
     : Controller(parent),
       m_sale(sale),
       m_context(sale.context()),
       m_lists(this, m_context.session, *this),
-      m_printing(sale, m_state, printer),
+      m_printing(sale, m_state),
       m_handOff(m_context, *sale.details(), m_state, m_printing, m_loader)
 {
     m_context.plugIn(*this, m_state);

@@ -29,7 +29,7 @@ class CashierCubit : public Controller, public CashierActions, private CashierHo
     Q_PROPERTY(QString appliedOffersText READ appliedOffersText NOTIFY changed)
 
 public:
-    CashierCubit(Controller *parent, SalesTransactionController &sale, PrinterService &printer);
+    CashierCubit(Controller *parent, SalesTransactionController &sale);
 
     CashierLists *lists() { return &m_lists; }
     CashierPanel *panel() { return &m_panel; }

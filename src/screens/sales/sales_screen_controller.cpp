@@ -14,7 +14,7 @@ SalesScreenController::SalesScreenController(const SalesTransactionController::D
     : m_session(dependencies.session),
       m_gate(gate),
       m_sale(dependencies, transactionType, this),
-      m_cashier(this, m_sale, dependencies.printer),
+      m_cashier(this, m_sale),
       m_quotations(this, m_sale, {m_session, dialogs, dependencies.temporaryDirectory})
 {
     connect(m_sale.status(), &Controller::changed, this, &Controller::changed);

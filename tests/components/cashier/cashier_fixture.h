@@ -18,7 +18,7 @@ struct CashierTest : SaleTest
     explicit CashierTest(const char *profile) : SaleTest({.profile = profile})
     {
         screen = makeController<SalesTransactionController>(saleDependencies(), TransactionType::Sales);
-        cashier = new CashierCubit(screen.get(), *screen, printer.service);
+        cashier = new CashierCubit(screen.get(), *screen);
         screen->load();
         settle();
     }

@@ -4,7 +4,6 @@
 #include "components/cashier/printing/printing_options_controller.h"
 #include "components/sale/sales_transaction_controller.h"
 #include "core/localizations.h"
-#include "printing/printer_service.h"
 #include "server/invoices/draft_invoice.h"
 #include "server/orders/order_changes.h"
 #include "services/session/pos_session.h"
@@ -34,23 +33,8 @@ Task<> OrderPrinting::offerSubmittedOrder(SubmitOrderOut order)
 Task<> OrderPrinting::printPickSlip(DraftInvoiceOut order)
 {
     const LoaderScope busy(m_state.isPrinting);
-    const SaleContext &context = m_sale.context();
-    const auto url = order.pickSlipPrintFormat;
-    if (url && co_await printDocument(*url, order.invoiceId + ".pdf", valueOf("invoice_pdf_download_failed")))
-        co_return;
-    const QString format = context.profile().pickSlipPrintFormatMobile.value_or(QString());
-    if (format.isEmpty() || context.isClosed())
-        co_return;
-
-    const auto sale = context.sale();
-    co_await m_sale.printing().awaitPrint(
-        m_printer.printPickingSlipReceipt({.cart = sale->cart,
-                                           .customerName = sale->customer->value().title,
-                                           .posProfileName = context.session->sessionProfileId(),
-                                           .salesOrderId = order.invoiceId,
-                                           .netTotal = order.netTotal,
-                                           .grandTotal = order.grandTotal},
-                                          format));
+    if (!m_sale.isClosed())
+        co_await m_sale.printing().printPickSlip(m_sale.context().sale(), std::move(order));
 }
 
 Task<> OrderPrinting::offer(QString orderId, std::function<Task<>()> printOrder)

@@ -6,7 +6,6 @@
 #include <QUrl>
 
 class CashierState;
-class PrinterService;
 class SalesTransactionController;
 struct DraftInvoiceOut;
 struct SubmitOrderOut;
@@ -15,9 +14,7 @@ struct SubmitOrderOut;
 class OrderPrinting
 {
 public:
-    OrderPrinting(SalesTransactionController &sale, CashierState &state, PrinterService &printer)
-        : m_sale(sale), m_state(state), m_printer(printer)
-    {}
+    OrderPrinting(SalesTransactionController &sale, CashierState &state) : m_sale(sale), m_state(state) {}
 
     // These two ask whether to print the order, which is still in the cart.
     Task<> offerSentOrder(DraftInvoiceOut order);
@@ -35,5 +32,4 @@ private:
 
     SalesTransactionController &m_sale;
     CashierState &m_state;
-    PrinterService &m_printer;
 };

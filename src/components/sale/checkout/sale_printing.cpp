@@ -53,6 +53,27 @@ Task<> SalePrinting::printReceiptAgain(SalePtr sale) const
     co_await printReceipt(sale);
 }
 
+Task<> SalePrinting::printPickSlip(SalePtr sale, DraftInvoiceOut draft) const
+{
+    if (const auto url = draft.pickSlipPrintFormat) {
+        if (const auto path =
+                co_await download(*url, draft.invoiceId + ".pdf", valueOf("invoice_pdf_download_failed"))) {
+            co_await printPdf(*path);
+            co_return;
+        }
+    }
+    const QString format = m_session->profileData().pickSlipPrintFormatMobile.value_or(QString());
+    if (format.isEmpty() || !m_session->isSignedIn())
+        co_return;
+    co_await awaitPrint(m_printer.printPickingSlipReceipt({.cart = sale->cart,
+                                                           .customerName = sale->customer->value().title,
+                                                           .posProfileName = m_session->sessionProfileId(),
+                                                           .salesOrderId = draft.invoiceId,
+                                                           .netTotal = draft.netTotal,
+                                                           .grandTotal = draft.grandTotal},
+                                                          format));
+}
+
 Task<std::optional<QString>> SalePrinting::download(QUrl url, QString fileName, QString failureTitle) const
 {
     const auto path = co_await fetch(url, fileName);

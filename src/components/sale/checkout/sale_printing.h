@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class PrinterService;
+struct DraftInvoiceOut;
 
 // Every sale that is passed in has been submitted.
 class SalePrinting
@@ -21,6 +22,9 @@ public:
     Task<> printDocuments(SalePtr sale) const;
     // For the print button: the receipt as the server has it now. Only the first print needs no right.
     Task<> printReceiptAgain(SalePtr sale) const;
+
+    // For a sale in any state: the server's slip of its draft, or else the cart in the profile's own format.
+    Task<> printPickSlip(SalePtr sale, DraftInvoiceOut draft) const;
 
     // For any document of the server. The path of the file, or nothing after a snackbar with that title.
     Task<std::optional<QString>> download(QUrl url, QString fileName, QString failureTitle) const;

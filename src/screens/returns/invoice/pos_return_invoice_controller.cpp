@@ -4,7 +4,6 @@
 #include "components/stock/stock_dialogs.h"
 #include "core/localizations.h"
 #include "domain/events/bus_events.h"
-#include "printing/printer_service.h"
 #include "screens/returns/invoice/return_invoice_loading.h"
 #include "server/invoices/draft_invoice.h"
 #include "services/session/pos_session.h"
@@ -12,7 +11,6 @@
 POSReturnInvoiceController::POSReturnInvoiceController(const ReturnInvoiceArguments &arguments,
                                                        const Dependencies &dependencies)
     : m_row(arguments.invoice),
-      m_printer(dependencies.printer),
       m_context(this, arguments.session, arguments.isValidated),
       m_cart(this, m_context, dependencies.rights, dependencies.clipboard),
       m_checkout(m_context, m_refund, m_reason, dependencies.rights),
@@ -188,18 +186,5 @@ Task<> POSReturnInvoiceController::printPickSlip()
         co_return m_context.prompts().showToast(valueOf("no_pick_slip_print_format"));
 
     const LoaderScope loading(m_isPickSlipLoading);
-    const auto path = co_await m_printing.download(*draft->pickSlipPrintFormat, draft->invoiceId + ".pdf",
-                                                   valueOf("invoice_pdf_download_failed"));
-    if (path) {
-        co_await m_printing.printPdf(*path);
-    } else if (const auto format = m_context.profile().pickSlipPrintFormatMobile) {
-        co_await m_printing.awaitPrint(
-            m_printer.printPickingSlipReceipt({.cart = m_context.cart(),
-                                               .customerName = customerName(),
-                                               .posProfileName = m_context.profile().posProfileId,
-                                               .salesOrderId = draft->invoiceId,
-                                               .netTotal = draft->netTotal,
-                                               .grandTotal = draft->grandTotal},
-                                              *format));
-    }
+    co_await m_printing.printPickSlip(m_context.transaction, *draft);
 }

@@ -98,7 +98,6 @@ private:
     Task<> printPickSlip();
 
     InvoiceOut m_row;
-    PrinterService &m_printer;
     ReturnContext m_context;
     ReturnCart m_cart;
     ReturnReason m_reason{this, m_context};
