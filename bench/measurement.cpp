@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 
 double millisecondsOf(const std::function<void()> &action)
 {
@@ -17,8 +16,13 @@ double medianMilliseconds(int runs, const std::function<void()> &action)
 {
     std::vector<double> times(runs);
     std::ranges::generate(times, [&] { return millisecondsOf(action); });
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return medianOf(std::move(times));
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 double peakMegabytes()

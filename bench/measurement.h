@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view windowPrefix = "window/";
 
@@ -27,6 +28,7 @@ inline constexpr std::string_view windowPrefix = "window/";
 
 double millisecondsOf(const std::function<void()> &action);
 double medianMilliseconds(int runs, const std::function<void()> &action);
+double medianOf(std::vector<double> values);
 
 // The most memory that this process has held so far.
 double peakMegabytes();

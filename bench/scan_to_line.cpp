@@ -1,4 +1,4 @@
-// From a scanner's code to the line in the cart, in a large catalogue.
+// From a scanner's code to the line in the cart, in a large catalogue and without a window.
 
 #include "bench/measurement.h"
 #include "services/cart/cart_service.h"
@@ -31,7 +31,7 @@ void scanToLine(benchmark::State &state)
     }
     for (auto _ : state) {
         auto barcode = barcodes.begin();
-        state.counters["scan_to_line_ms"] = medianMilliseconds(
+        state.counters["scan_services_ms"] = medianMilliseconds(
             scans, [&] { resultOf(cart->addItem(resultOf(items->findByScannedCode(*barcode++)).value())); });
         state.counters["scan_unknown_ms"] =
             medianMilliseconds(7, [&] { resultOf(items->findByScannedCode("999000111")); });

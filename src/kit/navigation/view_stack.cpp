@@ -214,8 +214,14 @@ bool ViewStack::eventFilter(QObject *, QEvent *event)
 
     // Shortcuts act on the release, which must not reach another view than the one that the press was meant for.
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (event->type() == QEvent::KeyRelease)
-        return m_pressedOn.contains(key->key()) && m_pressedOn.value(key->key()) != m_layers.back().scope;
+    if (event->type() == QEvent::KeyRelease) {
+        const bool isForeign =
+            m_pressedOn.contains(key->key()) && m_pressedOn.value(key->key()) != m_layers.back().scope;
+        // The key's next press may never get here: a ShortcutScope takes those with Alt.
+        if (!key->isAutoRepeat())
+            m_pressedOn.remove(key->key());
+        return isForeign;
+    }
     if (!key->isAutoRepeat())
         m_pressedOn.insert(key->key(), m_layers.back().scope);
 

@@ -9,6 +9,13 @@ Item {
 
     visible: false
 
+    // For a line that was being edited when the window turned. Later, since the view stack may be busy with this view.
+    Timer {
+        interval: 0
+        running: root.enabled
+        onTriggered: root.controller.showSheet()
+    }
+
     Connections {
         target: root.controller
         enabled: root.enabled

@@ -155,15 +155,9 @@ void CartLineDetailsController::save()
 
 void CartLineDetailsController::cancel()
 {
-    discardEdits();
-    m_cartService->selectLine(nullptr);
-}
-
-void CartLineDetailsController::discardEdits()
-{
     if (m_line && m_line->isNew && lacksTracking(*m_line) && !m_options.returnInvoice)
         m_cartService->removeLine(m_line);
-    showSelectedLine();
+    m_cartService->selectLine(nullptr);
 }
 
 POSSession &CartLineDetailsController::session() const

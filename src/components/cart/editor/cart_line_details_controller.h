@@ -84,9 +84,8 @@ public:
     Q_INVOKABLE void copy(const QString &text);
     Q_INVOKABLE void replace();
     Q_INVOKABLE void save();
-    // Both remove a line that still waits for its batch or serial. Any other stays selected after discardEdits().
+    // Also removes a line that still waits for its batch or serial.
     Q_INVOKABLE void cancel();
-    void discardEdits();
 
 signals:
     void editingRequested();

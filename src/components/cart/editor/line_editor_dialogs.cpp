@@ -10,6 +10,6 @@ CartLineSheetController::CartLineSheetController(CartLineDetailsController &edit
 
 void CartLineSheetController::goBack()
 {
-    m_editor->discardEdits();
+    m_editor->cancel();
     close();
 }
