@@ -81,6 +81,11 @@ TEST_F(SignIn, EachFailureHasItsMessageAndKeepsWhatWasTyped)
     EXPECT_EQ(server.lastRequest("login").body, R"({"usr":"cashier","pwd":" wrong "})");
     machine.clock.advance(5s);
 
+    server.answer("login", {.status = 401, .body = R"({"message":""})"});
+    submit(site);
+    expectBanner(valueOf("server_error"));
+    machine.clock.advance(5s);
+
     server.hold("get_user_data");
     submit(site);
     waitUntil([this] { return server.heldCount("get_user_data") == 1; });

@@ -72,6 +72,14 @@ TEST_F(BrowserSetup, TheFinderTakesTheFirstCandidateThatRunsAndNamesItself)
     EXPECT_TRUE(resultOf(DesktopBrowserFinder(platform.clock, systemBrowserCandidates()).tryDetectChromeOrEdge()));
 }
 
+TEST_F(BrowserSetup, ABrowserThatCannotTellItsVersionIsTakenWithoutBeingRun)
+{
+    const QString silent = shellScript(platform.root.filePath("silent"), "touch \"$0.ran\"");
+    DesktopBrowserFinder finder(platform.clock, {{.path = platform.root.filePath("missing")}, {.path = silent}});
+    EXPECT_EQ(resultOf(finder.tryDetectChromeOrEdge()), silent);
+    EXPECT_FALSE(QFile::exists(silent + ".ran"));
+}
+
 TEST_F(BrowserSetup, AnInstalledBrowserIsReadyUntilItIsDeleted)
 {
     offerArchive({"chrome"});

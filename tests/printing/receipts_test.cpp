@@ -156,10 +156,17 @@ TEST_F(Receipts, OnlyWhatWasPrintedAnswersTrue)
     EXPECT_EQ(resultOf(printer.service.printPdf(path)), false);
 }
 
-TEST_F(Receipts, TheSandboxsTemplateRenders)
+TEST_F(Receipts, TheSandboxsTemplateDrawsAQrCodeThatScans)
 {
-    const QString format = QString::fromStdString(sandbox::samplePharmacy().printFormats.receipt);
-    const QString page = renderReceipt(format, {cart, customer, sale, true, false}, "Layla").value();
-    EXPECT_THAT(page, ContainsText("23.00 SAR"));
-    EXPECT_THAT(page, testing::Not(ContainsText("Card")));
+    const sandbox::Shop shop = sandbox::samplePharmacy();
+    const QString format = QString::fromStdString(shop.printFormats.receipt);
+    FakePlatform platform;
+    TestPrinter printer(platform);
+
+    ASSERT_EQ(resultOf(printer.service.printTransactionReceipt({cart, customer, sale, true, false}, format)), true);
+    const QByteArray pdf = platform.printing.documents.at(0);
+    EXPECT_THAT(textOfPdf(pdf), testing::AllOf(ContainsText("23.00 SAR"), testing::Not(ContainsText("Card"))));
+    EXPECT_THAT(QByteArray::fromBase64(qrCodesInPdf(pdf).toLatin1()).toStdString(),
+                testing::AllOf(testing::HasSubstr(shop.company.arabic + "\2\17" + shop.vatNumber),
+                               testing::EndsWith("Z\4\00523.00\5\0043.00")));
 }

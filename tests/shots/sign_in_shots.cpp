@@ -15,4 +15,8 @@ TEST_P(SignInShots, Screens)
 
     open(Routes::settings);
     ui().shoot("language");
+
+    open("/unknown");
+    ui().waitForView("UnderConstructionScreen");
+    ui().shoot("under-construction");
 }

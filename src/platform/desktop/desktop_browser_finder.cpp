@@ -9,7 +9,8 @@
 std::vector<BrowserCandidate> systemBrowserCandidates()
 {
 #ifdef Q_OS_WIN
-    return {{R"(C:\Program Files (x86)\Microsoft\Edge\Application\msedge.exe)", "Microsoft Edge"}};
+    // There "--version" prints nothing and opens a window, so asking would turn a sound browser down.
+    return {{.path = R"(C:\Program Files (x86)\Microsoft\Edge\Application\msedge.exe)"}};
 #else
     std::vector<BrowserCandidate> candidates{{"microsoft-edge", "Microsoft Edge"},
                                              {"chromium", "Chromium"},
@@ -25,38 +26,41 @@ std::vector<BrowserCandidate> systemBrowserCandidates()
 Task<std::optional<QString>> DesktopBrowserFinder::tryDetectChromeOrEdge()
 {
     for (const BrowserCandidate &candidate : m_candidates) {
-        if (co_await isUsable(candidate))
+        if (!QFileInfo(candidate.path).isFile())
+            continue;
+        if (!candidate.productName || co_await namesItself(candidate.path, *candidate.productName))
             co_return auto(candidate.path);
     }
     co_return std::nullopt;
 }
 
-Task<bool> DesktopBrowserFinder::isUsable(BrowserCandidate candidate)
+Task<bool> DesktopBrowserFinder::namesItself(QString path, QString productName)
 {
     const Logger logger = makeLogger("Printer Service");
-    logger.info("Checking whether we can launch " + QFileInfo(candidate.path).fileName() + " at " + candidate.path);
+    logger.info("Checking whether we can launch " + QFileInfo(path).fileName() + " at " + path);
 
     ProcessTree process;
     QObject listener;
     const Deferred<bool> hasRun;
     // Queued, since going on destroys the process.
-    QObject::connect(&process, &QProcess::finished, &listener, [hasRun] { hasRun.resolve(true); }, Qt::QueuedConnection);
-    QObject::connect(&process, &QProcess::errorOccurred, &listener, [hasRun] { hasRun.resolve(false); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &process, &QProcess::finished, &listener, [hasRun] { hasRun.resolve(true); }, Qt::QueuedConnection);
+    QObject::connect(
+        &process, &QProcess::errorOccurred, &listener, [hasRun] { hasRun.resolve(false); }, Qt::QueuedConnection);
     Timer watchdog(m_clock);
     watchdog.startOnce(timeout, [hasRun] { hasRun.resolve(false); });
-    process.start(candidate.path, {"--version"});
+    process.start(path, {"--version"});
     process.closeWriteChannel();
 
     if (!co_await hasRun) {
-        logger.error("An exception occurred running " + candidate.path, process.errorString());
+        logger.error("An exception occurred running " + path, process.errorString());
         co_return false;
     }
     if (process.exitCode() != 0)
         co_return false;
     const QString output = process.readAllStandardOutput();
-    const bool isExpected = output.startsWith(candidate.productName, Qt::CaseInsensitive);
+    const bool isExpected = output.startsWith(productName, Qt::CaseInsensitive);
     if (!isExpected)
-        logger.info("Unexpected output from " + candidate.productName.section(' ', -1) + ": " + output);
+        logger.info("Unexpected output from " + productName.section(' ', -1) + ": " + output);
     co_return isExpected;
 }

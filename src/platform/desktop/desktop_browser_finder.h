@@ -1,4 +1,4 @@
-// Finds a browser by asking each candidate for its version.
+// Finds a browser among a few candidates, by asking each for its version where it can tell.
 #pragma once
 
 #include "core/clock.h"
@@ -9,8 +9,8 @@
 struct BrowserCandidate
 {
     QString path;
-    // What its version output starts with, in any case.
-    QString productName;
+    // What its version output starts with, in any case. Without one it is not run: the file has only to be there.
+    std::optional<QString> productName;
 };
 
 // Edge at its fixed place on Windows; elsewhere the browsers on the search path.
@@ -28,7 +28,7 @@ public:
     Task<std::optional<QString>> tryDetectChromeOrEdge() override;
 
 private:
-    Task<bool> isUsable(BrowserCandidate candidate);
+    Task<bool> namesItself(QString path, QString productName);
 
     Clock &m_clock;
     const std::vector<BrowserCandidate> m_candidates;

@@ -29,8 +29,9 @@ bool LoginField::validate()
 }
 
 LoginController::LoginController(Dependencies dependencies)
-    : m_uses(std::move(dependencies)),
-      m_policyLinks(this, m_uses.urlLauncher, m_uses.prompts, [this] { return m_uses.policySite.isEmpty() ? m_site.text().trimmed() : m_uses.policySite; })
+    : m_uses(std::move(dependencies)), m_policyLinks(this, m_uses.urlLauncher, m_uses.prompts, [this] {
+          return m_uses.policySite.isEmpty() ? m_site.text().trimmed() : m_uses.policySite;
+      })
 {}
 
 void LoginController::load()
@@ -78,7 +79,7 @@ Task<> LoginController::signIn()
     const LoginResult result = co_await m_uses.api.call(askServer(*site), InvalidLoginResult{});
     if (isClosed())
         co_return;
-    if (const auto *refusal = std::get_if<FailedLoginResult>(&result))
+    if (const auto *refusal = std::get_if<FailedLoginResult>(&result); refusal && !refusal->message.isEmpty())
         co_return showErrorMessage(refusal->message);
     const auto *user = std::get_if<SuccessfulLoginResult>(&result);
     if (!user)
@@ -91,7 +92,8 @@ Task<> LoginController::signIn()
 
 Task<LoginResult> LoginController::askServer(QUrl site)
 {
-    auto answer = m_uses.identityClient.logIn(m_userId.text().trimmed(), m_password.text(), site, m_uses.device.deviceId());
+    auto answer =
+        m_uses.identityClient.logIn(m_userId.text().trimmed(), m_password.text(), site, m_uses.device.deviceId());
     const auto result = co_await withTimeLimit(&m_uses.clock, signInLimit, std::move(answer));
     if (!result)
         throw TimeoutException(signInLimit, 1);

@@ -6,6 +6,9 @@
 #include "support/base/testing.h"
 #include "support/connection/test_connection.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -52,6 +55,21 @@ TEST_F(ApiWrapperTest, TellsADeadServerFromNoInternet)
     connectivity.isReachable = false;
     EXPECT_EQ(failure(), (ApiFailure{"Offline", valueOf("check_network")}));
     EXPECT_THAT(prompts.errors, ElementsAre(ContainsText(server.site().authority())));
+}
+
+TEST_F(ApiWrapperTest, TakesAFailedTlsHandshakeForBeingOffline)
+{
+    // As a network's own sign-in page answers in the site's place.
+    QTcpServer portal;
+    ASSERT_TRUE(portal.listen(QHostAddress::LocalHost));
+    QObject::connect(&portal, &QTcpServer::newConnection,
+                     [&portal] { portal.nextPendingConnection()->write("HTTP/1.1 302 Found\r\n\r\n"); });
+    const QUrl site("https://127.0.0.1:" + QString::number(portal.serverPort()));
+
+    clock.run();
+    EXPECT_EQ(resultOf(api.callApi(IdentityClient(calls).getCompanies({site, "token"}))).error(),
+              (ApiFailure{"Offline", valueOf("check_network")}));
+    EXPECT_THAT(prompts.errors, IsEmpty());
 }
 
 TEST_F(ApiWrapperTest, NamesTheTimeOutThatExpired)

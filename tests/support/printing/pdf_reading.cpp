@@ -28,6 +28,11 @@ QString factsOfPdf(const QByteArray &pdf)
     return outputOf("pdfinfo", {"-"}, pdf);
 }
 
+QString qrCodesInPdf(const QByteArray &pdf)
+{
+    return outputOf("sh", {"-c", "pdftoppm -r 200 -gray -singlefile - | zbarimg --quiet --raw --nodbus pgm:-"}, pdf);
+}
+
 QRectF placeInPdf(const QByteArray &pdf, const QString &word)
 {
     const QRegularExpression box(R"re(xMin="(\S+)" yMin="(\S+)" xMax="(\S+)" yMax="(\S+)">)re"

@@ -1,4 +1,5 @@
 #include "sandbox/sample/pharmacy.h"
+#include "sandbox/sample/qr_code_script.h"
 
 namespace sandbox::sample {
 namespace {
@@ -17,7 +18,7 @@ constexpr char letterhead[] = R"(<style>
   .slip .number { text-align: end; white-space: nowrap; }
   .slip .quiet { color: #6c757d; }
   .slip .stamp { margin: 0 4px; padding: 2px 10px; border: 1px solid; border-radius: 12px; color: #c0392b; }
-  .slip .payload { font: 9px monospace; color: #6c757d; overflow-wrap: anywhere; }
+  .slip .qr { display: block; width: 42mm; height: 42mm; margin: auto; }
 </style>
 <div class="slip" dir="ltr">
 <header>
@@ -61,13 +62,13 @@ constexpr char receipt[] = R"(<h2>Simplified tax invoice · فاتورة ضري�
   {{/has_amount}}{{/payments}}
 </table>
 <p class="text-center">Get well soon · نتمنى لكم دوام الصحة</p>
-<p class="payload text-center">{{#tlv}}
+<svg class="qr" data-qr="{{#tlv}}
   {{#tag}}1{{/tag}}{{#value}}%2{{/value}}
   {{#tag}}2{{/tag}}{{#value}}%3{{/value}}
   {{#tag}}3{{/tag}}{{#value}}timestamp_utc{{/value}}
   {{#tag}}4{{/tag}}{{#value}}grand_total{{/value}}
   {{#tag}}5{{/tag}}{{#value}}total_tax{{/value}}
-{{/tlv}}</p>
+{{/tlv}}"></svg>
 )";
 
 constexpr char pickSlip[] = R"(<h2>Pick slip · قسيمة التحضير</h2>
@@ -115,7 +116,7 @@ PrintFormats printFormats(const Shop &shop)
                  QString::fromStdString(shop.vatNumber))
             .toStdString();
     };
-    return {.receipt = page(receipt),
+    return {.receipt = page(receipt) + qrCodeScript,
             .pickSlip = page(pickSlip),
             .quotation = itemList("Quotation"),
             .deliveryNote = itemList("Delivery note"),
