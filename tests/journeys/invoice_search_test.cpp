@@ -1,3 +1,4 @@
+#include "app/composition.h"
 #include "domain/events/bus_events.h"
 #include "sandbox/sample/pharmacy.h"
 #include "screens/returns/search/invoice_criteria.h"
@@ -56,6 +57,44 @@ TEST_P(InvoiceSearch, FindsAnInvoiceBySearchSortAndFilterAndOpensIt)
     ui().waitForView("LinkDetailsScreen");
     ui().waitFor([&] { return !server.requests("download_document").empty(); }, "the invoice's PDF");
     ui().click("back");
+}
+
+TEST_P(InvoiceSearch, PrintsAnInvoiceAndLeadsToItsReturnAndToTheOtherFeatures)
+{
+    enter(Routes::invoiceSearch);
+    ui().click("invoiceCard/print");
+    ui().waitFor([&] { return machine.printing.documents.size() == 1; }, "the printed invoice");
+    ui().click("back");
+
+    ui().click("invoiceCard/return");
+    ui().waitForView("POSReturnInvoiceScreen");
+    ui().item("cartLine");
+    ui().click("back");
+
+    ui().click("drawer");
+    ui().waitForView("PosDrawer");
+    for (const char *absent : {AppFeatures::returnInvoice, "viewDatabase", "closeShift", "addLossOfSales"})
+        EXPECT_FALSE(ui().has(absent)) << absent;
+    ui().click(AppFeatures::sales);
+    ui().waitForView("SalesTransactionScreen");
+}
+
+TEST_P(InvoiceSearch, ClosesOnlyTogetherWithTheShift)
+{
+    enter(Routes::invoiceSearch);
+    ui().click("closeShift");
+    ui().waitForView("POSCloseShiftScreen");
+    ui().click("back");
+    ui().waitForView("POSInvoiceListScreen");
+
+    ui().click("closeShift");
+    ui().click("method[0]");
+    ui().waitForView("POSCloseShiftAmountsScreen");
+    ui().type("500");
+    ui().click("done");
+    ui().click("closeShift");
+    ui().waitFor([&] { return !app().window.views().viewTypes().contains("POSInvoiceListScreen"); }, "the home screen");
+    EXPECT_EQ(server.requests("close_shift").size(), 1);
 }
 
 TEST(InvoiceFilters, NeedBothDatesInOrderWhateverTheirTimeOfDay)

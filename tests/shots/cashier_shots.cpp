@@ -38,6 +38,16 @@ TEST_P(CashierShots, CashDesk)
     ui().shoot("cashier-advance");
 }
 
+TEST_P(CashierShots, FullLists)
+{
+    server.shop().sale(paidInvoice).approval = sandbox::approved;
+    server.shop().sale("SINV-00003").approval = sandbox::rejected;
+    enterDesk(cashDesk);
+    ui().click(isLandscape() ? "returnsTab" : "seeAllOrders");
+    ui().item(isLandscape() ? "invoiceCard" : "orderCard");
+    ui().shoot(isLandscape() ? "cashier-paid" : "cashier-all-orders");
+}
+
 TEST_P(CashierShots, BothRolesAndNeither)
 {
     enterDesk(dispensary);

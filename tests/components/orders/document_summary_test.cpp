@@ -27,14 +27,32 @@ TEST(DocumentSummary, ApprovalStatusesAreComparedExactly)
         SCOPED_TRACE(each.approval.value_or("none").toStdString());
         const InvoiceOut invoice{.status = {"Paid", "Settled"}, .approvalStatus = each.approval};
         const DocumentSummary order = summaryOfHeldOrder({.approvalStatus = each.approval});
-        EXPECT_EQ(order.status, each.approval.value_or("NA"));
         EXPECT_EQ(order.statusTone, each.heldOrder);
         EXPECT_EQ(order.isApproved, each.isApproved);
         EXPECT_EQ(summaryOfHeldInvoice(invoice).statusTone, each.heldInvoice);
-        EXPECT_EQ(summaryOfPaidInvoice(invoice).status, each.approval.value_or("Settled"));
         EXPECT_EQ(summaryOfPaidInvoice(invoice).statusTone, each.paidInvoice);
         EXPECT_EQ(summaryOfPaidInvoice(invoice).canReturn, each.isApproved);
     }
+}
+
+TEST(DocumentSummary, KnownStatusesAreTranslatedAndOthersShownAsReceived)
+{
+    AppLocalizations::instance().setLanguage("ar");
+    const std::pair<QString, QString> cases[] = {{"Approved", valueOf("approved")},
+                                                 {"Rejected", valueOf("rejected")},
+                                                 {"Waiting for Approval", valueOf("waiting_for_approval")},
+                                                 {"Waiting For Approval", valueOf("waiting_for_approval")},
+                                                 {"On Hold", "On Hold"}};
+    for (const auto &[status, title] : cases) {
+        EXPECT_EQ(summaryOfHeldOrder({.approvalStatus = status}).status, title);
+        EXPECT_EQ(summaryOfHeldInvoice({.approvalStatus = status}).status, title);
+        EXPECT_EQ(summaryOfPaidInvoice({.approvalStatus = status}).status, title);
+    }
+    EXPECT_EQ(summaryOfHeldOrder({}).status, valueOf("NA"));
+    EXPECT_EQ(summaryOfPaidInvoice({.status = {"Paid", "Settled"}}).status, "Settled");
+    EXPECT_EQ(summaryOfOrder({.prepaymentStatus = "Prepayment Paid"}).prepaymentStatus,
+              valueOf("prepayment_status_paid"));
+    EXPECT_EQ(summaryOfOrder({.prepaymentStatus = "Refunded"}).prepaymentStatus, "Refunded");
 }
 
 TEST(DocumentSummary, AReturnCannotBeReturnedAndGapsReadNotAvailable)

@@ -167,6 +167,8 @@ TEST_F(ReturnInvoiceTest, WhatMayOnlyBeReturnedWholeStaysWhole)
     server.editData(details, [](auto &data) { data.update({{"has_offer", true}, {"allow_partial_return", false}}); });
     open();
     table().remove(1);
+    table().tap(1);
+    EXPECT_FALSE(screen->cart()->editor()->hasLine());
     EXPECT_EQ(total(), 64.4);
 }
 
@@ -188,6 +190,38 @@ TEST_F(ReturnInvoiceTest, AnOutdatedAnswerGivesOnlyItsDraftAndAReloadVoidsTheVal
     settle();
     EXPECT_EQ(total(), 64.4);
     EXPECT_FALSE(screen->canCreate());
+}
+
+TEST_F(ReturnInvoiceTest, AnAnswerHoldsDespiteItsWarningButNotWithAnUnknownItem)
+{
+    open();
+    server.editData(draft, [](auto &data) { data["items"][1]["id"] = "X-1"; });
+    validate();
+    EXPECT_FALSE(screen->canCreate());
+    EXPECT_EQ(total(), 64.4);
+
+    server.editData(draft, [](auto &data) { data["warning_message"] = "Sold long ago"; });
+    validate();
+    EXPECT_TRUE(screen->canCreate());
+    EXPECT_EQ(prompts.errors, (QStringList{valueOfFormat("item_not_found_format", {"X-1"}), "Sold long ago"}));
+}
+
+TEST_F(ReturnInvoiceTest, SeveralPaymentsAreFilledInOnceOrUnderAPolicyEachAsItWasPaid)
+{
+    sold().payments = {{"Card", 24.4}, {"Cash", 40}};
+    const auto refundsAfterTappingEveryMethod = [this](bool hasPolicy) {
+        editProfile([=](POSProfileData &profile) { profile.enableReturnPolicy = hasPolicy; });
+        open(sandbox::sample::paidInvoice, true);
+        for (int row = 0; row < 3; ++row)
+            screen->refund()->selector()->select(row);
+        server.refuse(draft, "Busy", "Try again");
+        create();
+        const auto amounts = sql().rows("SELECT paymentMethod, paidAmount FROM POSPaymentEntity WHERE paidAmount > 0");
+        screen->goBack();
+        return amounts;
+    };
+    EXPECT_EQ(refundsAfterTappingEveryMethod(false), QStringList{"Cash|64.4"});
+    EXPECT_EQ(refundsAfterTappingEveryMethod(true), (QStringList{"Cash|40.0", "Card|24.4"}));
 }
 
 TEST_F(ReturnInvoiceTest, NothingIsStoredUntilEveryCheckPasses)
@@ -249,6 +283,28 @@ TEST_F(ReturnFromALowDrawer, CashIsCheckedWhicheverMethodIsSelected)
 
     refund(0, "40");
     create();
+    EXPECT_EQ(drawer(), 0);
+}
+
+TEST_F(ReturnFromALowDrawer, AReturnThatIsGivenUpAndMadeAgainCountsOnce)
+{
+    const double stock = item(firstItem).quantity;
+    const auto prepare = [this] {
+        open();
+        validate();
+        refund(0, "40");
+    };
+    prepare();
+    server.refuse(draft, "Busy", "Try again");
+    create();
+    screen->goBack();
+    EXPECT_TRUE(screen->isClosed());
+
+    prepare();
+    create();
+    EXPECT_EQ(screen->stage(), Stage::Submitted);
+    EXPECT_EQ(records().size(), 1);
+    EXPECT_EQ(item(firstItem).quantity, stock + 3);
     EXPECT_EQ(drawer(), 0);
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 using Tone = StatusTone::Value;
 
+constexpr auto waitingWithCapital = "Waiting For Approval";
+
 Tone paymentTone(const QString &statusId)
 {
     if (statusId == "Paid")
@@ -26,10 +28,22 @@ Tone approvalTone(const QString &status)
     if (status == toString(OverdueInvoicesStatus::Rejected))
         return Tone::Bad;
     // Only with the capital: the spelling that the status filter sends is plainly pending.
-    return status == "Waiting For Approval" ? Tone::Notable : Tone::Pending;
+    return status == waitingWithCapital ? Tone::Notable : Tone::Pending;
 }
 
-// The server sends these in English, whatever the language.
+// The server sends the statuses of approvals and prepayments in English, whatever the language.
+QString approvalTitle(const QString &status)
+{
+    using enum OverdueInvoicesStatus;
+    if (status == waitingWithCapital)
+        return titleOf(WaitingForApproval);
+    for (const OverdueInvoicesStatus known : {WaitingForApproval, Rejected, Approved}) {
+        if (status == toString(known))
+            return titleOf(known);
+    }
+    return status;
+}
+
 QString prepaymentTitle(const QString &status)
 {
     if (status == toString(PrepaymentStatus::RequestPrepayment))
@@ -100,25 +114,20 @@ DocumentSummary summaryOfHeldOrder(const OrderOut &order)
 {
     DocumentSummary summary = summaryOfOrder(order);
     const QString status = order.approvalStatus.value_or("");
-    summary.status = status.isEmpty() ? "NA" : status;
+    summary.status = status == "Unpaid" ? valueOf("unpaid") : orNotAvailable(approvalTitle(status));
     summary.statusTone = status == "Unpaid" ? Tone::Bad : approvalTone(status);
     return summary;
 }
 
 DocumentSummary summaryOfHeldInvoice(const InvoiceOut &invoice)
 {
-    using enum OverdueInvoicesStatus;
     DocumentSummary summary = summaryOf(invoice, invoice.postingDate);
     summary.date = DateTimeHelper::formatDate(invoice.postingDate, "yyyy-MM-dd");
     const QString status = invoice.approvalStatus.value_or(invoice.status.title);
-    summary.status = status;
-    summary.statusTone = Tone::Notable;
-    for (const OverdueInvoicesStatus known : {WaitingForApproval, Rejected, Approved}) {
-        if (status == toString(known)) {
-            summary.status = titleOf(known);
-            summary.statusTone = approvalTone(status);
-        }
-    }
+    summary.status = approvalTitle(status);
+    summary.statusTone = approvalTone(status);
+    if (summary.statusTone == Tone::Pending && status != toString(OverdueInvoicesStatus::WaitingForApproval))
+        summary.statusTone = Tone::Notable;
     return summary;
 }
 
@@ -127,7 +136,7 @@ DocumentSummary summaryOfPaidInvoice(const InvoiceOut &invoice)
     DocumentSummary summary = summaryOfInvoice(invoice);
     summary.canReturn = summary.canReturn && summary.isApproved;
     if (const QString status = invoice.approvalStatus.value_or(""); !status.isEmpty()) {
-        summary.status = status;
+        summary.status = approvalTitle(status);
         summary.statusTone = approvalTone(status);
     }
     return summary;

@@ -23,9 +23,12 @@ POSReturnInvoiceController::POSReturnInvoiceController(const ReturnInvoiceArgume
 void POSReturnInvoiceController::goBack()
 {
     if (stage() == Stage::Submitted)
-        accept();
-    else if (!isLoaded() || !isLoading())
-        close();
+        return accept();
+    if (isClosed() || (isLoaded() && isLoading()))
+        return;
+    if (stage() == Stage::Created)
+        start(m_checkout.discard());
+    close();
 }
 
 QString POSReturnInvoiceController::salesPerson() const

@@ -52,7 +52,8 @@ public:
     POSReturnInvoiceController(const ReturnInvoiceArguments &arguments, const Dependencies &dependencies);
 
     void load() override { reload(); }
-    // Not while the return is stored or submitted: the screen beneath may clean up the drafts.
+    // Not while the return is stored or submitted: the screen beneath may clean up the drafts. A return whose
+    // submission has failed is given up.
     void goBack() override;
 
     ReturnCart *cart() { return &m_cart; }

@@ -8,6 +8,7 @@
 #include "services/rights/rights_checker.h"
 #include "services/sale/pos_transaction_manager.h"
 #include "services/session/pos_session.h"
+#include "storage/transactions/transaction_repository.h"
 
 Task<bool> ReturnCheckout::create()
 {
@@ -42,6 +43,13 @@ Task<ReturnCheckout::Outcome> ReturnCheckout::submit()
                                                      {.barrierDismissible = false});
     }
     co_return Outcome::AwaitsApproval;
+}
+
+Task<> ReturnCheckout::discard() const
+{
+    const POSTransaction &record = m_context.transaction->stateAs<TransactionCreatedState>()->transaction;
+    co_await m_context.session->dbController().getPOSTransactionRepository().deleteDraftTransaction(
+        record.transactionId.value());
 }
 
 Task<bool> ReturnCheckout::passesChecks()

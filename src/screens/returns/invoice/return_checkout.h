@@ -23,6 +23,8 @@ public:
     Task<bool> create();
     // May be repeated after a failure. A return that awaits approval loses its record, and the stock falls again.
     Task<Outcome> submit();
+    // Deletes the stored draft, which would count in the stock and the drawer beside the next attempt.
+    Task<> discard() const;
 
 private:
     Task<bool> passesChecks();
