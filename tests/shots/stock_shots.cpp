@@ -1,22 +1,19 @@
 #include "components/stock/loss_of_sales/loss_of_sale_cubit.h"
 #include "components/stock/stock_dialogs.h"
-#include "sandbox/sample/pharmacy.h"
-#include "services/items/item_service.h"
 #include "services/session/pos_session.h"
-#include "support/app/pos_journey.h"
+#include "support/app/sales_journey.h"
 
 using namespace sandbox::sample;
 
-using StockShots = InVariants<PosJourney>;
+using StockShots = InVariants<SalesJourney>;
 IN_EVERY_VARIANT(StockShots);
 
 TEST_P(StockShots, Dialogs)
 {
-    enter(Routes::databaseViewer);
-    const auto items = std::make_shared<ItemService>(session(), TransactionType::Sales);
+    enterSales();
     POSCart &cart = session()->currentTransaction()->cart;
     for (const char *itemCode : {paracetamol, ibuprofen, vitaminC, sunscreen})
-        cart.addLine(CartLine::fromItem(resultOf(items->getItemById(itemCode)).value(), {}, {}, cart.lineCount()));
+        scan(itemCode);
     const auto shootAndClose = [&](const QString &screen) {
         ui().shoot(screen);
         ui().press(Qt::Key_Escape);

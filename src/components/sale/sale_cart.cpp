@@ -63,6 +63,8 @@ void SaleCart::followRules()
     options.showPickingLocation = setup.showsPicking;
     if (isEditor)
         options.onTap = [this](const CartLinePtr &line) { m_editor.edit(line); };
+    if (isEditor && m_editor.canReplace())
+        options.onSwapTap = [this](const CartLinePtr &line) { showAlternatives(line); };
     options.onTapPickingLocation = [this, setup](const CartLinePtr &line) {
         start(showPickingList(m_context.session, line, setup.canPick ? &m_context.sale()->cart : nullptr));
     };

@@ -14,7 +14,6 @@ class SampleCounter : public Controller
 {
     Q_OBJECT
     Q_PROPERTY(ItemListController *list READ listPointer CONSTANT)
-    Q_PROPERTY(SaleOffersController *offers READ offersPointer CONSTANT)
 
 public:
     SampleCounter(const std::shared_ptr<POSSession> &session, FakePlatform &machine, RightsChecker &rights,
@@ -43,7 +42,6 @@ public:
 
 private:
     ItemListController *listPointer() { return &list; }
-    SaleOffersController *offersPointer() { return &offers; }
 };
 
 inline QStringList column(const RecordList *rows, const char *role)

@@ -35,7 +35,7 @@ TEST_F(Picking, AChoiceShowsOnThePickSlipAndASecondTapClearsItEvenAfterAValidati
     cart.replaceLines({*line});
     list->choose(1);
     EXPECT_FALSE(list->locations()->value(1, "isSelected").toBool());
-    EXPECT_EQ(shownLocation(), valueOf("NA"));
+    EXPECT_EQ(shownLocation(), valueOf("no_picking_location_short"));
 
     cart.replaceLines({});
     EXPECT_TRUE(list->isClosed());

@@ -32,6 +32,24 @@ void SalesJourney::scan(const QString &code)
     ui().waitFor([&] { return cart.cartLinesTotalQty() > before; }, code + " in the cart");
 }
 
+void SalesJourney::editLine(int row)
+{
+    ui().click(QString("cartLine[%1]/unitPrice").arg(row));
+}
+
+void SalesJourney::saveLine()
+{
+    ui().click("saveLine");
+    ui().waitFor([this] { return !ui().has("lineEditor"); }, "the editor to close");
+}
+
+void SalesJourney::findItem(const QString &text, const QString &firstItemCode)
+{
+    ui().fill("itemSearch", text);
+    machine.clock.advance(500ms);
+    ui().waitFor([&] { return ui().property("itemCard[0]", "itemId") == firstItemCode; }, firstItemCode + " on top");
+}
+
 void SalesJourney::validate()
 {
     const SaleStatus *status = sale().status();

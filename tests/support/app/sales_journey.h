@@ -18,6 +18,12 @@ protected:
 
     // A barcode, an item code, a batch or a serial. Waits until the cart has taken it.
     void scan(const QString &code);
+    // Opens the editor of a line of the cart.
+    void editLine(int row);
+    // Saves the editor, and waits until it has closed.
+    void saveLine();
+    // Through the search field. Waits until the first card is that item's.
+    void findItem(const QString &text, const QString &firstItemCode);
     void validate();
     // In landscape it opens the payment panel; portrait has none.
     void startPayment();

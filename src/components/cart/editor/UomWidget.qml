@@ -15,7 +15,8 @@ RowLayout {
         visible: root.controller.hasUnitPicker
         enabled: root.controller.canPickUnit
         readOnly: true
-        label: Strings.valueOf("unit_of_measure")
+        // The button leaves no room for the full title.
+        label: root.hasUnitsButton ? Strings.valueOf("uom") : Strings.valueOf("unit_of_measure")
         text: root.controller.unit
         suggestions: root.controller.units
         onSelected: index => root.controller.pickUnit(suggestions[index])
@@ -35,7 +36,7 @@ RowLayout {
     LineFact {
         objectName: "fixedUnit"
         visible: !root.controller.hasUnitPicker
-        label: Strings.valueOf("unit_of_measure")
+        label: root.controller.isSale ? Strings.valueOf("unit_of_measure") : Strings.valueOf("uom")
         value: root.controller.unit
     }
 }

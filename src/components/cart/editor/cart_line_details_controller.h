@@ -47,6 +47,7 @@ class CartLineDetailsController : public Controller
     Q_PROPERTY(QString unit READ unit NOTIFY changed)
     Q_PROPERTY(QStringList units READ units NOTIFY changed)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY changed)
+    Q_PROPERTY(bool isSale READ isSale NOTIFY changed)
     Q_PROPERTY(bool hasUnitPicker READ hasUnitPicker NOTIFY changed)
     Q_PROPERTY(bool canPickUnit READ canPickUnit NOTIFY changed)
     Q_PROPERTY(bool canEditRate READ canEditRate NOTIFY changed)
@@ -71,6 +72,7 @@ public:
     QStringList units() const;
 
     bool isOnline() const;
+    bool isSale() const { return m_options.transactionType == TransactionType::Sales; }
     bool hasUnitPicker() const { return isSale() && isOnline(); }
     bool canPickUnit() const { return hasUnitPicker() && !m_copy.isSerialRequired; }
     bool canEditRate() const;
@@ -92,7 +94,6 @@ signals:
 
 private:
     POSSession &session() const;
-    bool isSale() const { return m_options.transactionType == TransactionType::Sales; }
 
     void showSelectedLine();
     Task<> loadChoices(LatestRequest::Ticket editing);

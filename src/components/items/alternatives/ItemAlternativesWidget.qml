@@ -11,7 +11,7 @@ ColumnLayout {
 
     required property ItemAlternativesController controller
     property bool isLandscape
-    readonly property int gap: isLandscape ? 8 : 4
+    readonly property int gap: isLandscape ? 8 : 6
 
     component RowAction: IconButton {
         size: 20

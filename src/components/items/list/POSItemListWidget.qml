@@ -180,6 +180,8 @@ FocusScope {
         FlatButton {
             objectName: "seeAll"
             Layout.alignment: Qt.AlignRight
+            // Clear of the page's floating button.
+            Layout.rightMargin: 72
             visible: root.limited
             text: Strings.valueOf("see_all")
             trailingIconName: "chevron_right"

@@ -9,7 +9,7 @@ namespace {
 QStringList cellsOf(const CartLinePtr &line)
 {
     return {line->id, line->title, asShortest(line->enteredQuantity),
-            line->pickingLocation ? line->pickingLocation->title : valueOf("NA")};
+            line->pickingLocation ? line->pickingLocation->title : valueOf("no_picking_location_short")};
 }
 
 } // namespace

@@ -9,7 +9,6 @@ AppDirectionalScaffold {
 
     required property var controller
     readonly property bool showsDetails: isLandscape && controller.list.details.isOpen
-    readonly property bool showsOffers: !showsDetails && controller.offers.showOffersInSideBar
 
     backgroundColor: Theme.pageGrey
 
@@ -21,7 +20,7 @@ AppDirectionalScaffold {
         POSItemListWidget {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !root.showsDetails && !root.showsOffers
+            visible: !root.showsDetails
             controller: root.controller.list
             limited: !root.isLandscape
             showScanButton: limited
@@ -32,12 +31,6 @@ AppDirectionalScaffold {
             Layout.fillHeight: true
             visible: root.showsDetails
             controller: root.controller.list.details
-        }
-
-        OffersListWidget {
-            Layout.margins: 16
-            visible: root.showsOffers
-            controller: root.controller.offers
         }
     }
 }

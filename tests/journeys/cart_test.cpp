@@ -1,0 +1,141 @@
+#include "core/lists.h"
+#include "services/session/pos_session.h"
+#include "support/app/sales_journey.h"
+
+using namespace testing;
+using namespace sandbox::sample;
+using sandbox::Booking;
+
+namespace {
+
+struct CartJourney : SalesJourney
+{
+    CartJourney() { layout = Layout::Landscape; }
+
+    const POSCart &cart() { return session()->currentTransaction()->cart; }
+    auto lastSentLine() { return server.lastRequest("create_update_validate_draft_invoice").json()["items"].back(); }
+
+    // Such as "MED-001 x2".
+    void waitForLines(const QStringList &lines)
+    {
+        const auto describe = [](const CartLinePtr &line) {
+            return QString("%1 x%2").arg(line->id).arg(line->enteredQuantity);
+        };
+        ui().waitFor([&] { return mapTexts(cart().lines(), describe) == lines; }, lines.join(", "));
+    }
+
+    void waitForGrandTotal(const QString &amount)
+    {
+        ui().waitFor([&] { return ui().text("grandTotal") == amount; }, "a grand total of " + amount);
+        waitUntilIdle();
+    }
+};
+
+using CartEverywhere = InVariants<CartJourney>;
+IN_BOTH_LAYOUTS(CartEverywhere);
+
+TEST_P(CartEverywhere, ABoxOfABatchIsSoldWithItsDiscount)
+{
+    server.shop().items.change(amoxicillin).packs = {{"Box", 12}};
+    enterSales();
+    scan(amoxicillin);
+    ui().click("batch");
+    ui().clickText("AMX-B");
+    ui().click("ok");
+    ui().click("unit");
+    ui().clickText("Box");
+    ui().fill("discountPercent", "10");
+    saveLine();
+    sell({});
+
+    const auto sent = lastSentLine();
+    EXPECT_EQ(sent.at("uom"), "Box");
+    EXPECT_EQ(sent.at("batch_number"), "AMX-B");
+    EXPECT_THAT(server.shop().ledger, ElementsAre(Field(&Booking::total, DoubleEq(388.8))));
+}
+
+TEST_P(CartEverywhere, ALineIsSwappedForAnAlternativeAndAVariantIsAdded)
+{
+    enterSales();
+    scan(naproxen);
+    if (!isLandscape())
+        editLine(0);
+    ui().click(isLandscape() ? "cartLine[0]/swapLine" : "replaceLine");
+    ui().click("relatedItem[0]/replace");
+    waitForLines({"MED-002 x1"});
+
+    ui().click("variants");
+    ui().click("template/choice");
+    ui().press(Qt::Key_Return);
+    ui().click("attribute[0]/choice");
+    ui().press(Qt::Key_Return);
+    ui().click("variant[1]");
+    ui().click("save");
+    waitForLines({"MED-002 x1", "NAPPY-M-30 x1"});
+    sell({});
+    EXPECT_THAT(server.shop().ledger, SizeIs(1));
+}
+
+TEST_P(CartEverywhere, AnOfferAndACouponLowerWhatIsBooked)
+{
+    enterSales();
+    scan(vitaminC);
+    scan(vitaminC);
+    validate();
+    clickAction("showOffers");
+    ui().click("offer[0]");
+    ui().click("applyOffer");
+    waitForGrandTotal("92.00");
+    if (isLandscape())
+        ui().click("closeOffers");
+
+    ui().fill("couponCode", coupon);
+    ui().click("applyCoupon");
+    waitForGrandTotal("82.80");
+    startPayment();
+    pay();
+    submit();
+    EXPECT_THAT(server.shop().ledger, ElementsAre(Field(&Booking::total, DoubleEq(82.8))));
+}
+
+TEST_F(CartJourney, WithoutTheSupervisorNeitherAddNorPlusNorTheEditorPassesTheMaximum)
+{
+    enterSales();
+    findItem(codeine, codeine);
+    scan(codeine);
+    scan(codeine);
+    const auto refuse = [this] {
+        ui().waitForView("ValidateTOTPDialog");
+        ui().press(Qt::Key_Escape);
+        ui().waitForText(valueOf("Exceeded maximum allowed quantity"));
+        machine.clock.advance(10s);
+        waitForLines({"MED-004 x2"});
+    };
+
+    ui().click("itemCard");
+    refuse();
+    ui().click("cartLine/plus");
+    refuse();
+    editLine(0);
+    ui().fill("lineQuantity", "3");
+    ui().click("saveLine");
+    refuse();
+    EXPECT_EQ(ui().text("lineQuantity"), "3");
+}
+
+TEST_F(CartJourney, ALocationPickedOnARowReachesTheServer)
+{
+    till.profile = dispensary;
+    enterSales();
+    scan(paracetamol);
+    ui().click("cartLine/pickingLocation");
+    ui().click("location[0]");
+    ui().press(Qt::Key_Escape);
+    const TitledItem location = cart().lines().front()->pickingLocation.value();
+    validate();
+
+    EXPECT_THAT(lastSentLine().dump(), HasSubstr(location.id.toStdString()));
+    EXPECT_EQ(ui().text("cartLine/pickingLocation"), location.title);
+}
+
+} // namespace
