@@ -65,6 +65,10 @@ TEST_P(KitGallery, EverythingFitsTheWindow)
     prompts.showTopToast(AppBotToastEnum::Success, valueOf("toggle_between_item_list_and_cart"));
     prompts.showSnackbar(valueOf("list_load_failed"), valueOf("no_internet"));
     ui.shoot("kit-notices");
+
+    clock.advance(4s);
+    prompts.showForceUpdateDialog(valueOf("force_update"), std::nullopt);
+    shootDialog("forced-update");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, KitGallery,
