@@ -22,7 +22,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Offline-first point of sale for shops and
 set(CPACK_STRIP_FILES ON)
 
 if(EXISTS /etc/debian_version)
-    foreach(package fonts-material-design-icons-iconfont iso-codes libsqlitecpp-dev nlohmann-json3-dev qcoro-qt6-dev)
+    foreach(package famfamfam-flag-png fonts-material-design-icons-iconfont iso-codes libsqlitecpp-dev
+                    nlohmann-json3-dev qcoro-qt6-dev)
         dodorav_install_licence(${package} /usr/share/doc/${package}/copyright)
     endforeach()
 

@@ -21,12 +21,13 @@ def tidy(build, entry):
     inputs = (compiled, Path(entry["file"]), ROOT / ".clang-tidy")
     stamp = build / "tidy" / hashlib.sha256(b"".join(file.read_bytes() for file in inputs)).hexdigest()
     if stamp.exists():
-        return ""
+        return True
     result = subprocess.run(["clang-tidy-19", "-p", build, "--quiet", entry["file"]], text=True, capture_output=True)
     if result.returncode:
-        return result.stdout or result.stderr
+        print(result.stdout or result.stderr, end="", flush=True)
+        return False
     stamp.touch()
-    return ""
+    return True
 
 
 def main(build, only=""):
@@ -37,7 +38,8 @@ def main(build, only=""):
     if not entries:
         sys.exit(f"No source file is built in {build}")
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        sys.exit("".join(pool.map(lambda entry: tidy(build, entry), entries)) or None)
+        are_clean = list(pool.map(lambda entry: tidy(build, entry), entries))
+    sys.exit(0 if all(are_clean) else 1)
 
 
 if __name__ == "__main__":

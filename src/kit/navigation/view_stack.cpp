@@ -154,7 +154,7 @@ void ViewStack::remove(const Controller *controller, bool accepted)
         std::ranges::find(m_layers, controller, [](const Layer &layer) { return layer.view.controller.get(); });
     if (found == m_layers.end())
         return;
-    const Layer layer = *found;
+    const Layer layer = std::move(*found);
 
     // A page takes its dialogs with it. An error dialog that another dialog caused stays to be read.
     std::vector<std::shared_ptr<Controller>> dialogs;

@@ -102,7 +102,7 @@ std::optional<QDateTime> DateTimeWheels::turned(Wheel wheel, int steps) const
         return std::nullopt;
 
     const QDateTime wanted(date, time);
-    const QDateTime allowed = bounded(wanted);
+    QDateTime allowed = bounded(wanted);
     if (!wanted.isValid() || labelOf(wheel, allowed) != labelOf(wheel, wanted))
         return std::nullopt;
     return allowed;

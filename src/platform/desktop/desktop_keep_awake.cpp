@@ -30,19 +30,22 @@ QDBusPendingCall callScreenSaver(const QString &method, const QVariantList &argu
     return QDBusConnection::sessionBus().asyncCall(call);
 }
 
+// The answer with the cookie may still be on its way.
+void uninhibit(const QDBusPendingReply<uint> &cookie)
+{
+    auto *watcher = new QDBusPendingCallWatcher(cookie);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, cookie] {
+        if (cookie.isValid())
+            callScreenSaver("UnInhibit", {cookie.value()});
+        watcher->deleteLater();
+    });
+}
+
 struct AwakeRequest
 {
     QDBusPendingReply<uint> cookie = callScreenSaver("Inhibit", {ServiceConfiguration::clientName, "Downloading data"});
 
-    ~AwakeRequest()
-    {
-        auto *watcher = new QDBusPendingCallWatcher(cookie);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, cookie = cookie] {
-            if (cookie.isValid())
-                callScreenSaver("UnInhibit", {cookie.value()});
-            watcher->deleteLater();
-        });
-    }
+    ~AwakeRequest() { uninhibit(cookie); }
 };
 
 #endif

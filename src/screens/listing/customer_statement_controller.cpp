@@ -74,7 +74,7 @@ Task<> CustomerStatementController::chooseLink(std::vector<ListingItemLinkOut> l
     const auto position = co_await AppItemSelector::show(m_uses.navigator, mapTexts(links, &ListingItemLinkOut::title));
     if (!position)
         co_return;
-    const ListingItemLinkOut link = links.at(static_cast<std::size_t>(*position));
+    const ListingItemLinkOut &link = links.at(static_cast<std::size_t>(*position));
     if (const auto address = co_await addressForCompany(link.url))
         co_await m_uses.links.open(link, ListingLinkKind::Pdf, *address);
 }

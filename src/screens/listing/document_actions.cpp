@@ -11,7 +11,7 @@ Task<std::optional<TitledItem>> DocumentActions::offer(Navigator &navigator, Pdf
     if (!position)
         co_return std::nullopt;
 
-    const TitledItem action = actions.at(static_cast<std::size_t>(*position));
+    const TitledItem &action = actions.at(static_cast<std::size_t>(*position));
     if (action.id == download)
         pdf.onDownload();
     else if (action.id == share)
