@@ -139,6 +139,25 @@ TEST_F(Listing, WhatKeepsAStatementFromOpeningIsSaid)
     EXPECT_EQ(ui().text("errorMessage"), "Not allowed");
 }
 
+TEST_F(Listing, ARefusedStatementShowsTheServersReason)
+{
+    server.editData("listing", [](Json &page) {
+        for (Json &link : page["items"][1]["links"])
+            link["url"] = "/api/method/kivo_pos.api.customer_statement?invoices=all";
+    });
+    server.refuse("customer_statement", "E", "The books are closed");
+    openStatements();
+    ui().click("listingCard[0]");
+    EXPECT_EQ(ui().text("pdfError"), "The books are closed");
+    choose("share");
+    ui().waitForText(valueOf("file_not_ready"));
+    ui().click("back");
+
+    // This link names no customer, which the shop itself refuses.
+    ui().click("listingCard[1]");
+    EXPECT_TRUE(ui().text("pdfError").contains("customer"));
+}
+
 TEST_F(Listing, NotesOfAThousandCharactersAreRefused)
 {
     launchSignedIn();
@@ -192,6 +211,32 @@ TEST_F(Listing, OnlyWebAndMapAddressesAreOpenedAsPlaces)
         resultOf(links.open({.url = url}, ListingLinkKind::Gps, "https://rewritten.example"));
     EXPECT_EQ(machine.desktop.openedUrls, (QStringList{"geo:24.7,46.6", "https://maps.example/1"}));
     ui().waitForText(valueOf("gps_location_error"));
+}
+
+TEST(ListingCard, PropertiesGoToTheirSlotsUnlessTheyHaveNoValue)
+{
+    using enum ListingSlot;
+    const QHash<QString, ListingSlot> slotsById{
+        {"date", HeaderDate}, {"status", HeaderStatus}, {"info", Info}, {"due", InfoDate}};
+    RecordListModel<ListingItemOut> cards(
+        nullptr, listingCardRoles({.slotOf = [&](const QString &id) { return slotsById.value(id, Nowhere); },
+                                   .linksOf = &ListingItemOut::links}));
+    cards.reset({{.data = {{"status", "Status", "draft", "Draft"},
+                           {"date", "Date", "2024-03-05T10:00:00", std::nullopt},
+                           {"info", "Unset", std::nullopt, "Never shown"},
+                           {"other", "Other", "1", "1"},
+                           {"info", "Total", "5", "5.00"},
+                           {"due", "Due", "2024-03-06", "any"},
+                           {"due", "Bare", "2024-03-06", std::nullopt},
+                           {"due", "Odd", "soon", "any"}}}});
+    const auto shown = [&](const char *role) {
+        QStringList texts;
+        for (const QVariant &part : cards.value(0, role).toList())
+            texts << part.toMap()["title"].toString() + '=' + part.toMap()["text"].toString();
+        return texts;
+    };
+    EXPECT_EQ(shown("header"), (QStringList{"Status=Draft", "Date=Tue, 5 Mar 2024"}));
+    EXPECT_EQ(shown("cells"), (QStringList{"Total=5.00", "Due=Wed, 6 Mar 2024", "Bare=", "Odd=soon"}));
 }
 
 TEST(ListingLinks, OnlyTheCompanyIsReplaced)

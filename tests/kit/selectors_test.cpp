@@ -5,6 +5,9 @@
 #include "kit/selectors/item_selector.h"
 #include "kit/selectors/paged_item_selector.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 using testing::ElementsAre;
 
 namespace {
@@ -112,6 +115,40 @@ TEST_F(SelectorsTest, ThePagedSelectorSearchesOncePerBurstAndAtOnceForFilters)
     EXPECT_THAT(queries, ElementsAre("|", "sa|", "sa|055"));
     EXPECT_EQ(detailsOf, "1");
     EXPECT_EQ(resultOf(std::move(picked))->id, "2");
+}
+
+TEST_F(SelectorsTest, ThePagedAndTheSimpleSelectorNeedNoPointer)
+{
+    ui.turn(Layout::Landscape);
+    const PagedItemSelector<QString> names{
+        .fetch = [](SelectorQuery,
+                    PageRequest) { return later(Result<std::vector<QString>>({"Sara", "Omar", "Noor"})); },
+        .rowOf = [](const QString &name) { return SelectorRow{.title = name}; }};
+    auto name = showPagedItemSelector(views, clock, names);
+    ui.waitForText("Noor");
+    ui.press(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_S));
+    ui.press(Qt::ALT | Qt::Key_S);
+    EXPECT_EQ(ui.focusedName(), "search");
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        ui.press(key);
+    EXPECT_EQ(resultOf(std::move(name)), "Omar");
+
+    auto position = AppItemSelector::show(views, {"a", "b", "c"});
+    ui.item("selectorRow");
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space})
+        ui.press(key);
+    EXPECT_EQ(resultOf(std::move(position)), 1);
+}
+
+TEST_F(SelectorsTest, ADoubleClickOnARowDoesNotPressWhatLiesBeneath)
+{
+    auto beneath = AppItemSelector::show(views, {"a", "b"});
+    auto above = AppItemSelector::show(views, {"c", "d"});
+    const QPoint row = ui.item("selectorRow[1]")->mapToScene({40, 20}).toPoint();
+    QTest::mouseDClick(&window.window(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(resultOf(std::move(above)), 1);
+    ui.click("selectorRow[0]");
+    EXPECT_EQ(resultOf(std::move(beneath)), 0);
 }
 
 TEST_F(SelectorsTest, TheDatePickerTurnsByKeyTapAndDrag)

@@ -28,6 +28,21 @@ TEST_P(ListingShots, CustomerStatement)
     ui().shoot("statement-action");
 }
 
+TEST_P(ListingShots, LinkedDocument)
+{
+    launchSignedIn();
+    server.hold("/invoice");
+    server.answer("/invoice", {});
+    open(Routes::linkDetails, Routes::LinkDetailsArguments{
+                                  .title = "SINV-00001", .url = "/invoice", .canPrint = true, .showPdfViewer = false});
+    ui().item("printing");
+    ui().shoot("link-printing");
+
+    ui().click("actions");
+    ui().waitForView("ItemSelectorWidget");
+    ui().shoot("link-actions");
+}
+
 TEST_P(ListingShots, CustomerSelector)
 {
     launchSignedIn();

@@ -89,7 +89,7 @@ void Server::answerData(const QString &operation, const Json &data, int times)
 
 void Server::refuse(const QString &operation, const QString &code, const QString &message, int times)
 {
-    answer(operation, envelope(417, code.toStdString(), message.toStdString()), times);
+    answer(operation, refusalBy(operation.toStdString(), 417, code.toStdString(), message.toStdString()), times);
 }
 
 void Server::redirect(const QString &operation, const QUrl &target, int times)

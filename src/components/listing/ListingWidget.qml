@@ -43,6 +43,7 @@ ColumnLayout {
             anchors.leftMargin: 20
             width: root.hasNarrowSearch ? root.Window.width / 4 : parent.width - 40
             search: root.controller.search
+            searchIconColor: Theme.darkText
             placeholderText: root.controller.searchTitle
             Keys.onDownPressed: list.focusFirstRow()
         }

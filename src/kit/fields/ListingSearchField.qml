@@ -6,6 +6,7 @@ PrimaryTextFormField {
     id: root
 
     required property DebouncedSearch search
+    property color searchIconColor: Theme.amber
 
     implicitHeight: 50
     topPadding: 13
@@ -35,7 +36,7 @@ PrimaryTextFormField {
         text: root.length > 0 ? Strings.valueOf("clear") : Strings.valueOf("search")
         iconName: root.length > 0 ? "close" : "search"
         size: 24
-        color: root.length > 0 ? Theme.primary : Theme.darkText
+        color: root.length > 0 ? Theme.primary : root.searchIconColor
         focusPolicy: Qt.NoFocus
         onClicked: {
             root.search.edit("");

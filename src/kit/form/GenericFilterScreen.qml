@@ -33,7 +33,7 @@ DialogFrame {
         id: card
 
         anchors.centerIn: parent
-        width: root.isLandscape ? root.usableWidth(root.width / 2, 368) : root.width
+        width: root.isLandscape ? root.usableWidth(root.controller.width || root.width / 2, 368) : root.width
         height: root.isLandscape ? 0.75 * root.height : root.height
         radius: root.isLandscape ? 15 : 0
         opacity: root.entrance

@@ -19,16 +19,21 @@ QString shownValueOf(const FilterSpecification &field)
 } // namespace
 
 Task<std::optional<FilterValues>> showFilterForm(Navigator &navigator, Clock &clock,
-                                                 std::vector<FilterSpecification> fields, FilterValidator validate)
+                                                 std::vector<FilterSpecification> fields, FilterValidator validate,
+                                                 int width)
 {
-    const auto form = makeController<FilterFormController>(navigator, clock, std::move(fields), std::move(validate));
+    const auto form =
+        makeController<FilterFormController>(navigator, clock, std::move(fields), std::move(validate), width);
     const bool isDone = co_await navigator.showDialog({"GenericFilterScreen", form});
     co_return isDone ? std::optional(form->values()) : std::nullopt;
 }
 
 FilterFormController::FilterFormController(Navigator &navigator, Clock &clock, std::vector<FilterSpecification> fields,
-                                           FilterValidator validate)
-    : m_navigator(navigator), m_clock(clock), m_validate(std::move(validate)),
+                                           FilterValidator validate, int width)
+    : m_navigator(navigator),
+      m_clock(clock),
+      m_validate(std::move(validate)),
+      m_width(width),
       m_fields(this, {{"key", &FilterSpecification::key},
                       {"title", &FilterSpecification::title},
                       {"value", shownValueOf},

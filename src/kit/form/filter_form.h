@@ -24,8 +24,10 @@ struct FilterSpecification
 using FilterValidator = std::function<ValidationError(const FilterValues &)>;
 
 // A value for every key, or nothing when the form was dismissed. It stays open while the validator objects.
+// The width is that of the dialog in landscape; half the window when 0.
 Task<std::optional<FilterValues>> showFilterForm(Navigator &navigator, Clock &clock,
-                                                 std::vector<FilterSpecification> fields, FilterValidator validate = {});
+                                                 std::vector<FilterSpecification> fields, FilterValidator validate = {},
+                                                 int width = 0);
 
 class FilterFormController : public Controller
 {
@@ -33,13 +35,15 @@ class FilterFormController : public Controller
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(RecordList *fields READ fields CONSTANT)
+    Q_PROPERTY(int width READ width CONSTANT)
     Q_PROPERTY(QString validationMessage READ validationMessage NOTIFY changed)
 
 public:
     FilterFormController(Navigator &navigator, Clock &clock, std::vector<FilterSpecification> fields,
-                         FilterValidator validate);
+                         FilterValidator validate, int width);
 
     RecordList *fields() { return &m_fields; }
+    int width() const { return m_width; }
     QString validationMessage() const { return m_validationMessage; }
     FilterValues values() const;
 
@@ -57,6 +61,7 @@ private:
     Navigator &m_navigator;
     Clock &m_clock;
     FilterValidator m_validate;
+    int m_width;
     RecordListModel<FilterSpecification> m_fields;
     Observed<QString> m_validationMessage{this};
 };

@@ -1,9 +1,11 @@
 #include "kit/navigation/view_stack.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 #include <stdexcept>
 
@@ -209,7 +211,11 @@ void ViewStack::keyPressEvent(QKeyEvent *event)
 
 bool ViewStack::eventFilter(QObject *, QEvent *event)
 {
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || m_layers.empty())
+    if (m_layers.empty())
+        return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        return isMeantForEarlierView(*static_cast<QMouseEvent *>(event));
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
 
     // Shortcuts act on the release, which must not reach another view than the one that the press was meant for.
@@ -251,4 +257,17 @@ bool ViewStack::keepTabInsideTop(bool forward)
     if (next && top->isAncestorOf(next))
         next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+// When the first half of a double click opens or closes a view, the second would press whatever lies there now.
+bool ViewStack::isMeantForEarlierView(const QMouseEvent &press)
+{
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const bool isSecondHalf =
+        press.timestamp() - m_lastClick.time < static_cast<quint64>(hints->mouseDoubleClickInterval())
+        && (press.globalPosition() - m_lastClick.position).manhattanLength() <= hints->mouseDoubleClickDistance();
+    if (isSecondHalf && m_lastClick.scope != m_layers.back().scope)
+        return true;
+    m_lastClick = {press.timestamp(), press.globalPosition(), m_layers.back().scope};
+    return false;
 }

@@ -13,6 +13,7 @@ class QQmlComponent;
 
 // Every view fills the window; a dialog draws its own barrier. Only the top view has the keyboard: Tab stays inside it,
 // and the Back key, on a dialog also Escape, goes to its controller's goBack(). Back on the only page ends the program.
+// A double click acts on one view only.
 class ViewStack : public QQuickItem, public Navigator
 {
     Q_OBJECT
@@ -57,15 +58,24 @@ private:
         Deferred<bool> outcome;
     };
 
+    struct Click
+    {
+        quint64 time = 0;
+        QPointF position;
+        QPointer<QQuickItem> scope;
+    };
+
     Task<bool> present(View view, bool isPage);
     QQmlComponent &componentOf(const QString &type);
     QQuickItem *createScope(const View &view);
     void remove(const Controller *controller, bool accepted);
     void arrange();
     bool keepTabInsideTop(bool forward);
+    bool isMeantForEarlierView(const QMouseEvent &press);
 
     RouteTable m_routes;
     QHash<QString, QQmlComponent *> m_components;
     std::vector<Layer> m_layers;
     QHash<int, QPointer<QQuickItem>> m_pressedOn;
+    Click m_lastClick;
 };

@@ -103,6 +103,11 @@ TEST_F(Fields, TheFilterFormStaysOpenUntilItsValuesAreValid)
     EXPECT_FALSE(ui.has("errorMessage"));
 
     ui.click("from/date");
+    ui.controller<DateTimeWheels>().turn(DateTimeWheels::Day, 3);
+    ui.click("cancel");
+    EXPECT_TRUE(ui.shows("Tue, 05 Mar 2024"));
+
+    ui.click("from/date");
     ui.controller<DateTimeWheels>().turn(DateTimeWheels::Day, 1);
     ui.press(Qt::Key_Return);
     ui.waitForText("Wed, 06 Mar 2024");

@@ -112,8 +112,15 @@ std::expected<Response, std::string> dispatch(Shop &shop, const Request &request
             return std::unexpected(*mismatch);
         return operation->data ? success(operation->data(call)) : operation->response(call);
     } catch (const Refusal &refusal) {
-        return envelope(refusal.status, refusal.code, call.say(refusal.message));
+        return refusalBy(operation->name, refusal.status, refusal.code, call.say(refusal.message));
     }
+}
+
+Response refusalBy(const std::string &name, int status, const std::string &code, const std::string &message)
+{
+    const Operation *operation = findOperation(name);
+    return operation && operation->isDocument ? documentRefusal(status, code, message)
+                                              : envelope(status, code, message);
 }
 
 } // namespace sandbox

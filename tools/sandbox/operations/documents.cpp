@@ -212,10 +212,12 @@ Operations documentOperations()
          .query = {{"format",
                     oneOf({"sale", "pick_slip", "delivery_note", "shift", "payment_entry", "transfer", "workbook"})},
                    {"name", text}},
-         .response = document},
+         .response = document,
+         .isDocument = true},
         {.name = "customer_statement",
          .query = {{"invoices", oneOf({"all", "unpaid"})}, {"filters", text}},
-         .response = statement},
+         .response = statement,
+         .isDocument = true},
         {.name = "/files/", .response = file},
     };
 }

@@ -49,6 +49,8 @@ struct Operation
     // One of these two: the data for the envelope, or the whole response. Both may throw a Refusal.
     Json (*data)(const Call &) = nullptr;
     Response (*response)(const Call &) = nullptr;
+    // Its refusals have no envelope.
+    bool isDocument = false;
 };
 
 using Operations = std::vector<Operation>;

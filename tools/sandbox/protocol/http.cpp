@@ -8,6 +8,11 @@ QString decodeComponent(QByteArray text)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
 }
 
+Json outcome(const std::string &code, const std::string &message, const Json &data)
+{
+    return {{"data", data}, {"message", message}, {"error_code", code}, {"developer_message", ""}};
+}
+
 } // namespace
 
 QString Request::operation() const
@@ -73,8 +78,12 @@ Response success(const Json &data)
 
 Response envelope(int status, const std::string &code, const std::string &message, const Json &data)
 {
-    return jsonResponse(
-        status, {{"message", {{"data", data}, {"message", message}, {"error_code", code}, {"developer_message", ""}}}});
+    return jsonResponse(status, {{"message", outcome(code, message, data)}});
+}
+
+Response documentRefusal(int status, const std::string &code, const std::string &message)
+{
+    return jsonResponse(status, outcome(code, message, nullptr));
 }
 
 Response attachment(const QByteArray &contentType, const std::string &fileName, const QByteArray &content)

@@ -45,6 +45,8 @@ Response jsonResponse(int status, const Json &body);
 // The form in which the server gives its data, or its reason for a refusal.
 Response envelope(int status, const std::string &code, const std::string &message, const Json &data = nullptr);
 Response success(const Json &data);
+// What stands in place of a document: the members of the envelope, with nothing around them.
+Response documentRefusal(int status, const std::string &code, const std::string &message);
 
 Response attachment(const QByteArray &contentType, const std::string &fileName, const QByteArray &content);
 

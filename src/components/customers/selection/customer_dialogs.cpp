@@ -39,7 +39,8 @@ Task<std::optional<FilterValues>> editFilters(const CustomerService &service, Fi
                           {{"id", valueOf("customerCode"), values["id"]},
                            {"title", valueOf("customerName"), values["title"]},
                            {"primaryPhone", valueOf("phone_number"), values["primaryPhone"]},
-                           {"primaryEmail", valueOf("email"), values["primaryEmail"]}});
+                           {"primaryEmail", valueOf("email"), values["primaryEmail"]}},
+                          {}, 500);
 }
 
 Task<bool> showForm(CustomerService service, std::optional<POSCustomer> customer)

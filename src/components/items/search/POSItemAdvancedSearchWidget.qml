@@ -29,10 +29,8 @@ AdaptiveDialog {
         }
     }
 
-    GridLayout {
+    FlexibleGridView {
         columns: root.isLandscape ? 2 : 1
-        columnSpacing: 24
-        rowSpacing: 8
 
         AdvancedSearchField {
             controller: root.controller
