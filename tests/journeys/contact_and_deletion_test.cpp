@@ -59,6 +59,10 @@ TEST_F(AccountDeletion, IsRequestedWithAReasonShownInTheMenuAndCancelled)
     ui().click("submit");
     ui().waitForText(valueOf("select_account_delete_reason"));
     ui().click("reason[1]");
+    server.refuse("request_user_deletion", "Busy", "Not today.");
+    ui().click("submit");
+    ui().waitForText("Not today.");
+    EXPECT_FALSE(app().user()->willDeleteAt());
     ui().click("submit");
     ui().click("ok");
     EXPECT_EQ(server.lastRequest("request_user_deletion").json()["reason"], "I have another account");
@@ -66,6 +70,10 @@ TEST_F(AccountDeletion, IsRequestedWithAReasonShownInTheMenuAndCancelled)
 
     ui().waitForText(valueOf("cancel_delete_account"));
     ui().click("deletion");
+    server.refuse("cancel_user_deletion", "Busy", "Not now.");
+    ui().click("confirm");
+    ui().waitForText("Not now.");
+    EXPECT_TRUE(app().user()->willDeleteAt());
     ui().click("confirm");
     ui().waitForText(valueOf("cancel_delete_success"));
     ui().click("ok");

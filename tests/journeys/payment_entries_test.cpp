@@ -50,6 +50,29 @@ TEST_P(PaymentEntryJourney, ReceivesMoneyAgainstInvoicesAndStartsAnew)
     EXPECT_FALSE(ui().item("submit")->isEnabled());
 }
 
+TEST_P(PaymentEntryJourney, InvoicesThatTheLayoutHasNoRoomForAreTickedInTheFullList)
+{
+    for (int count = 0; count < 4; ++count) {
+        sandbox::Sale invoice = server.shop().sale("SINV-00003");
+        invoice.id = server.shop().nextId("DUE");
+        server.shop().sales.push_back(invoice);
+    }
+    enter(Routes::paymentEntry);
+    chooseCompany();
+    EXPECT_EQ(ui().property("invoices", "count"), isLandscape() ? 4 : 5);
+    ui().turn(isLandscape() ? Layout::Portrait : Layout::Landscape);
+    EXPECT_EQ(ui().property("invoices", "count"), layout == Layout::Landscape ? 5 : 4);
+    ui().turn(layout);
+
+    ui().fill("amount", "1");
+    ui().click("seeAll");
+    ui().waitForView("AllInvoicesDialog");
+    ui().click("invoiceRow[5]");
+    ui().press(Qt::Key_Escape);
+    ui().waitForView("POSPaymentEntryScreen");
+    EXPECT_EQ(ui().text("allocated"), "1.00");
+}
+
 TEST_P(PaymentEntryJourney, TakesADepositAndLeavesByTheDrawer)
 {
     enter(Routes::paymentEntry);

@@ -22,4 +22,13 @@ TEST_P(ContactAndDeletionShots, Screens)
 
     open(Routes::cancelDeleteAccount);
     ui().shoot("deletion-cancel");
+    ui().click("dismiss");
+
+    server.answerData("request_user_deletion", {{"will_delete_at", "2024-01-10 22:30:00"}});
+    open(Routes::deleteAccount);
+    ui().click("continue");
+    ui().click("reason[0]");
+    ui().click("submit");
+    ui().waitForView("AccountDeletedDialog");
+    ui().shoot("deletion-done");
 }

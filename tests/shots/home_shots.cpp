@@ -30,6 +30,8 @@ TEST_P(HomeShots, Screens)
     ui().shoot("side-menu");
 
     ui().click("moreInfo");
+    for (int tap = 0; tap < 7; ++tap)
+        ui().click("version");
     ui().shoot("info");
 }
 

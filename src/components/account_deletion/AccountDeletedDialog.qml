@@ -15,7 +15,7 @@ WarningPopup {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    actions: PrimaryButton {
+    actions: POSButtonWidget {
         objectName: "ok"
         focus: true
         text: Strings.valueOf("ok")

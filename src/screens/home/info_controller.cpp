@@ -18,6 +18,7 @@ QString InfoController::versionLine() const
 
 QString InfoController::dataDirectoryLine() const
 {
-    return valueOf("data_directory") + ": "
-           + (m_dataDirectory.isEmpty() ? valueOf("NA") : QDir::toNativeSeparators(m_dataDirectory));
+    // The marks keep the line left to right, or an Arabic title would move the path's first slash to its end.
+    return "\u200E" + valueOf("data_directory")
+           + "\u200E: " + (m_dataDirectory.isEmpty() ? valueOf("NA") : QDir::toNativeSeparators(m_dataDirectory));
 }

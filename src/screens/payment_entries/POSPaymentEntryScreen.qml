@@ -8,8 +8,11 @@ AppDirectionalScaffold {
     id: root
 
     required property POSPaymentEntryController controller
+    readonly property int invoiceRowCount: isLandscape ? 4 : 5
 
     backgroundColor: Theme.pageGrey
+    onInvoiceRowCountChanged: controller.form.invoices.showAtMost(invoiceRowCount)
+    Component.onCompleted: controller.form.invoices.showAtMost(invoiceRowCount)
 
     appBar: CustomAppBar {
         title: Strings.valueOf("payment_entry")

@@ -9,21 +9,9 @@ Surface {
 
     required property PaymentEntryForm form
 
-    component ModeTile: CustomListTile {
-        id: tile
-
-        Layout.fillWidth: true
+    component ModeTile: RadioItemWidget {
         Layout.preferredWidth: 1
-        titleLabel.size: 14
-        dense: true
         radius: 12
-        Accessible.role: Accessible.RadioButton
-        Accessible.checked: selected
-
-        leading: Icon {
-            name: tile.selected ? "radio_button_checked" : "radio_button_unchecked"
-            color: tile.iconColor
-        }
     }
 
     Layout.fillWidth: true

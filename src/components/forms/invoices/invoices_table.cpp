@@ -40,6 +40,12 @@ bool InvoicesTable::areAllSelected() const
            && std::ranges::all_of(m_matchingIds, [this](const QString &id) { return m_selection->isSelected(id); });
 }
 
+void InvoicesTable::showAtMost(int rowCount)
+{
+    m_maxDisplayedCount = rowCount;
+    update();
+}
+
 void InvoicesTable::toggle(int row)
 {
     if (m_rows.hasRow(row))

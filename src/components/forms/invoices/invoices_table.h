@@ -31,6 +31,8 @@ public:
     QString currencyTitle() const { return m_selection->currencyTitle(); }
     QString searchText() const { return m_searchText; }
 
+    // For a short table whose place has room for another number of rows.
+    Q_INVOKABLE void showAtMost(int rowCount);
     Q_INVOKABLE void toggle(int row);
     Q_INVOKABLE void toggleAll();
     Q_INVOKABLE void openPdf(int row);

@@ -34,26 +34,15 @@ AppBottomSheet {
         Repeater {
             model: root.controller.reasons
 
-            CustomListTile {
-                id: tile
-
+            RadioItemWidget {
                 required property int index
                 required property string modelData
 
                 objectName: "reason"
                 title: modelData
-                titleLabel.size: 14
-                dense: true
                 horizontalPadding: 4
                 selected: index === root.controller.selectedReason
-                Accessible.role: Accessible.RadioButton
-                Accessible.checked: selected
                 onClicked: root.controller.selectReason(index)
-
-                leading: Icon {
-                    name: tile.selected ? "radio_button_checked" : "radio_button_unchecked"
-                    color: tile.iconColor
-                }
             }
         }
 
