@@ -145,7 +145,7 @@ TEST_P(MaterialRequestLayouts, AnOutwardRequestIsLoweredValidatedEditedRevalidat
     details().lines()->table()->tap(0);
     EXPECT_FALSE(details().lines()->editor()->hasLine());
     ui().click("back");
-    ui().waitForText("In Transit");
+    ui().waitForText(valueOf("request_status_in_transit"));
     EXPECT_TRUE(cart().isEmpty());
 }
 
@@ -183,7 +183,7 @@ TEST_P(MaterialRequestLayouts, ARequestIsStoppedFromItsCardWithOneReaction)
 
     server.clearRequests();
     ui().click("requestCard[1]/stop");
-    ui().waitForText("Stopped");
+    ui().waitForText(valueOf("request_status_stopped"));
     EXPECT_EQ(request(3).status, "Stopped");
     EXPECT_EQ(server.requests(listing).size(), 1);
 }
@@ -211,6 +211,77 @@ TEST_F(MaterialRequests, TheListRecoversFromAFailureAndFollowsItsFilters)
     waitForCards(1);
     ui().click("clearFilters");
     waitForCards(3);
+}
+
+TEST_P(MaterialRequestLayouts, ARequestStoppedFromItsDetailsIsReloadedAndSoIsTheList)
+{
+    openOutward();
+    validate();
+    server.hold("stop_material_request");
+    ui().click("stop");
+    ui().waitFor([&] { return server.heldCount("stop_material_request") == 1; }, "the stop");
+    EXPECT_FALSE(details().canSubmit());
+    EXPECT_FALSE(details().canEditLines());
+
+    server.release("stop_material_request");
+    ui().waitFor([&] { return details().isLoaded() && !details().isStopping(); }, "the stopped request");
+    EXPECT_EQ(request(1).status, "Stopped");
+    EXPECT_EQ(ui().count("stop") + ui().count("validate") + ui().count("submit"), 0);
+    EXPECT_FALSE(details().canEditLines());
+    ui().click("back");
+    waitForCards(2);
+    EXPECT_FALSE(ui().has("stop"));
+}
+
+TEST_F(MaterialRequests, ALongListComesInPagesUnderItsFilter)
+{
+    sandbox::MaterialRequest another = request(2);
+    for (int number = 10; number < 33; ++number) {
+        another.id = "MAT-009" + std::to_string(number);
+        server.shop().materialRequests.push_back(another);
+    }
+    enter(Routes::inwardMaterialRequests);
+    ui().fill("search", "MAT-009");
+    machine.clock.advance(500ms);
+    PagedList &requests = *ui().controller<GetMaterialRequestsCubit>().requests();
+    ui().waitFor([&] { return server.requests(listing).size() == 2 && requests.count() == 20; }, "the first page");
+
+    QMetaObject::invokeMethod(ui().item("requests"), "positionViewAtEnd");
+    waitForCards(23);
+}
+
+TEST_F(MaterialRequests, WithoutWarehousesTheListWorksAndANewRequestSaysWhy)
+{
+    server.refuse("get_warehouses", "Denied", "No Warehouses");
+    enter(Routes::inwardMaterialRequests);
+    waitForCards(3);
+    ui().waitFor([&] { return !server.requests("get_warehouses").empty(); }, "the refusal");
+    ui().click("back");
+
+    server.refuse("get_warehouses", "Denied", "No Warehouses");
+    enter(Routes::newMaterialRequest);
+    ui().waitForText("no warehouses");
+    EXPECT_FALSE(ui().has("create"));
+}
+
+TEST_F(MaterialRequests, ALocationChosenFromThePickSlipNeedsAnotherValidation)
+{
+    layout = Layout::Landscape;
+    enter(Routes::inwardMaterialRequests);
+    openDetails(inwardRequest);
+    validate();
+    ui().click("previewPickSlip");
+    ui().item("pickSlipLine[1]");
+    EXPECT_FALSE(ui().has("printPickSlip"));
+
+    ui().click("pickSlipLine[0]");
+    ui().click("location[1]");
+    ui().press(Qt::Key_Escape);
+    ui().waitForView("PreviewPickSlipWidget");
+    const TitledItem location = cart().lines()[0]->pickingLocation.value();
+    EXPECT_TRUE(ui().text("pickSlipLine[0]").endsWith(location.title));
+    ui().press(Qt::Key_Escape);
+    EXPECT_FALSE(details().canSubmit());
 }
 
 TEST_F(MaterialRequests, AValidationDoesNotPassToTheNextRequest)
@@ -308,8 +379,8 @@ TEST(MaterialRequestProgress, DecidesTheButtonsAndTheColour)
     };
     for (const auto &[progress, expected] : cases) {
         EXPECT_EQ(progress.statusColor() + (progress.offersStop() ? " stop" : "")
-                      + (progress.offersValidation() ? " validate" : "") + (progress.offersSubmission() ? " submit" : "")
-                      + (progress.isLocked() ? " locked" : ""),
+                      + (progress.offersValidation() ? " validate" : "")
+                      + (progress.offersSubmission() ? " submit" : "") + (progress.isLocked() ? " locked" : ""),
                   expected);
     }
 }

@@ -90,6 +90,39 @@ TEST_P(QuotationsInBothLayouts, IsValidatedSubmittedAndSavedAndTheNextIsAnother)
     EXPECT_TRUE(lastValidation()["quotation_id"].is_null());
 }
 
+TEST_F(Quotations, ThePhoneLayoutAddsALoneResultAndSavesNoOutdatedDocument)
+{
+    layout = Layout::Portrait;
+    enterQuotation();
+    scan(paracetamol);
+    validateQuotation();
+
+    ui().click("autoAdd");
+    ui().fill("itemSearch", ibuprofen);
+    machine.clock.advance(500ms);
+    ui().waitFor([this] { return cart().lineCount() == 2; }, "the only result");
+
+    ui().click("pdf");
+    ui().click("download");
+    ui().waitForText(valueOf("quotation_not_validated"));
+    EXPECT_TRUE(machine.desktop.suggestedNames.empty());
+}
+
+TEST_F(Quotations, TheServersDiscountsAndLimitsComeBackOnTheCart)
+{
+    enterQuotation();
+    scan(paracetamol);
+    server.editData(validation, [](auto &data) {
+        data["items"][0]["max_discount_percent"] = -7.0;
+        data["additional_discount_percent"] = -5.0;
+        data["grand_total"] = -10.93;
+    });
+    validateQuotation();
+    EXPECT_EQ(cart().lines()[0]->maxAllowedDiscountPercent, 7);
+    EXPECT_EQ(cart().discountPercent(), 5);
+    EXPECT_DOUBLE_EQ(cart().grandTotal(), 10.93);
+}
+
 TEST_F(Quotations, AnOfferAddsItsLineUntilTheCartChanges)
 {
     enterQuotation();

@@ -11,6 +11,11 @@ TEST_P(MaterialRequestShots, Screens)
     enter(Routes::inwardMaterialRequests);
     ui().waitForText(inwardRequest);
     ui().shoot("material-list");
+    ui().clickText(inwardRequest);
+    ui().item("cartLine");
+    ui().item("itemCard");
+    ui().shoot("material-inward");
+    ui().click("back");
     ui().click("back");
 
     enter(Routes::outwardMaterialRequests);
@@ -18,6 +23,12 @@ TEST_P(MaterialRequestShots, Screens)
     ui().item("cartLine");
     ui().item("itemCard");
     ui().shoot("material-details");
+    if (isLandscape()) {
+        ui().click("previewPickSlip");
+        ui().item("pickSlipLine");
+        ui().shoot("material-pick-slip");
+        ui().press(Qt::Key_Escape);
+    }
     ui().click("validate");
     ui().click("submit");
     ui().waitForView("MaterialRequestPrintingDialogWidget");

@@ -14,6 +14,7 @@ TEST_P(QuotationShots, Editor)
     for (const char *code : {paracetamol, ibuprofen, vitaminC, vitaminC})
         scan(code);
     validateQuotation();
+    ui().shoot("quotation-validated");
     if (isLandscape())
         ui().click("export");
     ui().click("pdf");

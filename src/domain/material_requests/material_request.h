@@ -5,8 +5,6 @@
 
 #include <vector>
 
-struct CartLine;
-
 // Seen from the profile's warehouse.
 enum class MaterialRequestType { Inward, Outward };
 
@@ -31,11 +29,7 @@ struct MaterialRequestDetailsItem
     double qty = 0;
     std::optional<QString> uom;
     double priceListRate = 0;
-    // The most that `qty` may be raised to.
-    double stockQty = 0;
     std::optional<TitledItem> pickingLocation;
-
-    static MaterialRequestDetailsItem fromCartLine(const CartLine &line);
 };
 
 struct MaterialRequestDetails

@@ -13,6 +13,7 @@ Item {
 
     required property RequestLines lines
     property bool takesItems: true
+    property bool showAutoAddToCart: true
     // Above the lines, and under them.
     property alias facts: factColumn.data
     property alias buttons: buttonRow.data
@@ -39,6 +40,7 @@ Item {
             POSItemListWidget {
                 anchors.fill: parent
                 controller: root.lines.itemList
+                showAutoAddToCart: root.showAutoAddToCart
             }
         }
 
@@ -87,6 +89,7 @@ Item {
                     anchors.fill: parent
                     controller: root.lines.itemList
                     limited: true
+                    showAutoAddToCart: root.showAutoAddToCart
                 }
             }
 

@@ -1,6 +1,7 @@
 #include "screens/quotations/quotation_validation.h"
 
 #include "components/sale/sale_context.h"
+#include "components/sale/validation/offer_changes.h"
 #include "components/sale/validation/validated_lines.h"
 #include "core/lists.h"
 #include "core/localizations.h"
@@ -58,10 +59,7 @@ Task<> QuotationValidation::updateOfferStatus()
     {
         const LoaderScope busy(sale->isBusy);
         invalidate();
-        QStringList errors = co_await m_context.offerService->updateOfferStatus(**sale->invoiceId);
-        errors.removeAll(QString());
-        if (sale == m_context.sale() && !errors.isEmpty())
-            co_await m_context.prompts().showErrorDialog(errors.join("<br>"));
+        co_await sendOfferChanges(m_context);
     }
     if (sale == m_context.sale() && m_context.validateCustomer())
         co_await validateQuotation();

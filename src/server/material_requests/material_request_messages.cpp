@@ -29,7 +29,7 @@ static void wireFields(Wire &wire, MaterialRequestDetailsItem &line)
     wire.dropped<std::optional<QString>>("target_warehouse");
     wire.dropped<std::optional<QString>>("image");
     wire.dropped<QString>("description");
-    wire.field("stock_qty", line.stockQty);
+    wire.dropped<double>("stock_qty");
     wire.dropped<std::optional<QString>>("schedule_date");
     wire.field("picking_location", line.pickingLocation);
 }

@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import DodoRAV.Kit
+import DodoRAV.Components.Items
 
 // The switch that puts the only result of a search straight into the cart.
 Pressable {
     id: root
 
-    property bool value: false
+    required property ItemListController controller
+    readonly property bool value: controller.autoAddToCart
 
+    objectName: "autoAdd"
     text: Strings.valueOf("auto_add_to_cart")
     implicitHeight: 35
     horizontalPadding: 6
@@ -18,6 +21,7 @@ Pressable {
     ToolTip.delay: 700
     Accessible.role: Accessible.CheckBox
     Accessible.checked: value
+    onClicked: controller.setAutoAddToCart(!value)
 
     contentItem: RowLayout {
         spacing: 8

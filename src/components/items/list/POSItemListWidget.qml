@@ -135,10 +135,8 @@ FocusScope {
             }
 
             AutoAddToCartWidget {
-                objectName: "autoAdd"
                 visible: root.showAutoAddToCart
-                value: root.controller.autoAddToCart
-                onClicked: root.controller.setAutoAddToCart(!value)
+                controller: root.controller
             }
 
             ToolButtonWidget {
@@ -177,15 +175,27 @@ FocusScope {
             limited: root.limited
         }
 
-        FlatButton {
-            objectName: "seeAll"
-            Layout.alignment: Qt.AlignRight
+        RowLayout {
+            Layout.leftMargin: 8
             // Clear of the page's floating button.
             Layout.rightMargin: 72
             visible: root.limited
-            text: Strings.valueOf("see_all")
-            trailingIconName: "chevron_right"
-            onClicked: root.controller.openFullView()
+
+            AutoAddToCartWidget {
+                visible: root.showAutoAddToCart
+                controller: root.controller
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            FlatButton {
+                objectName: "seeAll"
+                text: Strings.valueOf("see_all")
+                trailingIconName: "chevron_right"
+                onClicked: root.controller.openFullView()
+            }
         }
     }
 }

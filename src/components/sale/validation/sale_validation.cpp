@@ -1,6 +1,7 @@
 #include "components/sale/validation/sale_validation.h"
 
 #include "components/sale/sale_details.h"
+#include "components/sale/validation/offer_changes.h"
 #include "components/sale/validation/validated_lines.h"
 #include "core/lists.h"
 #include "core/localizations.h"
@@ -97,10 +98,7 @@ Task<> SaleValidation::updateOfferStatus()
 
     const Pending pending(*this);
     invalidate();
-    QStringList errors = co_await m_context.offerService->updateOfferStatus(**sale->invoiceId);
-    errors.removeAll(QString());
-    if (sale == m_context.sale() && !errors.isEmpty())
-        co_await m_context.prompts().showErrorDialog(errors.join("<br>"));
+    co_await sendOfferChanges(m_context);
     if (sale == m_context.sale())
         co_await validate();
 }

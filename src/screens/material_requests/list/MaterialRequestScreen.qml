@@ -32,6 +32,7 @@ AppDirectionalScaffold {
     PagedGridView {
         id: grid
 
+        objectName: "requests"
         anchors.fill: parent
         anchors.margins: 6
         anchors.topMargin: filter.height + 18

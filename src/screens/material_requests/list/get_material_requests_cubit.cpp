@@ -1,11 +1,14 @@
 #include "screens/material_requests/list/get_material_requests_cubit.h"
 
 #include "core/dates.h"
+#include "core/localizations.h"
 #include "domain/events/bus_events.h"
 #include "kit/pickers/date_time_wheels.h"
 #include "screens/material_requests/details/material_request_details_controller.h"
 #include "services/connection/failure_text.h"
 #include "services/session/pos_session.h"
+
+#include <QHash>
 
 namespace {
 
@@ -16,15 +19,35 @@ RequestProgress progressOf(const MaterialRequest &request, MaterialRequestType t
     return {type, request.status, request.transferStatus};
 }
 
+// The server sends statuses and transfer types in English, whatever the language.
+QString titleOf(const QString &serverText)
+{
+    const QHash<QString, QString> titles{
+        {"Pending", valueOf("request_status_pending")},
+        {"Submitted", valueOf("request_status_submitted")},
+        {"Ordered", valueOf("request_status_ordered")},
+        {"Issued", valueOf("request_status_issued")},
+        {"Transferred", valueOf("request_status_transferred")},
+        {"In Transit", valueOf("request_status_in_transit")},
+        {"Received", valueOf("request_status_received")},
+        {"Completed", valueOf("request_status_completed")},
+        {"Stopped", valueOf("request_status_stopped")},
+        {"Cancelled", valueOf("request_status_cancelled")},
+        {"Inward", valueOf("request_type_inward")},
+        {"Outward", valueOf("request_type_outward")},
+    };
+    return titles.value(serverText, serverText);
+}
+
 std::vector<Role<MaterialRequest>> requestRoles(MaterialRequestType type)
 {
     using Request = const MaterialRequest &;
     return {{"requestId", &MaterialRequest::id},
-            {"transferType", &MaterialRequest::transferType},
-            {"warehouse",
-             type == MaterialRequestType::Inward ? &MaterialRequest::sourceWarehouse : &MaterialRequest::targetWarehouse},
+            {"transferType", [](Request request) { return titleOf(request.transferType); }},
+            {"warehouse", type == MaterialRequestType::Inward ? &MaterialRequest::sourceWarehouse
+                                                              : &MaterialRequest::targetWarehouse},
             {"scheduleDate", &MaterialRequest::scheduleDate},
-            {"status", [type](Request request) { return progressOf(request, type).shownStatus(); }},
+            {"status", [type](Request request) { return titleOf(progressOf(request, type).shownStatus()); }},
             {"statusColor", [type](Request request) { return progressOf(request, type).statusColor(); }},
             {"offersStop", [type](Request request) { return progressOf(request, type).offersStop(); }}};
 }
