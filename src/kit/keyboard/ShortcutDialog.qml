@@ -17,7 +17,7 @@ LandscapeDialog {
         ["Ctrl + S", Strings.valueOf("hold_invoice")],
         ["Ctrl + H", Strings.valueOf("all_held_transactions")],
         ["Delete", Strings.valueOf("delete_selected_item")],
-        ["Backspace", Strings.valueOf("back_to_previous_screen")],
+        ["Alt + Backspace", Strings.valueOf("back_to_previous_screen")],
         ["Alt + M", Strings.valueOf("create_new_customer")],
         ["Alt + S", Strings.valueOf("select_customer")],
         ["Alt + I", Strings.valueOf("show_customer_info")],
@@ -28,7 +28,7 @@ LandscapeDialog {
         ["+/-", Strings.valueOf("increase_decrease_item_quantity")],
         ["Ctrl + ↑/↓", Strings.valueOf("scroll_item_list")],
         ["Ctrl + ←/→", Strings.valueOf("toggle_between_item_list_and_cart")],
-        ["Alt + ?", Strings.valueOf("open_quick_help")]
+        ["Alt + /", Strings.valueOf("open_quick_help")]
     ]
 
     ScrollColumn {

@@ -44,17 +44,6 @@ Task<std::vector<POSBatch>> ItemTracking::getBatches(QString itemCode, QString b
     co_return co_await self.getBatchListByItemCode(itemCode, batchText);
 }
 
-Task<QStringList> ItemTracking::getExpiryDates(QString itemCode) const
-{
-    const auto batches = co_await getBatchListByItemCode(itemCode);
-    QStringList dates;
-    for (const auto &batch : batches) {
-        if (batch.expiryDate)
-            dates << *batch.expiryDate;
-    }
-    co_return dates;
-}
-
 Task<std::optional<QString>> ItemTracking::getExpiryDate(QString itemCode, QString batchId) const
 {
     const auto batch = co_await findBatch(itemCode, batchId, {});

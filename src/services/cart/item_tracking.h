@@ -24,8 +24,6 @@ public:
     // The serial's own batch when it has one, and otherwise getBatchListByItemCode().
     Task<std::vector<POSBatch>> getBatches(QString itemCode, QString batchText, QString serialNumber) const;
 
-    // As they are stored.
-    Task<QStringList> getExpiryDates(QString itemCode) const;
     // As "yyyy-MM-dd".
     Task<std::optional<QString>> getExpiryDate(QString itemCode, QString batchId) const;
 

@@ -17,11 +17,6 @@ Task<std::optional<QString>> SaverHelper::saveFile2(QString fileName, QByteArray
     co_return path ? save(*path, bytes) : std::nullopt;
 }
 
-Task<std::optional<QString>> SaverHelper::getDirectoryPath() const
-{
-    return m_dialogs.pickDirectory();
-}
-
 std::optional<QString> SaverHelper::save(const QString &path, const Result<QByteArray> &bytes) const
 {
     const Result<> written = bytes ? writeFile(path, *bytes) : std::unexpected(bytes.error());

@@ -21,8 +21,6 @@ public:
     // Asks where to, and writes the bytes there.
     Task<std::optional<QString>> saveFile2(QString fileName, QByteArray bytes) const;
 
-    Task<std::optional<QString>> getDirectoryPath() const;
-
 private:
     std::optional<QString> save(const QString &path, const Result<QByteArray> &bytes) const;
 

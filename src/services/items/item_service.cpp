@@ -155,11 +155,6 @@ Task<std::vector<ActiveIngredient>> ItemService::getActiveIngredients() const
     return m_session->dbController().getLookupsRepository().getActiveIngredients();
 }
 
-Task<std::vector<ItemUnitOfMeasurement>> ItemService::getItemUOMs(QString itemCode) const
-{
-    return m_session->dbController().getPOSItemRepository().getItemUnitOfMeasures(itemCode);
-}
-
 void ItemService::toggleSyncData(bool isOn)
 {
     logger.info(QString("Item sync status changed: ") + (isOn ? "true" : "false"));

@@ -47,7 +47,6 @@ public:
     Task<QStringList> getItemBrands(QString text = {}) const;
     Task<std::vector<TitledItem>> getItemGroups() const;
     Task<std::vector<ActiveIngredient>> getActiveIngredients() const;
-    Task<std::vector<ItemUnitOfMeasurement>> getItemUOMs(QString itemCode) const;
 
     // Starts or stops the timer of stockRefreshDue().
     void toggleSyncData(bool isOn);

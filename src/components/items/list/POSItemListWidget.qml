@@ -17,7 +17,6 @@ FocusScope {
     property bool showViewToggle: true
     readonly property bool isLandscape: !limited && !isFullView
     readonly property bool searchHasFocus: searchField.activeFocus
-    readonly property bool resultsHaveFocus: results.activeFocus
 
     function focusSearch() {
         searchField.forceActiveFocus(Qt.ShortcutFocusReason);
