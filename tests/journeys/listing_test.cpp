@@ -137,6 +137,8 @@ TEST_F(Listing, WhatKeepsAStatementFromOpeningIsSaid)
     server.refuse("get_companies", "E", "Not allowed");
     open(Routes::customerStatement);
     EXPECT_EQ(ui().text("errorMessage"), "Not allowed");
+    ui().click("retry");
+    ui().item("listingCard");
 }
 
 TEST_F(Listing, ARefusedStatementShowsTheServersReason)

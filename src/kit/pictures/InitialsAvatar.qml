@@ -15,7 +15,8 @@ Rectangle {
 
     AppText {
         anchors.centerIn: parent
-        text: root.initials
+        // Arabic letters would otherwise join into a word.
+        text: root.initials.replace(/^([\u0600-\u06ff])(?=.)/, "$1 ")
         size: Math.round(0.36 * root.size)
         bold: true
         color: Theme.primary

@@ -23,10 +23,11 @@ AppDirectionalScaffold {
         visible: !root.controller.isLoaded && root.controller.error === ""
     }
 
-    POSErrorWidget {
+    DefaultErrorWidget {
         anchors.fill: parent
         visible: text !== ""
         text: root.controller.error
+        onRetryClicked: root.controller.retry()
     }
 
     ListingWidget {

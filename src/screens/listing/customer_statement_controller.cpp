@@ -24,6 +24,14 @@ CustomerStatementController::CustomerStatementController(Dependencies dependenci
       m_listing(this, m_uses.listing, pageSize, listingCardRoles({.slotOf = slotOf, .linksOf = extraLinksOf}))
 {}
 
+void CustomerStatementController::retry()
+{
+    if (m_error->isEmpty())
+        return;
+    m_error = QString();
+    load();
+}
+
 void CustomerStatementController::openStatement(int row)
 {
     if (m_listing.items()->hasRow(row))

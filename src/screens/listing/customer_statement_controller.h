@@ -33,6 +33,7 @@ public:
     QString error() const { return m_error; }
 
     void load() override { start(loadCompanies()); }
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void openStatement(int row);
     Q_INVOKABLE void showLinks(int row);
 
