@@ -34,10 +34,11 @@ POSDatabase::POSDatabase(QString path, OpenFailureHandler onOpenFailed)
 
 POSDatabase::~POSDatabase()
 {
+    m_worker.start([this] { writeOwed(); });
     m_worker.waitForDone();
 }
 
-Task<> POSDatabase::perform(Connection::Access access, Operation operation)
+Task<> POSDatabase::perform(Connection::Access access, Operation operation, Operation owedOnFailure)
 {
     std::exception_ptr failure;
     std::optional<QString> openFailure;
@@ -48,9 +49,12 @@ Task<> POSDatabase::perform(Connection::Access access, Operation operation)
             const auto work = std::exchange(operation, {});
             if (!m_connection)
                 m_connection = openFile(m_path);
+            writeOwed();
             m_connection->transaction(access, [&] { work(*m_connection); });
         } catch (const std::exception &exception) {
             failure = std::current_exception();
+            if (owedOnFailure)
+                m_owed.push_back(std::move(owedOnFailure));
             if (!m_connection)
                 openFailure = exception.what();
         }
@@ -64,4 +68,19 @@ Task<> POSDatabase::perform(Connection::Access access, Operation operation)
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// Each in a transaction of its own, so that one that can never be written stops no sale.
+void POSDatabase::writeOwed()
+{
+    if (!m_connection)
+        return;
+    for (Operation &work : std::exchange(m_owed, {})) {
+        try {
+            m_connection->transaction(Connection::Access::Write, [&] { work(*m_connection); });
+        } catch (const std::exception &exception) {
+            makeLogger("POSDatabase").error(QString("A record is still unwritten: ") + exception.what());
+            m_owed.push_back(std::move(work));
+        }
+    }
 }

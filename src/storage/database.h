@@ -40,31 +40,45 @@ public:
         return run(Connection::Access::Write, std::move(work));
     }
 
+    // For recording what has already happened elsewhere. It fails as write() does, but then stays owed: it is tried
+    // again before every later operation, and on closing, until it succeeds.
+    template <typename Work>
+    auto record(Work work)
+    {
+        auto kept = [work](Connection &db) mutable { work(db); };
+        return run(Connection::Access::Write, std::move(work), std::move(kept));
+    }
+
+    // Only for closures, on the worker.
+    bool owesRecords() const { return !m_owed.empty(); }
+
 private:
     using Operation = std::function<void(Connection &)>;
 
     template <typename Work, typename T = std::invoke_result_t<Work &, Connection &>>
-    Task<T> run(Connection::Access access, Work work)
+    Task<T> run(Connection::Access access, Work work, Operation owedOnFailure = {})
     {
         if constexpr (std::is_void_v<T>)
-            return perform(access, std::move(work));
+            return perform(access, std::move(work), std::move(owedOnFailure));
         else
-            return fetch<T>(access, std::move(work));
+            return fetch<T>(access, std::move(work), std::move(owedOnFailure));
     }
 
     template <typename T>
-    Task<T> fetch(Connection::Access access, std::function<T(Connection &)> work)
+    Task<T> fetch(Connection::Access access, std::function<T(Connection &)> work, Operation owedOnFailure)
     {
         std::optional<T> result;
-        co_await perform(access, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); });
+        co_await perform(access, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); }, std::move(owedOnFailure));
         co_return std::move(*result);
     }
 
-    Task<> perform(Connection::Access access, Operation operation);
+    Task<> perform(Connection::Access access, Operation operation, Operation owedOnFailure);
+    void writeOwed();
 
     const QString m_path;
     const OpenFailureHandler m_onOpenFailed;
     std::unique_ptr<Connection> m_connection;
+    std::vector<Operation> m_owed;
     // Its thread is the one on which operations are awaited.
     QObject m_answers;
     QThreadPool m_worker;

@@ -119,7 +119,17 @@ void Server::cutOffBody(const QString &operation, int times)
 
 void Server::editData(const QString &operation, std::function<void(Json &data)> edit, int times)
 {
-    addFault(operation, {.times = times, .edit = std::move(edit)});
+    const auto editBody = [edit = std::move(edit)](Response &response) {
+        Json body = Json::parse(response.body.toStdString());
+        edit(body["message"]["data"]);
+        response = jsonResponse(response.status, body);
+    };
+    addFault(operation, {.times = times, .beforeAnswer = editBody});
+}
+
+void Server::interrupt(const QString &operation, std::function<void()> action, int times)
+{
+    addFault(operation, {.times = times, .beforeAnswer = [action = std::move(action)](Response &) { action(); }});
 }
 
 void Server::clearFaults()
@@ -169,11 +179,8 @@ void Server::handle(const Request &request, Connection &connection)
     m_requests.push_back(request);
     const Fault fault = takeFault(request.operation());
     Response response = fault.replacement ? *fault.replacement : respond(request);
-    if (fault.edit) {
-        Json body = Json::parse(response.body.toStdString());
-        fault.edit(body["message"]["data"]);
-        response = jsonResponse(response.status, body);
-    }
+    if (fault.beforeAnswer)
+        fault.beforeAnswer(response);
 
     for (const QString &name : {request.operation(), QString(anyOperation)}) {
         if (m_holds.contains(name))

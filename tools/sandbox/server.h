@@ -70,6 +70,8 @@ public:
     void stallBody(const QString &operation, int times = 1);
     void cutOffBody(const QString &operation, int times = 1);
     void editData(const QString &operation, std::function<void(Json &data)> edit, int times = 1);
+    // The action runs between the work and its answer.
+    void interrupt(const QString &operation, std::function<void()> action, int times = 1);
 
     void clearFaults();
 
@@ -86,7 +88,7 @@ private:
     {
         int times = 1;
         std::optional<Response> replacement;
-        std::function<void(Json &)> edit;
+        std::function<void(Response &)> beforeAnswer;
         Delivery delivery = Delivery::Whole;
     };
 

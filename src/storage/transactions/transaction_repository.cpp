@@ -70,7 +70,7 @@ Task<POSTransaction> POSTransactionRepository::createTransaction(POSTransaction 
     POSTransactionEntity entity{std::move(transaction), marks == StoreAs::Draft, marks == StoreAs::Synced};
     if (marks == StoreAs::Synced)
         entity.lastSync = DateTimeHelper::toUtcTimeStamp(entity.timestamp);
-    return m_database.write([entity = std::move(entity), marks, language = m_languageCode](Connection &db) mutable {
+    auto store = [entity = std::move(entity), marks, language = m_languageCode](Connection &db) mutable {
         POSTranslationDAO::set(db, language, entity.customer);
         POSTranslationDAO::set(db, language, entity.currency);
         POSTransactionDAO::createTransaction(db, entity);
@@ -78,12 +78,13 @@ Task<POSTransaction> POSTransactionRepository::createTransaction(POSTransaction 
         if (marks == StoreAs::Synced)
             deleteEarlierRecordsOf(db, *entity.transactionId);
         return POSTransaction(entity);
-    });
+    };
+    return marks == StoreAs::Synced ? m_database.record(std::move(store)) : m_database.write(std::move(store));
 }
 
 Task<> POSTransactionRepository::markSyncedOrSubmitted(QStringList transactionIds, QDateTime time) const
 {
-    return m_database.write([=](Connection &db) {
+    return m_database.record([=](Connection &db) {
         POSTransactionDAO::markSyncedOrSubmitted(db, transactionIds, time);
         for (const auto &id : transactionIds)
             deleteEarlierRecordsOf(db, id);
@@ -136,7 +137,7 @@ Task<Transactions> POSTransactionRepository::getSyncedShiftTransactions(QString 
 
 Task<> POSTransactionRepository::addPaymentEntry(POSPaymentEntry entry) const
 {
-    return m_database.write(
+    return m_database.record(
         [entry = std::move(entry)](Connection &db) { POSPaymentEntryDAO::addPaymentEntry(db, entry); });
 }
 
@@ -169,8 +170,13 @@ Task<> POSTransactionRepository::deleteExpiredHeldTransactions(int minutes) cons
 
 Task<> POSTransactionRepository::deleteDraftTransactions(bool clearHeld) const
 {
-    return m_database.write(
-        [clearHeld](Connection &db) { deleteDrafts(db, POSTransactionDAO::getDraftTransactions(db, clearHeld)); });
+    return m_database.write([clearHeld, &database = m_database](Connection &db) {
+        auto drafts = POSTransactionDAO::getDraftTransactions(db, clearHeld);
+        // One of them may be a booked sale whose mark is still to be written.
+        if (database.owesRecords())
+            std::erase_if(drafts, [](const POSTransaction &draft) { return !draft.isHeld; });
+        deleteDrafts(db, drafts);
+    });
 }
 
 Task<ValidationError> POSTransactionRepository::deleteHeldTransaction(QString transactionId) const

@@ -19,7 +19,8 @@ enum class StoreAs {
     Synced
 };
 
-// Each operation takes effect completely or, when it throws, not at all.
+// Each operation takes effect completely or, when it throws, not at all. What the server has booked (a synced mark,
+// a transaction stored as synced, a payment entry) is then written as soon as the file allows: do not repeat the call.
 class POSTransactionRepository
 {
 public:

@@ -119,6 +119,18 @@ TEST_F(Holding, ResumingLosesNeitherTheOpenSaleNorARecordWithAMissingItem)
     EXPECT_THAT(records(), ElementsAre("held"));
 }
 
+TEST_F(Holding, ASaleWhoseRecordCannotBeDeletedStaysHeldAndCannotBeSoldAsWell)
+{
+    add(paracetamol);
+    hold();
+    resultOf(screen->held()->loadHeldTransactions());
+    sql().failOn("DELETE", "POSTransactionEntity");
+
+    EXPECT_ANY_THROW(resultOf(screen->held()->resumeHeldTransaction(screen->held()->heldTransactions()->at(0))));
+    EXPECT_THAT(records(), ElementsAre("held"));
+    EXPECT_TRUE(sale().cart.isEmpty());
+}
+
 TEST_F(Holding, TheReadOnlyMarkSurvivesHoldingButNotAClear)
 {
     add(paracetamol);

@@ -103,13 +103,16 @@ TEST_F(TransactionManager, ASubmissionGetsItsMarkAfterItsScreenHasGone)
     EXPECT_THAT(marks(), ElementsAre("0|1|0"));
 }
 
-TEST_F(TransactionManager, ABookedSaleIsNotCalledFailedWhenItsMarkCannotBeWritten)
+TEST_F(TransactionManager, ABookedSaleWhoseMarkCannotBeWrittenSucceedsSurvivesAClearAndIsMarkedLater)
 {
     const auto record = storedSale();
     sql().failOn("UPDATE", "POSTransactionEntity");
 
     EXPECT_TRUE(submit(record));
     EXPECT_THAT(prompts.errors, ElementsAre(valueOf("sale_booked_but_not_recorded")));
+    resultOf(POSTransactionManager(session).deleteDraftTransactions());
+    sql().stopFailing();
+    EXPECT_THAT(marks(), ElementsAre("0|1|0"));
 }
 
 TEST_F(TransactionManager, AnInvoiceThatIsApprovedAndPaidLaterCountsOnce)

@@ -121,6 +121,12 @@ Task<bool> HeldTransactionCubit::restore(POSTransaction held)
     }
     if (!co_await m_lifecycle.clearLocked({}))
         co_return false;
+    // Before the cart is filled: after a failed write the sale would be both open and held, and could be sold twice.
+    // With a line missing, the record is all that still tells what was in the sale.
+    if (errors.isEmpty() && co_await m_context.transactionManager().deleteHeldTransaction(held.transactionId.value()))
+        errors << valueOf("could_not_delete_held_transaction");
+    if (m_context.isClosed())
+        co_return false;
 
     const auto sale = m_context.sale();
     const double percent = held.grandTotalDiscountPercentage;
@@ -135,9 +141,6 @@ Task<bool> HeldTransactionCubit::restore(POSTransaction held)
     m_context.isHeldReadOnly = held.isReadOnly;
     m_selectedId = held.transactionId;
 
-    // With a line missing, the record is all that still tells what was in the sale.
-    if (errors.isEmpty() && co_await m_context.transactionManager().deleteHeldTransaction(held.transactionId.value()))
-        errors << valueOf("could_not_delete_held_transaction");
     if (!errors.isEmpty())
         m_context.prompts().showErrorDialog(errors.join("<br>"));
     emit m_context.stockChanged();

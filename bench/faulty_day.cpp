@@ -1,0 +1,24 @@
+// A long shop day of failing requests, failing writes and kills.
+
+#include "bench/measurement.h"
+#include "support/fault_run/fault_run.h"
+
+namespace {
+
+void faultyDay(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const FaultRunReport report = runFaultyDay({.sales = 2000, .kills = 200});
+        state.counters["fault_sales"] = report.sales;
+        state.counters["fault_kills"] = report.kills;
+        state.counters["fault_lost"] = report.lost;
+        state.counters["fault_doubled"] = report.doubled;
+        state.counters["fault_resent"] = report.resent;
+        state.counters["fault_unconfirmed"] = report.unconfirmed;
+        if (!report.findings.isEmpty())
+            throw std::runtime_error(report.findings.join('\n').toStdString());
+    }
+}
+MEASUREMENT(faultyDay);
+
+} // namespace

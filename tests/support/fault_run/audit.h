@@ -1,0 +1,65 @@
+// Holds three accounts of a day against each other: what the cashier saw, the till's file and the server's ledger.
+#pragma once
+
+#include "sandbox/shop/shop.h"
+#include "support/fault_run/fault_run.h"
+#include "support/fault_run/till_protocol.h"
+
+#include <set>
+
+// It reads the file with SQL of its own, and only while a till has it open, so that recovering it is left to the till.
+class Audit
+{
+public:
+    Audit(sandbox::Shop &shop, QString databasePath, FaultRunReport &report)
+        : m_shop(shop), m_databasePath(std::move(databasePath)), m_report(report)
+    {}
+
+    void begin(const Step &step);
+    void noteResumed(int ticket) { m_current = ticket; }
+    void noteSuccess();
+    void noteKill();
+    // Once the till is at rest again. Gives the step's bookings their tickets.
+    void end(const Step &step);
+
+    // A sale that is on the server, and that no earlier call has named. Empty when there is none.
+    std::string takeReturnableInvoice();
+    int queuedCount() const;
+
+    // `shiftAmounts` is what the till expects to have taken by each payment method.
+    void checkBooks(const sandbox::Amounts &shiftAmounts);
+    // For a till that has uploaded and downloaded everything.
+    void checkStockAgainstServer();
+
+private:
+    struct Ticket
+    {
+        Step::Action action = Step::Action::Sell;
+        int pieces = 0;
+        bool hasSucceeded = false;
+        // The disk failed, and the till died before it could have written again.
+        bool mayBeUnrecorded = false;
+        std::vector<sandbox::Booking> bookings;
+    };
+    struct Record;
+
+    std::vector<Record> readRecords() const;
+    sandbox::Amounts readStock() const;
+    sandbox::Amounts readStockBeforeRecords() const;
+    void checkFile();
+    void checkWhole(const Record &record);
+    void checkTicket(int number, const Ticket &ticket, const std::vector<const Record *> &records);
+    void find(const std::string &finding);
+
+    sandbox::Shop &m_shop;
+    const QString m_databasePath;
+    FaultRunReport &m_report;
+    std::map<int, Ticket> m_tickets;
+    int m_stepNumber = 0;
+    int m_current = 0;
+    bool m_isDiskFailing = false;
+    std::set<int> m_sinceDiskFailed;
+    std::size_t m_bookingsSeen = 0;
+    std::vector<std::string> m_returnable;
+    sandbox::Amounts m_stockBeforeRecords;
+};

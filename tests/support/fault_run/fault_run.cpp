@@ -1,0 +1,164 @@
+#include "support/fault_run/fault_run.h"
+
+#include "sandbox/server.h"
+#include "services/user/app_storage.h"
+#include "services/user/application.h"
+#include "storage/database_controller.h"
+#include "support/fault_run/audit.h"
+#include "support/fault_run/day_plan.h"
+#include "support/fault_run/till_process.h"
+#include "support/platform/fake_platform.h"
+#include "support/session/prepared_till.h"
+
+namespace {
+
+// Beyond these the day is going nowhere.
+constexpr int maxStepsPerGoal = 50;
+constexpr int maxClosingSteps = 200;
+
+class FaultyDay
+{
+public:
+    FaultRunReport run(const FaultRunOptions &options)
+    {
+        open();
+        DayPlan plan(options.seed);
+        while (m_report.findings.isEmpty() && (m_report.sales < options.sales || m_report.kills < options.kills)) {
+            if (m_setup.stepsDone > maxStepsPerGoal * (options.sales + options.kills))
+                throw std::runtime_error("The till has stopped selling.");
+            perform(plan.next());
+        }
+        if (m_report.findings.isEmpty())
+            close();
+        m_report.findings << m_server.violations();
+        return m_report;
+    }
+
+private:
+    void open()
+    {
+        for (const std::string &item : plannedItems)
+            m_server.shop().items.change(item).stock = 1'000'000;
+        prepareTill(m_server, m_machine.directories);
+        Preferences preferences(m_machine.directories.applicationSupport);
+        AppStorage storage(preferences, m_machine.secrets);
+        Application application(storage);
+        signInAt(m_server, application, "cashier");
+
+        m_setup.dataFolder = m_machine.directories.applicationSupport.toStdString();
+        for (const auto &[key, secret] : m_machine.secrets.values.asKeyValueRange())
+            m_setup.secrets[key.toStdString()] = secret.toStdString();
+        m_till.start(m_setup);
+    }
+
+    void close()
+    {
+        const auto calmly = [this](Step::Action action) {
+            perform({.step = {.action = action, .ticket = m_setup.stepsDone + 1}});
+        };
+        for (int step = 0; step < maxClosingSteps && m_audit.queuedCount() > 0; ++step)
+            calmly(Step::Action::Wait);
+        if (m_audit.queuedCount() > 0)
+            m_report.findings << "The queue does not drain";
+        calmly(Step::Action::Reload);
+        checkBooks();
+        m_audit.checkStockAgainstServer();
+    }
+
+    void perform(PlannedStep planned)
+    {
+        Step &step = planned.step;
+        if (step.action == Step::Action::Return)
+            step.returnedInvoice = m_audit.takeReturnableInvoice();
+        ++m_setup.stepsDone;
+        m_setup.isConnected = step.isConnected;
+        m_audit.begin(step);
+
+        resetNetwork();
+        arm(planned);
+        const bool survives = m_till.order(TillWord::step, step) && !planned.endsWithKill;
+        if (!survives) {
+            m_till.kill();
+            m_audit.noteKill();
+            resetNetwork();
+            m_till.start(m_setup);
+        }
+        m_audit.end(step);
+        if (!survives)
+            checkBooks();
+    }
+
+    // The server keeps listening without a connection: another program could take its port.
+    void resetNetwork()
+    {
+        m_server.clearRequests();
+        m_server.clearFaults();
+        m_server.release(sandbox::anyOperation);
+        if (!m_setup.isConnected)
+            m_server.drop(sandbox::anyOperation, sandbox::always);
+    }
+
+    void arm(const PlannedStep &planned)
+    {
+        const QString operation = planned.operation;
+        m_server.interrupt(operation, [] {}, planned.spared);
+        switch (planned.fault) {
+        case RequestFault::None:
+            return;
+        case RequestFault::Refused:
+            return m_server.refuse(operation, "Busy", "Try again", planned.struck);
+        case RequestFault::Unavailable:
+            return m_server.answer(operation, {.status = 503}, planned.struck);
+        case RequestFault::Dropped:
+            return m_server.drop(operation, planned.struck);
+        case RequestFault::AnswerDropped:
+            return m_server.bookAndDrop(operation, planned.struck);
+        case RequestFault::AnswerCutOff:
+            return m_server.cutOffBody(operation, planned.struck);
+        case RequestFault::AnswerLate:
+            return m_server.interrupt(operation, [this] {
+                m_server.hold(sandbox::anyOperation);
+                m_till.send(TillWord::timeOut);
+            });
+        case RequestFault::TillKilled:
+            return m_server.interrupt(operation, [this] { m_till.kill(); });
+        }
+    }
+
+    void hear(const std::string &word, const nlohmann::json &value)
+    {
+        if (word == TillWord::succeeded)
+            m_audit.noteSuccess();
+        else if (word == TillWord::resumed)
+            m_audit.noteResumed(value);
+        else if (word == TillWord::timeOut)
+            m_server.release(sandbox::anyOperation);
+        else if (word == TillWord::amounts)
+            m_shiftAmounts = value;
+        else
+            m_report.findings << QString("In step %1: %2").arg(m_setup.stepsDone).arg(value.dump().c_str());
+    }
+
+    void checkBooks()
+    {
+        m_till.order(TillWord::amounts);
+        m_audit.checkBooks(m_shiftAmounts);
+    }
+
+    sandbox::Server m_server;
+    FakePlatform m_machine;
+    FaultRunReport m_report;
+    Audit m_audit{m_server.shop(),
+                  m_machine.directories.applicationSupport + '/' + POSDatabaseController::dbName(m_server.site()),
+                  m_report};
+    sandbox::Amounts m_shiftAmounts;
+    TillSetup m_setup;
+    TillProcess m_till{m_machine.directories.temporary, std::bind_front(&FaultyDay::hear, this)};
+};
+
+} // namespace
+
+FaultRunReport runFaultyDay(const FaultRunOptions &options)
+{
+    return FaultyDay().run(options);
+}

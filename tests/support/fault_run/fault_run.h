@@ -1,0 +1,36 @@
+// A shop day on a till whose requests, disk and process fail, after which no sale may be lost or doubled.
+#pragma once
+
+#include <QStringList>
+
+// The seed decides every step, and the request or the write that each fault strikes.
+struct FaultRunOptions
+{
+    unsigned seed = 1;
+    // The day goes on until it has had both.
+    int sales = 0;
+    int kills = 0;
+};
+
+struct FaultRunReport
+{
+    // What the cashier saw succeed.
+    int sales = 0;
+    int returns = 0;
+    int paymentEntries = 0;
+    int kills = 0;
+
+    // Seen to succeed, but neither on the server nor queued.
+    int lost = 0;
+    // Booked under two local ids.
+    int doubled = 0;
+    // Bookings repeated under one local id, or of one payment entry, which only the server can tell from the first.
+    int resent = 0;
+    // Booked, but the till never got the answer or died before it could write it down.
+    int unconfirmed = 0;
+
+    // Every broken rule. The day ends at the first check that finds one.
+    QStringList findings;
+};
+
+FaultRunReport runFaultyDay(const FaultRunOptions &options);

@@ -1,0 +1,68 @@
+// What a fault run and its till say to each other: one JSON object a line, over the till's standard input and output.
+#pragma once
+
+#include "core/json.h"
+
+#include <map>
+#include <vector>
+
+// The till's first line of input. It answers as it does to a step.
+struct TillSetup
+{
+    std::string dataFolder;
+    std::map<std::string, std::string> secrets;
+    int stepsDone = 0;
+    bool isConnected = true;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TillSetup, dataFolder, secrets, stepsDone, isConnected)
+
+// Counted in SQLite's writes to its files, from 1 at the start of a step. 0 is never.
+struct DiskFault
+{
+    int firstFailingWrite = 0;
+    int failingWrites = 0;
+    // The till dies halfway through this one.
+    int fatalWrite = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DiskFault, firstFailingWrite, failingWrites, fatalWrite)
+
+struct Step
+{
+    enum class Action { Sell, Hold, Resume, Return, TakeDeposit, Reload, Wait };
+
+    Action action = Action::Wait;
+    // Names the customer's visit, whatever ids the till gives it: it is the notes of a sale and the amount of a deposit.
+    int ticket = 0;
+    bool isConnected = true;
+    bool sellsOnline = true;
+    // One piece for each entry.
+    std::vector<std::string> basket;
+    bool splitsPayment = false;
+    // Whether the cashier sends a stored transaction again after an error, or gives it up.
+    bool retries = true;
+    bool reloadsAll = true;
+    std::string returnedInvoice;
+    DiskFault disk;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Step, action, ticket, isConnected, sellsOnline, basket, splitsPayment, retries,
+                                   reloadsAll, returnedInvoice, disk)
+
+// The one key of every line.
+namespace TillWord {
+
+inline constexpr char setUp[] = "setUp";
+inline constexpr char step[] = "step";
+// The till's requests run out of time. It says the same once they have.
+inline constexpr char timeOut[] = "timeOut";
+// Asks for the shift's expected amounts, and answers with them by payment method.
+inline constexpr char amounts[] = "amounts";
+
+// The ticket that the cashier has resumed.
+inline constexpr char resumed[] = "resumed";
+// The screen shows the transaction as completed.
+inline constexpr char succeeded[] = "succeeded";
+// An exception that no disk fault explains.
+inline constexpr char threw[] = "threw";
+inline constexpr char done[] = "done";
+
+} // namespace TillWord

@@ -1,0 +1,191 @@
+#include "support/fault_till/cashier.h"
+
+#include "components/sale/sales_transaction_controller.h"
+#include "sandbox/sample/pharmacy.h"
+#include "screens/payment_entries/pos_payment_entry_controller.h"
+#include "screens/returns/invoice/pos_return_invoice_controller.h"
+#include "services/items/item_service.h"
+#include "support/base/testing.h"
+#include "support/fault_till/headless_till.h"
+
+namespace {
+
+constexpr auto settle = HeadlessTill::settle;
+
+// As often as the faults of one step can make a submission fail.
+constexpr int maxRetries = 4;
+
+} // namespace
+
+Cashier::Cashier(HeadlessTill &till, Say say) : m_till(till), m_say(std::move(say))
+{
+    openSales();
+}
+
+void Cashier::perform(const Step &step)
+{
+    using enum Step::Action;
+
+    if (step.isConnected != m_till.machine.connectivity.isReachable)
+        m_till.machine.connectivity.setConnected(step.isConnected);
+    settle();
+    m_till.machine.clock.advance(HeadlessTill::stepDuration);
+    settle();
+
+    if ((step.action == Sell && ringUp(step)) || (step.action == Resume && resume(step)))
+        checkOut(step);
+    else if (step.action == Hold && ringUp(step))
+        m_sales->holdCurrentTransaction();
+    else if (step.action == Return && !step.returnedInvoice.empty())
+        takeReturn(step);
+    else if (step.action == TakeDeposit)
+        takeDeposit(step);
+    else if (step.action == Reload)
+        m_sales->reloadMasterData(step.reloadsAll);
+    settle();
+}
+
+void Cashier::openSales()
+{
+    FakePlatform &machine = m_till.machine;
+    m_sales = makeController<SalesTransactionController>(
+        SalesTransactionController::Dependencies{.session = m_till.session,
+                                                 .rights = m_till.rights,
+                                                 .printer = m_till.printer.service,
+                                                 .devices = {machine.scanner, machine.desktop, machine.desktop},
+                                                 .temporaryDirectory = machine.directories.temporary},
+        TransactionType::Sales);
+    m_sales->load();
+    settle();
+}
+
+void Cashier::leaveSales()
+{
+    std::exchange(m_sales, nullptr)->goBack();
+    settle();
+}
+
+bool Cashier::startSale(const Step &step)
+{
+    if (m_sales->status()->isOnline() == step.sellsOnline)
+        m_sales->clearCurrentTransactionAndReload();
+    else
+        m_sales->toggleOnlineMode();
+    settle();
+    return m_sales->cart()->isEmpty();
+}
+
+bool Cashier::ringUp(const Step &step)
+{
+    if (!startSale(step))
+        return false;
+    for (const std::string &code : step.basket) {
+        const auto item = resultOf(m_sales->context().itemService->findByScannedCode(QString::fromStdString(code)));
+        if (!resultOf(m_sales->addItemToCart(item.value())))
+            throw std::runtime_error("The till does not sell " + code);
+    }
+    m_sales->details()->setNotes(QString::number(step.ticket));
+    settle();
+    return true;
+}
+
+bool Cashier::resume(const Step &step)
+{
+    if (!startSale(step))
+        return false;
+    resultOf(m_sales->held()->loadHeldTransactions());
+    m_sales->resumeHeldTransaction(0);
+    settle();
+    if (m_sales->cart()->isEmpty())
+        return false;
+    m_say(TillWord::resumed, m_sales->details()->notes().toInt());
+    return true;
+}
+
+void Cashier::checkOut(const Step &step)
+{
+    SaleStatus &status = *m_sales->status();
+    m_sales->validate();
+    settle();
+    m_sales->startCheckout();
+    if (!status.hasCheckedOut())
+        return;
+    if (step.splitsPayment) {
+        m_sales->payments()->fields()->edit("1");
+        emit m_sales->payments()->selector()->selected("Card");
+        m_sales->payments()->assignRemainingToSelectedPaymentMethod();
+    }
+
+    const auto watcher = watch(status, [&status] { return status.isSubmitted(); });
+    for (int attempt = 0; attempt <= (step.retries ? maxRetries : 0); ++attempt) {
+        m_sales->completeCheckout();
+        m_sales->createTransaction();
+        if (status.isLoading())
+            m_sales->clearCurrentTransactionAndReload();
+        settle();
+    }
+}
+
+void Cashier::takeReturn(const Step &step)
+{
+    using Stage = POSReturnInvoiceController::Stage;
+
+    leaveSales();
+    const auto screen = makeController<POSReturnInvoiceController>(
+        ReturnInvoiceArguments{m_till.session, {.id = QString::fromStdString(step.returnedInvoice)}},
+        POSReturnInvoiceController::Dependencies{m_till.rights, m_till.printer.service, m_till.machine.desktop,
+                                                 m_till.machine.directories.temporary});
+    screen->load();
+    settle();
+    screen->validate();
+    settle();
+    if (screen->canCreate()) {
+        screen->refund()->selector()->select(0);
+        screen->refund()->fields()->edit(QString::number(std::abs(screen->cart()->summary()->grandTotal()), 'f', 2));
+    }
+
+    const auto watcher = watch(*screen, [&screen] { return screen->stage() == Stage::Submitted; });
+    for (int attempt = 0; attempt <= (step.retries ? maxRetries : 0); ++attempt) {
+        screen->submitTransaction();
+        screen->createTransaction();
+        screen->createTransaction();
+        settle();
+    }
+    screen->goBack();
+    openSales();
+}
+
+// Never entered again after an error: an entry has no id by which anyone could tell that it is the same.
+void Cashier::takeDeposit(const Step &step)
+{
+    leaveSales();
+    const auto screen = makeController<POSPaymentEntryController>(
+        m_till.session, m_till.printer.service, m_till.machine.directories.temporary, [](Controller &, bool) {});
+    screen->load();
+    settle();
+    if (screen->hasForm()) {
+        PaymentEntryForm &form = *screen->form();
+        form.customer()->setPerson(Person{.id = sandbox::sample::creditCustomer});
+        emit form.customer()->chosen();
+        settle();
+        form.setDepositMode(true);
+        form.amount()->edit(QString::number(step.ticket));
+    }
+
+    const auto watcher = watch(*screen, [&screen] { return screen->isSubmitted(); });
+    screen->submitPaymentEntry();
+    screen->submitPaymentEntry();
+    settle();
+    screen->goBack();
+    openSales();
+}
+
+std::unique_ptr<QObject> Cashier::watch(Controller &screen, std::function<bool()> hasSucceeded)
+{
+    auto watcher = std::make_unique<QObject>();
+    QObject::connect(&screen, &Controller::changed, watcher.get(), [this, hasSucceeded, isSaid = false] mutable {
+        if (hasSucceeded() && !std::exchange(isSaid, true))
+            m_say(TillWord::succeeded, {});
+    });
+    return watcher;
+}

@@ -1,0 +1,10 @@
+// Makes SQLite's writes in this process fail, by standing in for the system call beneath it.
+#pragma once
+
+#include "support/fault_run/till_protocol.h"
+
+// Replaces the earlier fault, and counts from 1 again. Only while no database is at work.
+void setDiskFault(const DiskFault &fault);
+
+// Since the fault was set.
+bool hasDiskFailed();
