@@ -330,6 +330,20 @@ TEST_F(Sales, EachShortcutOpensItsViewAndTheKeyboardComesBack)
     EXPECT_THAT(views(), ElementsAre("HomeScreen"));
 }
 
+TEST_F(Sales, ASerialItemScannedDuringThePaymentOpensItsEditorWithTheKeyboard)
+{
+    enterSales();
+    scan(paracetamol);
+    validate();
+    startPayment();
+    waitForFocus("amountPaid");
+    scan(thermometer);
+    waitForFocus("lineEditor");
+    ui().press(Qt::CTRL | Qt::Key_Escape);
+    waitForFocus("itemSearch");
+    EXPECT_EQ(cart().lineCount(), 1);
+}
+
 TEST_F(Sales, AScanCountsWhileTheServerValidatesAndWhileALineIsEdited)
 {
     server.shop().set("validate_on_change", true);

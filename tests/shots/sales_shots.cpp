@@ -40,6 +40,40 @@ TEST_P(SalesShots, FromScanToReceipt)
     ui().shoot("sales-submitted");
 }
 
+TEST_P(SalesShots, OfferResetDueDateAndRefusal)
+{
+    enterSales();
+    scan(vitaminC);
+    scan(vitaminC);
+    validate();
+    if (!isLandscape()) {
+        ui().click("fab");
+        ui().shoot("sales-actions");
+        ui().press(Qt::Key_Escape);
+    }
+    sale().offers()->toggle(0);
+    sale().offers()->apply();
+    waitUntilIdle();
+    scan(paracetamol);
+    ui().waitForView("ResettingOffersPopup");
+    ui().shoot("sales-offers-reset");
+    ui().click("ok");
+
+    validate();
+    startPayment();
+    ui().click("dueDate");
+    ui().shoot("sales-due-date");
+    ui().press(Qt::Key_Escape);
+
+    pay();
+    server.refuse("create_update_validate_draft_invoice", "ValidationError", "Try later");
+    pressCreate();
+    ui().waitForText("Try later");
+    ui().press(Qt::Key_Escape);
+    waitUntilIdle();
+    ui().shoot("sales-refused");
+}
+
 TEST_P(SalesShots, HeldAndOffline)
 {
     enterSales();

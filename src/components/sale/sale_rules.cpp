@@ -190,7 +190,7 @@ bool SaleRules::canHold() const
 
 bool SaleRules::canShowHeld() const
 {
-    return canClear() && isSales() && m_context.profile().allowOnHoldTransactions;
+    return canLoadDocument() && isSales() && m_context.profile().allowOnHoldTransactions;
 }
 
 bool SaleRules::canClear() const

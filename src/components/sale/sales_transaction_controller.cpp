@@ -2,11 +2,38 @@
 
 #include "components/cart/discount/pos_discount_details_controller.h"
 #include "components/stock/stock_dialogs.h"
+#include "core/lists.h"
 #include "core/localizations.h"
 #include "domain/events/bus_events.h"
 #include "services/cart/cart_service.h"
 #include "services/items/item_service.h"
 #include "services/session/pos_session.h"
+
+namespace {
+
+bool isIncomplete(const CartLinePtr &line)
+{
+    return line->isNew && lacksTracking(*line);
+}
+
+// The next scan may have taken the editor from a line that still lacks its batch or serial, and offline no server
+// refuses that line. True when there is one, whose editor is then open again.
+bool reopenIncompleteLine(const SalesTransactionViewModel &sale, CartLineDetailsController &editor)
+{
+    const auto *line = firstWhere(sale.cart.lines(), isIncomplete);
+    if (!line || sale.isOnline)
+        return false;
+    editor.edit(*line);
+    return true;
+}
+
+void leaveCheckout(SalesTransactionViewModel &sale)
+{
+    sale.cancelCheckout();
+    sale.clearPayments();
+}
+
+} // namespace
 
 SalesTransactionController::SalesTransactionController(const Dependencies &dependencies,
                                                        TransactionType transactionType, QObject *parent)
@@ -88,6 +115,8 @@ void SalesTransactionController::startCheckout()
 {
     if (!m_rules.canCheckout() || !m_details.validateSalesPerson())
         return;
+    if (reopenIncompleteLine(*m_context.sale(), *m_cart.editor()))
+        return;
     m_offers.closeOffersList();
     if (m_rules.checkoutCreatesOrder())
         return start(m_context.cashierHooks().sendToCashier());
@@ -99,8 +128,7 @@ void SalesTransactionController::cancelCheckout()
 {
     if (!m_rules.canCancelCheckout())
         return;
-    m_context.sale()->cancelCheckout();
-    m_context.sale()->clearPayments();
+    leaveCheckout(*m_context.sale());
     emit screenFocusRequested();
 }
 
@@ -115,7 +143,7 @@ void SalesTransactionController::cancelCurrentOperation()
 
 void SalesTransactionController::createTransaction()
 {
-    if (!m_rules.canCreate())
+    if (!m_rules.canCreate() || reopenIncompleteLine(*m_context.sale(), *m_cart.editor()))
         return;
     if (m_context.cashier().isPayingAdvance)
         start(m_context.cashierHooks().payPrepaymentOrder());
@@ -161,10 +189,10 @@ void SalesTransactionController::submitCreditFacilityOrder()
 
 void SalesTransactionController::holdCurrentTransaction()
 {
-    if (m_rules.canHold())
-        start(m_held.holdCurrentTransaction());
-    else if (m_rules.canShowHeld() && m_cart.isEmpty())
+    if (m_rules.canShowHeld() && m_cart.isEmpty())
         m_context.prompts().showErrorDialog(valueOf("no_items_in_cart"));
+    else if (m_rules.canHold() && !reopenIncompleteLine(*m_context.sale(), *m_cart.editor()))
+        start(m_held.holdCurrentTransaction());
 }
 
 void SalesTransactionController::resumeHeldTransaction(int row)
@@ -212,8 +240,13 @@ void SalesTransactionController::connectParts()
     });
     connect(&m_rules, &Controller::changed, this, [this] { m_customer.setLocked(!m_rules.canChangeCustomer()); });
     connect(m_context.cartService.get(), &CartService::selectedLineChanged, this, [this] {
-        if (m_context.cartService->selectedLine())
-            m_offers.closeOffersList();
+        const CartLinePtr line = m_context.cartService->selectedLine();
+        if (!line)
+            return;
+        m_offers.closeOffersList();
+        // The payment panel would hide the editor that asks for the batch or serial.
+        if (isIncomplete(line) && m_rules.canCancelCheckout())
+            leaveCheckout(*m_context.sale());
     });
     connect(&m_offers, &SaleOffersController::applyRequested, this, [this] {
         if (m_rules.canShowOffers() && !m_validation.isBusy())

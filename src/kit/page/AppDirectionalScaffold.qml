@@ -11,6 +11,8 @@ ViewFrame {
     property alias appBar: topArea.data
     property alias bottomBar: bottomArea.data
     property alias floatingButton: floatingArea.data
+    // On the end of the bottom bar, which leaves room for it, rather than over the body.
+    property bool docksFloatingButton: false
     property color backgroundColor: Theme.white
 
     Rectangle {
@@ -50,6 +52,7 @@ ViewFrame {
         z: 2
         anchors.right: parent.right
         anchors.bottom: bottomArea.top
-        anchors.margins: 16
+        anchors.rightMargin: root.docksFloatingButton ? 8 : 16
+        anchors.bottomMargin: root.docksFloatingButton ? -(bottomArea.height + height) / 2 : 16
     }
 }

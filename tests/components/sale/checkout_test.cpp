@@ -116,6 +116,31 @@ TEST_F(Checkout, AChangeThatIsStillOnItsWayDoesNotJoinTheStoredSale)
     EXPECT_EQ(ledger().at(0).total, 11.5);
 }
 
+TEST_F(Checkout, AnOfflineLineIsNeitherSoldNorHeldWithoutItsBatchOrSerial)
+{
+    const auto editedItem = [this] {
+        const CartLinePtr line = screen->context().cartService->selectedLine();
+        return line && screen->sidePanel()->content() == SaleSidePanel::Content::LineEditor ? line->id : QString();
+    };
+    switchMode();
+    add(paracetamol);
+    checkOut();
+    add(thermometer);
+    EXPECT_EQ(editedItem(), thermometer);
+
+    using Sale = SalesTransactionController;
+    for (const auto action : {&Sale::startCheckout, &Sale::createTransaction, &Sale::holdCurrentTransaction}) {
+        add(amoxicillin);
+        screen->cart()->editor()->cancel();
+        pay("Cash", "126.50");
+        prompts.answers = {true};
+        std::invoke(action, *screen);
+        settle();
+        EXPECT_EQ(editedItem(), thermometer);
+        EXPECT_THAT(records(), IsEmpty());
+    }
+}
+
 TEST_F(Checkout, ARetrySendsTheSameRecord)
 {
     add(paracetamol);
@@ -125,6 +150,7 @@ TEST_F(Checkout, ARetrySendsTheSameRecord)
     EXPECT_THAT(takeErrors(), ElementsAre(ContainsText("Try later")));
     EXPECT_THAT(records(), ElementsAre("failed draft"));
     EXPECT_FALSE(rules().canCreate());
+    EXPECT_FALSE(rules().canShowHeld()) << "resuming one would delete the record";
 
     pay("Card", "5");
     screen->completeCheckout();
@@ -249,7 +275,8 @@ TEST_F(Checkout, TheProposedAmountFollowsUntilItIsTouchedAndGoesWithThePanel)
     EXPECT_EQ(screen->payments()->fields()->paidText().toDouble(), 23);
     emit screen->payments()->selector()->selected("Card");
     emit screen->payments()->selector()->selected("Cash");
-    EXPECT_THAT(sale().payments(), Contains(AllOf(Field(&POSPaymentMethod::id, "Card"), Field(&POSPaymentMethod::amount, 23))));
+    EXPECT_THAT(sale().payments(),
+                Contains(AllOf(Field(&POSPaymentMethod::id, "Card"), Field(&POSPaymentMethod::amount, 23))));
     EXPECT_EQ(sale().totalPaidAmount(), 23);
 
     screen->cancelCheckout();

@@ -176,8 +176,6 @@ FocusScope {
 
         RowLayout {
             Layout.leftMargin: 8
-            // Clear of the page's floating button.
-            Layout.rightMargin: 72
             visible: root.limited
 
             AutoAddToCartWidget {

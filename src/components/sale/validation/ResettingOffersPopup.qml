@@ -1,7 +1,8 @@
 import QtQuick
 import DodoRAV.Kit
 
-// Tells the cashier that a change of the sale has taken its offers off.
+// Tells the cashier that a change of the sale has taken its offers off. The button does not have the focus: the Enter
+// of the next scan would close the pop-up unread, and nobody would notice that this item is not in the cart.
 WarningPopup {
     id: root
 
@@ -15,7 +16,6 @@ WarningPopup {
             objectName: "ok"
             text: Strings.valueOf("ok")
             minimumWidth: 120
-            focus: true
             onClicked: root.controller.accept()
         }
     ]

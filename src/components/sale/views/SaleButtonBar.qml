@@ -7,6 +7,8 @@ Rectangle {
     id: root
 
     default property alias buttons: row.data
+    // Kept free for a docked floating button.
+    property real endInset: 0
     readonly property bool isLandscape: Window.width > Window.height
 
     implicitHeight: 64
@@ -25,6 +27,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 12
+        anchors.rightMargin: 12 + root.endInset
         spacing: 10
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import DodoRAV.Components.Cashier
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
@@ -39,6 +40,7 @@ SaleButtonBar {
     }
 
     ClearAndReloadButton {
+        Layout.minimumWidth: useDefaultWidth ? 0 : implicitWidth
         useDefaultWidth: root.sale.status.isStored
         sale: root.sale
     }

@@ -30,8 +30,6 @@ ColumnLayout {
 
     WidgetDisabler {
         Layout.fillWidth: true
-        // Room for the floating button.
-        Layout.bottomMargin: 72
         disabled: !root.sale.customer.hasCustomer && !root.sale.rules.isCashier
         onDisabledTapped: root.sale.askForCustomer()
 

@@ -13,6 +13,8 @@ AppDirectionalScaffold {
 
     focus: true
     backgroundColor: Theme.lightGrey
+    // Over the body it would cover the amounts.
+    docksFloatingButton: true
 
     appBar: [
         CustomAppBar {
@@ -37,10 +39,13 @@ AppDirectionalScaffold {
 
     bottomBar: PortraitActionBar {
         visible: root.sale.status.isLoaded
+        endInset: moreActions.visible ? moreActions.width + 6 : 0
         controller: root.controller
     }
 
     floatingButton: PortraitFloatingActionButtonWidget {
+        id: moreActions
+
         visible: root.sale.rules.isSales && root.sale.status.isLoaded
         page: root
         controller: root.controller
