@@ -17,22 +17,22 @@ struct Target
 };
 
 const std::map<std::string, Target> targets{
-    {"cart_growth", {Bound::AtMost, 3}},        //
-    {"download_growth", {Bound::AtMost, 15}},   //
-    {"download_peak_mb", {Bound::AtMost, 400}}, //
-    {"download_s", {Bound::AtMost, 15}},        //
-    {"download_stall_ms", {Bound::AtMost, 50}}, //
-    {"download_vs_floor", {Bound::AtMost, 10}}, //
-    {"fault_doubled", {Bound::AtMost, 0}}, //
-    {"fault_kills", {Bound::AtLeast, 200}}, //
-    {"fault_lost", {Bound::AtMost, 0}}, //
-    {"fault_sales", {Bound::AtLeast, 2000}}, //
+    {"cart_growth", {Bound::AtMost, 3}},            //
+    {"download_growth", {Bound::AtMost, 15}},       //
+    {"download_peak_mb", {Bound::AtMost, 400}},     //
+    {"download_s", {Bound::AtMost, 15}},            //
+    {"download_stall_ms", {Bound::AtMost, 50}},     //
+    {"download_vs_floor", {Bound::AtMost, 10}},     //
+    {"fault_doubled", {Bound::AtMost, 0}},          //
+    {"fault_kills", {Bound::AtLeast, 200}},         //
+    {"fault_lost", {Bound::AtMost, 0}},             //
+    {"fault_sales", {Bound::AtLeast, 2000}},        //
     {"receipt_warm_vs_cold", {Bound::AtMost, 0.5}}, //
-    {"redownload_s", {Bound::AtMost, 15}},      //
-    {"sales_rss_mb", {Bound::AtMost, 400}},     //
-    {"scan_growth", {Bound::AtMost, 2}},        //
-    {"scan_to_line_ms", {Bound::AtMost, 16}},   //
-    {"search_speedup", {Bound::AtLeast, 4}},    //
+    {"redownload_s", {Bound::AtMost, 15}},          //
+    {"sales_rss_mb", {Bound::AtMost, 400}},         //
+    {"scan_growth", {Bound::AtMost, 2}},            //
+    {"scan_to_line_ms", {Bound::AtMost, 16}},       //
+    {"search_speedup", {Bound::AtLeast, 4}},        //
     {"startup_ms", {Bound::AtMost, 1000}},
 };
 

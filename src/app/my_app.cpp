@@ -24,7 +24,8 @@ void showFailure(Prompts &prompts, const std::exception &exception)
 
 MyApp::MyApp(const Platform &platform, LogHistory &logHistory)
     : m_toolkitLanguage(std::make_unique<ToolkitLanguage>()),
-      m_app(std::make_unique<Composition>(platform, logHistory)), m_routes(std::make_unique<RouteTable>(*m_app))
+      m_app(std::make_unique<Composition>(platform, logHistory)),
+      m_routes(std::make_unique<RouteTable>(*m_app))
 {
     m_app->window.views().setRouteTable(std::bind_front(&RouteTable::viewOf, m_routes.get()));
     setTaskFailureHandler([this](const std::exception &exception) { showFailure(m_app->prompts, exception); });

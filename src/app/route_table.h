@@ -20,7 +20,9 @@ public:
     template <typename Arguments>
     void add(const QString &route, std::function<View(const Arguments &)> make)
     {
-        m_routes[route] = [make](const std::any &arguments) { return make(std::any_cast<const Arguments &>(arguments)); };
+        m_routes[route] = [make](const std::any &arguments) {
+            return make(std::any_cast<const Arguments &>(arguments));
+        };
     }
 
     View viewOf(const QString &route, const std::any &arguments) const;

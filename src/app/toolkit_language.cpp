@@ -7,7 +7,8 @@
 
 ToolkitLanguage::ToolkitLanguage()
 {
-    QObject::connect(&AppLocalizations::instance(), &AppLocalizations::languageChanged, &m_translator, [this] { follow(); });
+    QObject::connect(&AppLocalizations::instance(), &AppLocalizations::languageChanged, &m_translator,
+                     [this] { follow(); });
     follow();
 }
 

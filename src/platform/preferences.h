@@ -27,7 +27,10 @@ class Preference
 public:
     Preference(Preferences &preferences, QString key) : m_preferences(preferences), m_key(std::move(key)) {}
 
-    std::optional<T> get() const { return m_preferences.get(m_key).transform([](const QVariant &value) { return value.value<T>(); }); }
+    std::optional<T> get() const
+    {
+        return m_preferences.get(m_key).transform([](const QVariant &value) { return value.value<T>(); });
+    }
     void set(const T &value) { m_preferences.set(m_key, value); }
     void remove() { m_preferences.remove(m_key); }
 

@@ -68,7 +68,9 @@ private:
     Task<T> fetch(Connection::Access access, std::function<T(Connection &)> work, Operation owedOnFailure)
     {
         std::optional<T> result;
-        co_await perform(access, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); }, std::move(owedOnFailure));
+        co_await perform(
+            access, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); },
+            std::move(owedOnFailure));
         co_return std::move(*result);
     }
 

@@ -27,7 +27,7 @@ UntypedTable::UntypedTable(std::string name, std::vector<UntypedColumn> columns,
     for (const auto &column : m_columns) {
         const std::string columnName = column.name;
         names.push_back(columnName);
-        selected.push_back(m_name + '.' + columnName + " AS " + columnName);
+        selected.push_back(joined({m_name, ".", columnName, " AS ", columnName}, ""));
         parameters.push_back(parameter(names.size()));
         assignments.push_back(columnName + " = " + parameters.back());
         // Assigning a key, even its own value, makes SQLite search the tables that refer to it.

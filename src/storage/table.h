@@ -6,7 +6,7 @@
 #include <span>
 
 // A field of the row, however deep: `{"currency", FIELD(profile.currency.id)}`.
-#define FIELD(path) [](auto &row) -> auto & { return row.path; }
+#define FIELD(path) ([](auto &row) -> auto & { return row.path; })
 
 // The column that holds the row's field of the same name.
 #define COLUMN(field) {#field, FIELD(field)}

@@ -29,6 +29,7 @@ Task<std::vector<QString>> TableBrowser::columnNames(const QString &table) const
     return m_database.read([table](Connection &db) {
         const auto statement = db.prepare(pageQuery(table));
         std::vector<QString> names;
+        names.reserve(statement.columnCount());
         for (int column = 0; column < statement.columnCount(); ++column)
             names.push_back(statement.columnName(column));
         return names;

@@ -36,8 +36,10 @@ const QDateTime now(QDate(2025, 3, 5), QTime(10, 0), Qt::OffsetFromUTC, 3 * 3600
 const QString unread = "*";
 const QString offerKeys = " minimum_quantity maximum_quantity minimum_amount maximum_amount valid_to ";
 const QString customerKeys = " email national_id phone territory customer_group profile_picture_url notes ";
-const QString fullCustomerKeys = customerKeys + "customer_phones customer_emails zatca_config vat zatca_config/address_id "
-                                 "area address_title address_line2 customer_addresses/country_code building_number postal_code ";
+const QString fullCustomerKeys =
+    customerKeys
+    + "customer_phones customer_emails zatca_config vat zatca_config/address_id "
+      "area address_title address_line2 customer_addresses/country_code building_number postal_code ";
 const QString extraCustomerKeys = " disabled customer_addresses customer_phones customer_emails zatca_config ";
 const QString prepaymentKeys = " prepayment_request mode_of_payment ";
 
@@ -59,13 +61,14 @@ CartLine maskLine()
 POSProfile countedProfile()
 {
     return {.id = counter,
-            .paymentMethods = {{.id = "Cash",
-                                .type = "Cash",
-                                .openingAmount = Money(500),
-                                .closingAmount = Money(612.5),
-                                .transactionCount = {.count = 3},
-                                .paymentEntryCount = {.count = 1}},
-                               {.id = "Card", .type = "Bank", .enteredInvoicesCount = 2, .transactionCount = {.count = 9}}}};
+            .paymentMethods = {
+                {.id = "Cash",
+                 .type = "Cash",
+                 .openingAmount = Money(500),
+                 .closingAmount = Money(612.5),
+                 .transactionCount = {.count = 3},
+                 .paymentEntryCount = {.count = 1}},
+                {.id = "Card", .type = "Bank", .enteredInvoicesCount = 2, .transactionCount = {.count = 9}}}};
 }
 
 Cases masterData(const POSClient &pos)
@@ -73,14 +76,15 @@ Cases masterData(const POSClient &pos)
     return {
         {"GET get_master_data?device=till+1&pos_profile=Main+Counter&api_version=19", "",
          awaited([&] { return pos.getMasterData("till 1", counter); }),
-         fullCustomerKeys + "device_name cash_customer active_ingredients default_transaction_type batch_number "
- "production_date expiry_date desktop mobile pick_slip_print_format_mobile quotation_dodorav_xml "
- "delivery_note_dodorav_xml payment_entry_print_format_mobile"},
+         fullCustomerKeys
+             + "device_name cash_customer active_ingredients default_transaction_type batch_number "
+               "production_date expiry_date desktop mobile pick_slip_print_format_mobile quotation_dodorav_xml "
+               "delivery_note_dodorav_xml payment_entry_print_format_mobile"},
         {"GET get_item_master_data?pos_profile=Main+Counter&api_version=6", "",
          awaited([&] { return pos.getMasterItemData(counter, std::nullopt); }),
- "next_page package image_url variant_of brand coding company warehouse production_date expiry_date drug_info "
- "active_ingredients_csv arabic_name country1 drug_registration_number drug_registration_year generic_name "
- "manufacturing_company manufacturing_type narcotic_drugs_classification shape_type warnings"},
+         "next_page package image_url variant_of brand coding company warehouse production_date expiry_date drug_info "
+         "active_ingredients_csv arabic_name country1 drug_registration_number drug_registration_year generic_name "
+         "manufacturing_company manufacturing_type narcotic_drugs_classification shape_type warnings"},
         {"GET get_item_price_master_data?pos_profile=Main+Counter", "",
          awaited([&] { return pos.getMasterItemPriceData(counter, std::nullopt); }), "next_page batch_number uom"},
         {"GET get_template_master_data?pos_profile=Main+Counter", "",
@@ -103,7 +107,8 @@ Cases shiftOpening(const POSClient &pos)
 
 Cases shiftClosing(const POSClient &pos)
 {
-    const auto closing = POSCloseShiftInputModel::fromDomainModel({.id = shift, .profile = countedProfile()}, 5, now, 1);
+    const auto closing =
+        POSCloseShiftInputModel::fromDomainModel({.id = shift, .profile = countedProfile()}, 5, now, 1);
     return {
         {"POST close_shift?api_version=4",
          R"({"open_shift_id":"SHIFT-00101","timestamp":"2025-03-05T07:00:00.000Z","transactions_count":5,
@@ -127,30 +132,32 @@ ValidateTransactionIn draftInvoice()
             .customer = sandbox::sample::creditCustomer,
             .grandTotalDiscountPercentage = 5,
             .grandTotalDiscountValue = 8.65,
-            .items = {ValidateTransactionItemIn::fromCartLine(maskLine()), ValidateTransactionItemIn::fromCartLine(vitamins)},
+            .items = {ValidateTransactionItemIn::fromCartLine(maskLine()),
+                      ValidateTransactionItemIn::fromCartLine(vitamins)},
             .payments = {{"Cash", 100}},
             .salesPersons = {{"SP-001"}}};
 }
 
 SyncTransactionsIn offlineReturn()
 {
-    const POSTransaction transaction{.transactionId = "POS-7",
-                                     .transactionType = TransactionType::Returns,
-                                     .shiftId = shift,
-                                     .userId = "cashier",
-                                     .deviceId = "till-1",
-                                     .returnedInvoiceId = sandbox::sample::paidInvoice,
-                                     .timestamp = now,
-                                     .currency = {"SAR", "Riyal"},
-                                     .notes = "علبة تالفة",
-                                     .needsReview = true,
-                                     .changeAmount = 0.5,
-                                     .customer = {sandbox::sample::noCreditCustomer, "Ahmed"},
-                                     .payments = {{{"Cash", "Notes"}, 18}},
-                                     .items = {POSTransactionItem::fromTableItem(discounted(sampleLine("AID-002", 9.2, 2), 0.2))},
-                                     .bypassGrandTotalDiscountValidations = false,
-                                     .salesPerson = TitledItem{"SP-002", "Tariq"},
-                                     .dueDate = "2025-04-04"};
+    const POSTransaction transaction{
+        .transactionId = "POS-7",
+        .transactionType = TransactionType::Returns,
+        .shiftId = shift,
+        .userId = "cashier",
+        .deviceId = "till-1",
+        .returnedInvoiceId = sandbox::sample::paidInvoice,
+        .timestamp = now,
+        .currency = {"SAR", "Riyal"},
+        .notes = "علبة تالفة",
+        .needsReview = true,
+        .changeAmount = 0.5,
+        .customer = {sandbox::sample::noCreditCustomer, "Ahmed"},
+        .payments = {{{"Cash", "Notes"}, 18}},
+        .items = {POSTransactionItem::fromTableItem(discounted(sampleLine("AID-002", 9.2, 2), 0.2))},
+        .bypassGrandTotalDiscountValidations = false,
+        .salesPerson = TitledItem{"SP-002", "Tariq"},
+        .dueDate = "2025-04-04"};
     return SyncTransactionsIn::fromDomainModel(transaction, {});
 }
 
@@ -182,16 +189,21 @@ Cases invoices(const POSClient &pos)
              "sales_order":null,"return_reason":null,"request_prepayment":false,"request_approval":false,
              "is_credit_facility":false,"api_version":18})",
          awaited([&] { return pos.createDraftInvoice(draftInvoice()); }),
-         offerKeys + "pick_slip_print_format delivery_note_standard_online_pdf warning_message due_date refund_limit "
-                     "serial_number batch_number returned_line_id discounted_quantity_from picking_location"},
+         offerKeys
+             + "pick_slip_print_format delivery_note_standard_online_pdf warning_message due_date refund_limit "
+               "serial_number batch_number returned_line_id discounted_quantity_from picking_location"},
         {"POST apply_offer?api_version=2", R"({"invoice":"SINV-00101","offer_id":"OFFER-VITC","coupon_code":null})",
-         awaited([&] { return pos.updateOfferStatus({.invoice = "SINV-00101", .offerId = "OFFER-VITC"}, true); }), unread},
+         awaited([&] { return pos.updateOfferStatus({.invoice = "SINV-00101", .offerId = "OFFER-VITC"}, true); }),
+         unread},
         {"POST unapply_offer?api_version=2", R"({"invoice":"SINV-00101","offer_id":null,"coupon_code":"WELCOME10"})",
-         awaited([&] { return pos.updateOfferStatus({.invoice = "SINV-00101", .couponCode = "WELCOME10"}, false); }), unread},
+         awaited([&] { return pos.updateOfferStatus({.invoice = "SINV-00101", .couponCode = "WELCOME10"}, false); }),
+         unread},
         {"GET get_invoice_details?invoice=SINV-00001&api_version=13", "",
          awaited([&] { return pos.getInvoiceDetails(sandbox::sample::paidInvoice); }),
-         customerKeys + "return_against approval_status return_reason refund_limit batch_number serial_number "
-                        "discounted_quantity_from returned_line_id picking_location", extraCustomerKeys + "/discount_amount items/tax_percent"},
+         customerKeys
+             + "return_against approval_status return_reason refund_limit batch_number serial_number "
+               "discounted_quantity_from returned_line_id picking_location",
+         extraCustomerKeys + "/discount_amount items/tax_percent"},
         {"POST sync_transactions?api_version=2",
          R"({"await_validation":false,"transactions":[{"is_return":true,"local_id":"POS-7","open_shift":"SHIFT-00101",
              "user":"cashier","device_id":"till-1","returned_invoice":"SINV-00001","timestamp":"2025-03-05T07:00:00.000Z",
@@ -245,7 +257,8 @@ Cases customers(const POSClient &pos)
                                .customerGroup = TitledItem{"Retail", "Shoppers"},
                                .customerType = {"Individual", "Person"},
                                .mobileNumbers = std::vector<POSCustomerPhone>{{"+966522222222"}},
-                               .zatcaConfig = CustomerZatcaConfig{.vatNumber = "300000000000003", .buyerIds = buyerIds}};
+                               .zatcaConfig =
+                                   CustomerZatcaConfig{.vatNumber = "300000000000003", .buyerIds = buyerIds}};
     const CustomerAddress address{.addressId = "ADDR-00101",
                                   .customerId = id,
                                   .country = {"Saudi Arabia", "KSA", "sa"},
@@ -291,7 +304,8 @@ Cases orders(const POSClient &pos)
 {
     const QString rowKeys = prepaymentKeys + "customer_mobile approval_status prepayment_status";
     const OrderSearchFilter prepaid{.sort = "creation_desc", .prepaymentStatus = PrepaymentStatus::PrepaymentPaid};
-    const OrderSearchFilter blocked{.approval = {.statusIsSet = true, .blockReason = "POSProfile Credit Limit Exceeded"}};
+    const OrderSearchFilter blocked{
+        .approval = {.statusIsSet = true, .blockReason = "POSProfile Credit Limit Exceeded"}};
     return {
         {"GET search_orders?api_version=9&pos_profile=Main+Counter&offset=0&count=20&search=SO&sort=creation_desc"
          "&prepayment_status=Prepayment+Paid",
@@ -301,7 +315,8 @@ Cases orders(const POSClient &pos)
          "", awaited([=, &pos] { return pos.searchOrders(0, counter, "", blocked); }), rowKeys},
         {"GET get_order_details?order=SO+%231%26a%3Db&api_version=10", "",
          awaited([&] { return pos.getOrderDetails("SO #1&a=b"); }),
-         customerKeys + prepaymentKeys + "approval_status discounted_quantity_from picking_location", extraCustomerKeys + "items/tax_percent"},
+         customerKeys + prepaymentKeys + "approval_status discounted_quantity_from picking_location",
+         extraCustomerKeys + "items/tax_percent"},
         {"POST close_order?api_version=1", R"({"shift":"SHIFT-00101","sales_order":"SO-00001"})",
          awaited([&] { return pos.stopOrder({.shift = shift, .id = sandbox::sample::readyOrder}); }), unread},
         {"POST pay_prepayment_request",
@@ -356,12 +371,15 @@ Cases quotations(const POSClient &pos)
              "uom":"Box","is_given_item":false,"discounted_quantity_from":null,"applied_offers":[]}],"csv_file":null})",
          awaited([=, &pos] { return pos.validateQuotation(quotation); }),
          offerKeys + "serial_no batch_no discounted_quantity_from max_discount_percent margin_type"},
-        {"POST submit_quotation", R"({"quotation_id":"QTN-00101"})", awaited([&] { return pos.submitQuotation({"QTN-00101"}); })},
+        {"POST submit_quotation", R"({"quotation_id":"QTN-00101"})",
+         awaited([&] { return pos.submitQuotation({"QTN-00101"}); })},
         {"GET search_quotations?api_version=2&pos_profile=Main+Counter&offset=0&count=20&search=QTN", "",
-         awaited([&] { return pos.searchQuotations(0, counter, "QTN"); }), "customer_name customer_mobile valid_till", "approval_status"},
+         awaited([&] { return pos.searchQuotations(0, counter, "QTN"); }), "customer_name customer_mobile valid_till",
+         "approval_status"},
         {"GET get_quotation_details?quotation_id=QTN-00101&api_version=2", "",
          awaited([&] { return pos.getQuotationDetails("QTN-00101"); }),
-         fullCustomerKeys + "valid_till discounted_quantity_from", "applied_offers_count approval_status outstanding_amount sales_persons picking_location"},
+         fullCustomerKeys + "valid_till discounted_quantity_from",
+         "applied_offers_count approval_status outstanding_amount sales_persons picking_location"},
     };
 }
 
@@ -371,13 +389,16 @@ Cases materialRequests(const MaterialRequestClient &stock)
     const QString request = sandbox::sample::outwardRequest;
     const QString stateKeys = "material_request transfer_status stock_entry_id";
     const QString transferKeys = "transfer_status pdf picking_location schedule_date";
-const QString extraTransferKeys = "item_name description price_list_rate stock_qty source_warehouse target_warehouse";
+    const QString extraTransferKeys =
+        "item_name description price_list_rate stock_qty source_warehouse target_warehouse";
     return {
-        {"GET get_material_requests?api_version=2&pos_profile_id=Main+Counter&start=0&limit=20&transfer_type=inward", "",
-         awaited([&] { return stock.getMaterialRequest(counter, 0, Inward, {}); })},
+        {"GET get_material_requests?api_version=2&pos_profile_id=Main+Counter&start=0&limit=20&transfer_type=inward",
+         "", awaited([&] { return stock.getMaterialRequest(counter, 0, Inward, {}); })},
         {"GET get_material_requests?api_version=2&pos_profile_id=Main+Counter&start=20&limit=20&transfer_type=outward"
          "&warehouse=Malaz+Branch&schedule_date=2025-03-06&search=MAT",
-         "", awaited([&] { return stock.getMaterialRequest(counter, 20, Outward, {"Malaz Branch", "2025-03-06", "MAT"}); })},
+         "", awaited([&] {
+             return stock.getMaterialRequest(counter, 20, Outward, {"Malaz Branch", "2025-03-06", "MAT"});
+         })},
         {"GET get_material_request_details?id=MAT-00001&transfer_type=Outward&api_version=2", "",
          awaited([=, &stock] { return stock.getMaterialRequestDetails(request, Outward); }),
          "stock_entry_id uom source_warehouse target_warehouse image items/schedule_date picking_location"},
@@ -385,17 +406,22 @@ const QString extraTransferKeys = "item_name description price_list_rate stock_q
         {"POST create_material_request",
          R"({"pos_profile_id":"Main Counter","default_source_warehouse":"Malaz Branch",
              "items":[{"item_code":"MED-006","qty":3}],"schedule_date":"2099-03-06"})",
-         awaited([&] { return stock.createMaterialRequest({counter, "Malaz Branch", {{"MED-006", 3}}, "2099-03-06"}); }),
+         awaited(
+             [&] { return stock.createMaterialRequest({counter, "Malaz Branch", {{"MED-006", 3}}, "2099-03-06"}); }),
          stateKeys},
-        {"POST stop_material_request?id=MAT-00101", "", awaited([&] { return stock.stopMaterialRequest("MAT-00101"); }), stateKeys},
+        {"POST stop_material_request?id=MAT-00101", "", awaited([&] { return stock.stopMaterialRequest("MAT-00101"); }),
+         stateKeys},
         {"POST validate_material_transfer?api_version=1",
          R"({"material_request":"MAT-00001","pos_profile":"Main Counter","stock_entry":null,"transfer_type":"Outward",
              "items":[{"item_code":"MED-001","qty":3.0,"picking_location":null}]})",
-         awaited([=, &stock] { return stock.validateMaterialTransfer({request, counter, std::nullopt, Outward, {{"MED-001", 3}}}); }),
+         awaited([=, &stock] {
+             return stock.validateMaterialTransfer({request, counter, std::nullopt, Outward, {{"MED-001", 3}}});
+         }),
          transferKeys, extraTransferKeys},
         {"POST submit_material_transfer?api_version=2",
          R"({"material_request":"MAT-00001","pos_profile":"Main Counter","stock_entry":"STE-00101"})",
-         awaited([=, &stock] { return stock.submitMaterialTransfer({request, counter, "STE-00101"}); }), transferKeys, extraTransferKeys},
+         awaited([=, &stock] { return stock.submitMaterialTransfer({request, counter, "STE-00101"}); }), transferKeys,
+         extraTransferKeys},
     };
 }
 
@@ -413,7 +439,8 @@ std::vector<OperationCase> everyOperation(const POSClient &pos, const MaterialRe
         shop.series[series] = 100;
     shop.sale("SO-00003").id = "SO #1&a=b";
 
-    return mapManyL(std::vector{masterData(pos), shiftOpening(pos), invoices(pos), items(pos), customers(pos), orders(pos),
-                                paymentEntries(pos), quotations(pos), materialRequests(stock), shiftClosing(pos)},
+    return mapManyL(std::vector{masterData(pos), shiftOpening(pos), invoices(pos), items(pos), customers(pos),
+                                orders(pos), paymentEntries(pos), quotations(pos), materialRequests(stock),
+                                shiftClosing(pos)},
                     std::identity());
 }

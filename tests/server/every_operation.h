@@ -33,4 +33,5 @@ struct OperationCase
 };
 
 // They succeed in this order on the shop, which is the sample pharmacy and is made ready for them.
-std::vector<OperationCase> everyOperation(const POSClient &pos, const MaterialRequestClient &stock, sandbox::Shop &shop);
+std::vector<OperationCase> everyOperation(const POSClient &pos, const MaterialRequestClient &stock,
+                                          sandbox::Shop &shop);

@@ -113,7 +113,8 @@ TEST_F(ServerFiles, TheTokenGoesOnlyToTheSite)
 
 TEST_F(ServerFiles, APdfRequestIsMadeOnceAndEndsWhenItStalls)
 {
-    server.answer("/report", {.status = 503, .body = R"({"message": "Busy", "error_code": "E1", "developer_message": ""})"});
+    server.answer("/report",
+                  {.status = 503, .body = R"({"message": "Busy", "error_code": "E1", "developer_message": ""})"});
     EXPECT_EQ(resultOf(pdfs.getBinaryFile(QUrl("/report"))).error(), (ApiFailure{"E1", "Busy"}));
 
     server.hold("/report");

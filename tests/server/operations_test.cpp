@@ -25,7 +25,10 @@ struct Key
     QString name;
 
     QString leaf() const { return name.section('/', -1); }
-    bool isAmong(const QString &names) const { return names.split(' ').contains(name) || names.split(' ').contains(leaf()); }
+    bool isAmong(const QString &names) const
+    {
+        return names.split(' ').contains(name) || names.split(' ').contains(leaf());
+    }
 };
 
 // One place for each chain of keys: the first that holds a value, if any does.
@@ -102,7 +105,7 @@ TEST_F(Operations, AMissingOrMistypedKeyIsNamedAndOnlyAnOptionalOneIsForgiven)
         collectKeys(good, Json::json_pointer(), {}, keys);
         for (const auto &[chain, key] : keys) {
             if (key.isAmong(each.extraKeys))
- continue;
+                continue;
             Json mistyped = good;
             mistyped[key.place] = good[key.place].is_number() ? Json("1") : Json::array({Json::array()});
             EXPECT_THAT(complaintAbout(each, mistyped), ContainsText(key.leaf())) << "mistyped " << key.place;
@@ -119,7 +122,8 @@ TEST_F(Operations, AMissingOrMistypedKeyIsNamedAndOnlyAnOptionalOneIsForgiven)
 
 TEST_F(Operations, EveryReaderSurvivesSeededDamage)
 {
-    const Json strays = Json::parse(R"([null, true, -1, 1e308, 18446744073709551615, "", "http://[", "9999-99-99", [], [null], {}])");
+    const Json strays =
+        Json::parse(R"([null, true, -1, 1e308, 18446744073709551615, "", "http://[", "9999-99-99", [], [null], {}])");
     std::mt19937 dice(20250305);
     for (const OperationCase &each : cases()) {
         SCOPED_TRACE(each.request.toStdString());
@@ -129,7 +133,8 @@ TEST_F(Operations, EveryReaderSurvivesSeededDamage)
 
         for (int round = 0; round < 8; ++round) {
             Json damaged = good;
-            damaged[Json::json_pointer(std::next(leaves.begin(), dice() % leaves.size()).key())] = strays[dice() % strays.size()];
+            damaged[Json::json_pointer(std::next(leaves.begin(), dice() % leaves.size()).key())] =
+                strays[dice() % strays.size()];
             complaintAbout(each, damaged);
 
             server.answer(each.operation(), {.body = text.left(dice() % text.size())});
@@ -141,20 +146,22 @@ TEST_F(Operations, EveryReaderSurvivesSeededDamage)
 TEST_F(Operations, ADraftInvoiceComesBackPricedAndWaitsAsLongAsItsCallerSays)
 {
     const auto line = discounted(sampleLine(sandbox::sample::paracetamol, 11.5, 4), 1.15);
-    const ValidateTransactionIn cart{.openShift = QString::fromStdString(server.shop().openShift(sandbox::sample::mainCounter).id),
-                                     .timestamp = clock.now(),
-                                     .currency = "SAR",
-                                     .customer = sandbox::sample::walkIn,
-                                     .grandTotalDiscountPercentage = 10,
-                                     .grandTotalDiscountValue = 4.14,
-                                     .items = {ValidateTransactionItemIn::fromCartLine(line)}};
+    const ValidateTransactionIn cart{
+        .openShift = QString::fromStdString(server.shop().openShift(sandbox::sample::mainCounter).id),
+        .timestamp = clock.now(),
+        .currency = "SAR",
+        .customer = sandbox::sample::walkIn,
+        .grandTotalDiscountPercentage = 10,
+        .grandTotalDiscountValue = 4.14,
+        .items = {ValidateTransactionItemIn::fromCartLine(line)}};
 
     auto call = pos.createDraftInvoice(cart, 30s);
     EXPECT_EQ(clock.nextAlarm(), 30s);
     const DraftInvoiceOut draft = resultOf(std::move(call)).value().data;
 
     const DraftInvoiceItemOut &priced = draft.items.at(0);
-    EXPECT_EQ(std::tie(priced.quantity, priced.priceListRate, priced.discountAmount, priced.rate), std::tuple(4.0, 11.5, 1.15, 10.35));
+    EXPECT_EQ(std::tie(priced.quantity, priced.priceListRate, priced.discountAmount, priced.rate),
+              std::tuple(4.0, 11.5, 1.15, 10.35));
     EXPECT_EQ(std::tie(draft.itemsTotal, draft.discountAmount, draft.grandTotal), std::tuple(41.4, 4.14, 37.26));
     EXPECT_EQ(std::tie(draft.netTotal, draft.taxes.at(0).amount), std::tuple(36.0, 5.4));
 }
@@ -176,12 +183,14 @@ TEST_F(Operations, TheQuotationTemplateAloneIsFetchedUnderTheSitesPath)
     const QTemporaryDir directory;
     const QByteArray address = "api/method/kivo_pos.api.download_quotation_items_template?api_version=1";
 
-    const auto saved = resultOf(POSClient(calls, {server.site(), server.token()}).downloadQuotationItemsTemplate(directory.path()));
+    const auto saved =
+        resultOf(POSClient(calls, {server.site(), server.token()}).downloadQuotationItemsTemplate(directory.path()));
     EXPECT_GT(QFile(saved.value().data).size(), 0);
     EXPECT_EQ(server.requests().back().address, '/' + address);
 
     server.answer(sandbox::anyOperation, {.body = "item_code"});
-    EXPECT_EQ(resultOf(pos.downloadQuotationItemsTemplate(directory.path())).value().data, directory.filePath("quotation_template.csv"));
+    EXPECT_EQ(resultOf(pos.downloadQuotationItemsTemplate(directory.path())).value().data,
+              directory.filePath("quotation_template.csv"));
     EXPECT_EQ(server.requests().back().address, "/shop/" + address);
 }
 

@@ -16,11 +16,13 @@ struct UserSessionTest : testing::Test
     Preferences preferences{machine.directories.applicationSupport};
     AppStorage storage{preferences, machine.secrets};
     Application application{storage};
-    const std::vector<FeatureOut> features{{"DodoRAV_Sales", "Sales"}, {"Reprint", "Reprint", TotpOut{"k3y", 30, true}}};
+    const std::vector<FeatureOut> features{{"DodoRAV_Sales", "Sales"},
+                                           {"Reprint", "Reprint", TotpOut{"k3y", 30, true}}};
 
     std::shared_ptr<UserSessionData> logIn(const QString &userId = "sara")
     {
-        resultOf(application.logIn(QUrl("https://shop.example:8443"), {"token " + userId, userId, "", "s@example.com"}));
+        resultOf(
+            application.logIn(QUrl("https://shop.example:8443"), {"token " + userId, userId, "", "s@example.com"}));
         return application.session();
     }
 

@@ -7,12 +7,11 @@ void addMaterialRequestRoutes(RouteTable &routes, Composition &app)
 {
     using Session = std::shared_ptr<POSSession>;
     const auto contextOf = [&app](const Session &session) {
-        return MaterialRequestContext{
-            .session = session,
-            .rights = app.rights,
-            .devices = {app.platform.scanner, app.platform.vibration, app.platform.clipboard},
-            .printer = app.printer,
-            .temporaryDirectory = app.platform.directories.temporary};
+        return MaterialRequestContext{.session = session,
+                                      .rights = app.rights,
+                                      .devices = {app.platform.scanner, app.platform.vibration, app.platform.clipboard},
+                                      .printer = app.printer,
+                                      .temporaryDirectory = app.platform.directories.temporary};
     };
     const auto addList = [&](const QString &route, MaterialRequestType type) {
         routes.add<Session>(route, [contextOf, type](const Session &session) {

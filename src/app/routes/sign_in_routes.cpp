@@ -13,7 +13,7 @@ void addSignInRoutes(RouteTable &routes, Composition &app)
                                        .api = app.api,
                                        .navigator = app.navigator,
                                        .prompts = app.prompts,
-.urlLauncher = app.platform.urlLauncher,
+                                       .urlLauncher = app.platform.urlLauncher,
                                        .device = app.platform.device,
                                        .clock = app.platform.clock,
                                        .policySite = app.platform.settings.policySite,

@@ -27,6 +27,6 @@ private:
     void open(const QString &path);
 
     UrlLauncher &m_launcher;
-Prompts &m_prompts;
+    Prompts &m_prompts;
     std::function<QString()> m_site;
 };

@@ -18,7 +18,7 @@ Result<QByteArray> contentOfDataUri(const QUrl &address)
     const qsizetype comma = uri.indexOf(',');
     if (comma < 0)
         return std::unexpected(valueOf("quotation_file_unreadable"));
-    const QByteArray content = QByteArray::fromPercentEncoding(uri.mid(comma + 1));
+    QByteArray content = QByteArray::fromPercentEncoding(uri.mid(comma + 1));
     if (!uri.first(comma).endsWith(";base64"))
         return content;
     const auto decoded = QByteArray::fromBase64Encoding(content, QByteArray::AbortOnBase64DecodingErrors);

@@ -16,7 +16,8 @@ Task<> PastDateField::pick()
 {
     const QDateTime now = m_clock.now().toLocalTime();
     const QDateTime earliest = QDate(now.date().year() - 1, 1, 1).startOfDay();
-    const auto picked = co_await showDateTimePicker(m_navigator, {.initial = value(), .minimum = earliest, .maximum = now});
+    const auto picked =
+        co_await showDateTimePicker(m_navigator, {.initial = value(), .minimum = earliest, .maximum = now});
     if (!picked || picked->date() == value().date())
         co_return;
     setValue(DateTimeHelper::dateTimeToDateOnly(*picked));

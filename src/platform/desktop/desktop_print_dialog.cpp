@@ -52,8 +52,8 @@ void paintPage(QPainter &painter, const QPrinter &printer, QPdfDocument &pdf, in
 {
     const QSizeF inches = pdf.pagePointSize(page) / pointsPerInch;
     const QSizeF natural = inches * printer.resolution();
-    const QSizeF size = natural.scaled(natural.boundedTo(printer.paperRect(QPrinter::DevicePixel).size()),
-                                       Qt::KeepAspectRatio);
+    const QSizeF size =
+        natural.scaled(natural.boundedTo(printer.paperRect(QPrinter::DevicePixel).size()), Qt::KeepAspectRatio);
     const double coarsening = std::max(1.0, static_cast<double>(printer.resolution()) / finestDotsPerInch);
 
     // Printers are bad at transparency.

@@ -22,7 +22,8 @@ void verify(const QString &path, const QByteArray &sha256)
 } // namespace
 
 BrowserInstaller::BrowserInstaller(ApiCalls &calls, const DeploymentSettings &settings)
-    : m_calls(calls), m_url(settings.browserDownloadUrl),
+    : m_calls(calls),
+      m_url(settings.browserDownloadUrl),
       m_sha256(QByteArray::fromHex(settings.browserDownloadSha256.toLatin1()))
 {}
 

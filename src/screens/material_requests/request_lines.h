@@ -21,7 +21,8 @@ class RequestLines : public Controller
 
 public:
     // `searchedAs` decides whether the list may hide what is out of stock.
-    RequestLines(Controller *parent, const MaterialRequestContext &context, TransactionType searchedAs, AddItem addItem);
+    RequestLines(Controller *parent, const MaterialRequestContext &context, TransactionType searchedAs,
+                 AddItem addItem);
 
     ItemListController *itemList() { return &m_itemList; }
     CartController *table() { return &m_table; }

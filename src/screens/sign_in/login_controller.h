@@ -63,7 +63,7 @@ public:
         ApiWrapper &api;
         Navigator &navigator;
         Prompts &prompts;
-UrlLauncher &urlLauncher;
+        UrlLauncher &urlLauncher;
         DeviceInfo &device;
         Clock &clock;
         // Empty for the typed site.

@@ -52,7 +52,8 @@ Task<ApiResult<QString>> StreamFileClient::streamFile(QUrl url, QString director
             co_return std::unexpected(failureOf(response));
 
         partial.close();
-        const QFile file(QDir(directory).filePath(safeFileName(tryGetFileName(url, response).value_or(defaultFileName))));
+        const QFile file(
+            QDir(directory).filePath(safeFileName(tryGetFileName(url, response).value_or(defaultFileName))));
         std::filesystem::rename(partial.filesystemFileName(), file.filesystemFileName());
         co_return ok(file.fileName());
     } catch (const std::exception &exception) {

@@ -60,18 +60,18 @@ void wireFields(Wire &wire, DocumentLineOut &line)
 void documentCustomerField(Wire &wire, POSCustomer &customer)
 {
     wire.object("customer", [&customer](Wire &fields) {
-    fields.field("id", customer.id);
-    fields.field("title", customer.title);
-    fields.field("email", customer.email);
-    fields.field("national_id", customer.nationalId);
-    fields.field("phone", customer.phone);
-    fields.field("territory", customer.territory);
-    fields.field("customer_group", customer.customerGroup);
-    fields.field("customer_type", customer.customerType);
-    fields.field("profile_picture_url", customer.profilePicturePath);
-    fields.field("total_unpaid", customer.totalUnpaidAmountOffline);
-    fields.field("notes", customer.notes);
-    fields.field("credit_limit", customer.creditLimit);
+        fields.field("id", customer.id);
+        fields.field("title", customer.title);
+        fields.field("email", customer.email);
+        fields.field("national_id", customer.nationalId);
+        fields.field("phone", customer.phone);
+        fields.field("territory", customer.territory);
+        fields.field("customer_group", customer.customerGroup);
+        fields.field("customer_type", customer.customerType);
+        fields.field("profile_picture_url", customer.profilePicturePath);
+        fields.field("total_unpaid", customer.totalUnpaidAmountOffline);
+        fields.field("notes", customer.notes);
+        fields.field("credit_limit", customer.creditLimit);
     });
 }
 

@@ -18,7 +18,8 @@ public:
     Task<ApiResult<WarehousesResponseOut>> getWarehouses(const QString &posProfileId) const;
     Task<ApiResult<MaterialTransactionOut>> stopMaterialRequest(const QString &id) const;
     Task<ApiResult<MaterialTransactionOut>> createMaterialRequest(const CreateMaterialRequestInputModel &request) const;
-    Task<ApiResult<ValidateMaterialRequestOut>> validateMaterialTransfer(const ValidateMaterialRequestIn &transfer) const;
+    Task<ApiResult<ValidateMaterialRequestOut>>
+    validateMaterialTransfer(const ValidateMaterialRequestIn &transfer) const;
     Task<ApiResult<ValidateMaterialRequestOut>> submitMaterialTransfer(const SubmitMaterialTransferIn &transfer) const;
 
 private:

@@ -134,6 +134,7 @@ Task<> POSSyncTransactionController::upload(std::vector<POSTransaction> batch)
 {
     logger.info(QString("Syncing a batch of %1 unsynced transactions").arg(batch.size()));
     std::vector<SyncTransactionsIn> uploads;
+    uploads.reserve(batch.size());
     for (const POSTransaction &transaction : batch)
         uploads.push_back(co_await toUpload(m_session->dbController().getPOSItemRepository(), transaction));
 

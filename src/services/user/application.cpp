@@ -6,12 +6,14 @@
 
 QString AppLaunchInfo::toString() const
 {
-    return QString("{launchUri = null, isLoggedIn = %1, lastOAuthProvider = null}").arg(isLoggedIn() ? "true" : "false");
+    return QString("{launchUri = null, isLoggedIn = %1, lastOAuthProvider = null}")
+        .arg(isLoggedIn() ? "true" : "false");
 }
 
 void Application::setLaunchInfo(AppLaunchInfo launchInfo)
 {
-    makeLogger("Application").info("Updating launch info from " + m_launchInfo.toString() + " to " + launchInfo.toString());
+    makeLogger("Application")
+        .info("Updating launch info from " + m_launchInfo.toString() + " to " + launchInfo.toString());
     m_launchInfo = std::move(launchInfo);
 }
 

@@ -126,7 +126,10 @@ TEST_F(Validation, AFailureLeavesTheCartAsItWas)
     add(ibuprofen);
     const auto lines = sale().cart.lines();
     server.refuse(draftInvoiceOperation, "ValidationError", "Not today");
-    server.editData(draftInvoiceOperation, [](auto &data) { data["items"].erase(1); data["items"][0]["id"] = "NEW-1"; });
+    server.editData(draftInvoiceOperation, [](auto &data) {
+        data["items"].erase(1);
+        data["items"][0]["id"] = "NEW-1";
+    });
     validate();
     validate();
     editProfile([](POSProfileData &profile) { profile.requireSalesPersonOnTransaction = true; });
@@ -189,7 +192,8 @@ TEST_F(Validation, ACouponIsPricedInAndComesOffWithAChange)
 TEST_F(Validation, TheDiscountLimitIsTheLowerOneThatIsSetAndLoweringItEndsAnApproval)
 {
     addLine(metformin, 25);
-    for (const auto &[percentage, amount, limit, staysApproved] : std::initializer_list<std::tuple<double, double, double, bool>>{
+    for (const auto &[percentage, amount, limit, staysApproved] :
+         std::initializer_list<std::tuple<double, double, double, bool>>{
              {10, 40, 40, false}, {10, 0, 50, true}, {0, 60, 60, true}, {0, 0, 0, false}}) {
         sale().discountApproved = true;
         sale().updateDiscountLimits(percentage, amount);

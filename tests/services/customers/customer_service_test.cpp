@@ -15,7 +15,11 @@ struct SaleCustomers : SessionTest
 {
     POSCustomer newCustomer(const QString &phone = "+966555000111") const
     {
-        return {.title = "Noura", .phone = phone, .customerGroup = TitledItem{"Retail", "Retail"}, .customerType = {"Individual", "Individual"}, .territory = TitledItem{"Riyadh", "Riyadh"}};
+        return {.title = "Noura",
+                .phone = phone,
+                .customerGroup = TitledItem{"Retail", "Retail"},
+                .customerType = {"Individual", "Individual"},
+                .territory = TitledItem{"Riyadh", "Riyadh"}};
     }
 
     // An offline transaction of 23.00 that has just been submitted.
@@ -41,7 +45,9 @@ TEST_F(SaleCustomers, OffersTheStoredLookupsAndCustomersAndKeepsAChosenCustomer)
 {
     resultOf(service.reload());
     const auto &lookups = service.lookups();
-    EXPECT_THAT((std::array{lookups.territories.size(), lookups.customerTypes.size(), lookups.customerGroups.size(), lookups.countries.size()}), Each(Gt(0u)));
+    EXPECT_THAT((std::array{lookups.territories.size(), lookups.customerTypes.size(), lookups.customerGroups.size(),
+                            lookups.countries.size()}),
+                Each(Gt(0u)));
 
     editProfile([](POSProfileData &profile) { profile.customerGroups = {{"Corporate", "Corporate"}}; });
     EXPECT_THAT(resultOf(service.loadCustomerPage(0, "")), ElementsAre(Field(&POSCustomer::id, companyCustomer)));
@@ -114,7 +120,8 @@ TEST_F(SaleCustomers, OfflineDebtAddsUpWhicheverCopyOfTheCustomerIsSelected)
 
 TEST_F(SaleCustomers, ANewCustomerIsStoredAndSelectedUnlessItsPhoneIsTaken)
 {
-    EXPECT_EQ(resultOf(service.createCustomer(newCustomer(), {{{.typeCode = "CRN", .value = "1010000001"}}})), std::nullopt);
+    EXPECT_EQ(resultOf(service.createCustomer(newCustomer(), {{{.typeCode = "CRN", .value = "1010000001"}}})),
+              std::nullopt);
     const auto stored = customer(sale().selectedCustomerId());
     EXPECT_EQ(stored.title, "Noura");
     EXPECT_EQ(stored.zatcaConfig.value().buyerIds.at(0).value, "1010000001");
@@ -156,8 +163,10 @@ TEST_F(SaleCustomers, EveryAcceptedEditReachesTheStoreAndTheOpenSale)
 
     const auto stored = customer(edited.id);
     EXPECT_THAT(*stored.addresses, ElementsAre(address));
-    EXPECT_THAT(*stored.mobileNumbers, AllOf(Contains(POSCustomerPhone{"+966555000222"}), Not(Contains(POSCustomerPhone{"+966551234567"}))));
-    EXPECT_THAT(*stored.emails, AllOf(Contains(POSCustomerEmail{edited.id, "new@mail.example"}), Not(Contains(POSCustomerEmail{edited.id, "f.zahrani@work.example"}))));
+    EXPECT_THAT(*stored.mobileNumbers,
+                AllOf(Contains(POSCustomerPhone{"+966555000222"}), Not(Contains(POSCustomerPhone{"+966551234567"}))));
+    EXPECT_THAT(*stored.emails, AllOf(Contains(POSCustomerEmail{edited.id, "new@mail.example"}),
+                                      Not(Contains(POSCustomerEmail{edited.id, "f.zahrani@work.example"}))));
     EXPECT_EQ(stored.zatcaConfig.value().vatNumber, "300111222300003");
     EXPECT_EQ(*sale().customer, stored);
     EXPECT_THAT(prompts.toasts, IsEmpty());

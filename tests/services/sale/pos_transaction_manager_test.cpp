@@ -51,11 +51,12 @@ TEST_F(TransactionManager, ValidationSendsTheCartAsItWasAndStoresNothing)
     addLine(ibuprofen);
     addLine(paracetamol, 3);
     sale().cart.setDiscountPercent(3.3);
-    auto validation = transactions.validateTransaction(sale().cart, {.customerId = creditCustomer,
-                                                                     .returnedInvoiceId = paidInvoice,
-                                                                     .payments = {{"Cash", 60}, {"Card", 40}},
-                                                                     .salesPersonId = resultOf(transactions.getSalesPersons()).at(0).id,
-                                                                     .dueDate = QDate(2031, 4, 5)});
+    auto validation = transactions.validateTransaction(
+        sale().cart, {.customerId = creditCustomer,
+                      .returnedInvoiceId = paidInvoice,
+                      .payments = {{"Cash", 60}, {"Card", 40}},
+                      .salesPersonId = resultOf(transactions.getSalesPersons()).at(0).id,
+                      .dueDate = QDate(2031, 4, 5)});
     session->resetCurrentTransaction(true);
 
     EXPECT_EQ(resultOf(std::move(validation)).value().data.grandTotal, 55.6);

@@ -34,7 +34,10 @@ struct Gate : Test, TestTill
         co_return true;
     }
 
-    Task<> storeShift() { return manager()->dbController().getPOSShiftRepository().createShift(manager()->userId(), shift); }
+    Task<> storeShift()
+    {
+        return manager()->dbController().getPOSShiftRepository().createShift(manager()->userId(), shift);
+    }
 
     Task<> storeSettings()
     {

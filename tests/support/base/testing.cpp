@@ -9,7 +9,9 @@ using namespace std::chrono_literals;
 namespace {
 
 // Only a failing test waits this long, so it can be generous to a loaded machine.
-const std::chrono::seconds patience(qEnvironmentVariableIsSet("DODORAV_TEST_PATIENCE") ? qEnvironmentVariableIntValue("DODORAV_TEST_PATIENCE") : 60);
+const std::chrono::seconds patience(qEnvironmentVariableIsSet("DODORAV_TEST_PATIENCE")
+                                        ? qEnvironmentVariableIntValue("DODORAV_TEST_PATIENCE")
+                                        : 60);
 
 } // namespace
 

@@ -34,7 +34,8 @@ PlannedStep DayPlan::next()
                                  .isConnected = m_isConnected,
                                  .sellsOnline = chance(m_isConnected ? 75 : 5),
                                  .splitsPayment = chance(30),
-                                 .retries = chance(80), .reloadsAll = chance(50)}};
+                                 .retries = chance(80),
+                                 .reloadsAll = chance(50)}};
     for (int pieces = between(1, 4); pieces > 0; --pieces)
         planned.step.basket.push_back(plannedItems.at(between(0, int(plannedItems.size()) - 1)));
     if (m_isConnected && chance(35))

@@ -31,7 +31,8 @@ struct Step
     enum class Action { Sell, Hold, Resume, Return, TakeDeposit, Reload, Wait };
 
     Action action = Action::Wait;
-    // Names the customer's visit, whatever ids the till gives it: it is the notes of a sale and the amount of a deposit.
+    // Names the customer's visit, whatever ids the till gives it: it is the notes of a sale and the amount of a
+    // deposit.
     int ticket = 0;
     bool isConnected = true;
     bool sellsOnline = true;

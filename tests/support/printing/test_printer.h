@@ -11,8 +11,11 @@
 struct TestPrinter : PrintingUser
 {
     explicit TestPrinter(FakePlatform &platform)
-        : calls(platform.clock), installer(calls, platform.settings), browser(platform.clock),
-          service({*this, platform.printing, installer, browser, platform.printing, platform.clock, platform.directories})
+        : calls(platform.clock),
+          installer(calls, platform.settings),
+          browser(platform.clock),
+          service(
+              {*this, platform.printing, installer, browser, platform.printing, platform.clock, platform.directories})
     {}
 
     QString fullName() const override { return "Layla Hassan"; }

@@ -57,7 +57,7 @@ Task<ApiResult<SubmitOrderOut>> CreditFacilityOrder::send(QString orderId, bool 
 Task<> CreditFacilityOrder::complete(POSTransaction record, SubmitOrderOut order) const
 {
     if (const auto error = co_await store(std::move(record)))
-        co_await m_context.prompts().showErrorDialog(valueOf("sale_booked_but_not_recorded"), {.details = *error});
+        co_await m_context.prompts().showErrorDialog(valueOf("sale_booked_but_not_recorded"), {.details = error});
     emit m_context.stockChanged();
     co_await m_printing.offerSubmittedOrder(std::move(order));
 }

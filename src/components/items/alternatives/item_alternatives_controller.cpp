@@ -8,7 +8,9 @@
 
 ItemAlternativesController::ItemAlternativesController(std::shared_ptr<ItemService> items, POSItem item,
                                                        bool canReplace)
-    : m_items(std::move(items)), m_item(std::move(item)), m_canReplace(canReplace),
+    : m_items(std::move(items)),
+      m_item(std::move(item)),
+      m_canReplace(canReplace),
       m_related(this, roles(), [this](PageRequest) { return fetchRelated(); }, {.isSinglePage = true})
 {}
 

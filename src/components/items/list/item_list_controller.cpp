@@ -20,7 +20,9 @@ PagingOptions pagingOf(ItemListMode mode)
 
 ItemListController::ItemListController(Controller *parent, std::shared_ptr<ItemService> items, ItemListDevices devices,
                                        AddItem addItem)
-    : Controller(parent), m_devices(devices), m_actions(this, items, devices.clipboard, std::move(addItem)),
+    : Controller(parent),
+      m_devices(devices),
+      m_actions(this, items, devices.clipboard, std::move(addItem)),
       m_search(this, items->session()->clock(), [this] { filterItems(m_search.query()); }),
       m_scanner(devices.scanner, this)
 {

@@ -39,9 +39,9 @@ QVariantList offerFields(const Offer &offer, double unitPrice)
 
 std::vector<Role<Offer>> offerRoles(double unitPrice)
 {
-    return {{"name", &Offer::name},
-            {"isSelected", &Offer::selected},
-            {"fields", [unitPrice](const Offer &offer) { return offerFields(offer, unitPrice); }}};
+    return {{"name", &Offer::name}, {"isSelected", &Offer::selected}, {"fields", [unitPrice](const Offer &offer) {
+                                                                           return offerFields(offer, unitPrice);
+                                                                       }}};
 }
 
 Task<bool> showOffersPerLine(Navigator &navigator, std::vector<Offer> offers)

@@ -74,7 +74,8 @@ std::vector<Filter> AdvancedSearchController::filters() const
 Task<> AdvancedSearchController::loadChoices()
 {
     m_groups = co_await m_items->getItemGroups();
-    const auto *applied = firstWhere(m_groups, [this](const TitledItem &group) { return m_texts[groupField] == group.id; });
+    const auto *applied =
+        firstWhere(m_groups, [this](const TitledItem &group) { return m_texts[groupField] == group.id; });
     if (applied)
         setText(groupField, applied->title);
     m_brands = co_await m_items->getItemBrands();

@@ -8,7 +8,9 @@
 
 ItemVariantsCubit::ItemVariantsCubit(std::shared_ptr<POSSession> session)
     : m_session(std::move(session)),
-      m_attributes(this, {{"name", &AttributeField::name}, {"values", &AttributeField::values}, {"value", &AttributeField::text}}),
+      m_attributes(
+          this,
+          {{"name", &AttributeField::name}, {"values", &AttributeField::values}, {"value", &AttributeField::text}}),
       m_pause(this, m_session->clock()),
       m_variants(this, variantRoles(), [this](PageRequest page) { return fetchVariants(page); },
                  {.pageSize = POSItemRepository::variantPageSize})

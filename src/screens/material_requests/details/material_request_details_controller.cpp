@@ -57,7 +57,8 @@ RequestProgress MaterialRequestDetailsController::progress() const
 
 void MaterialRequestDetailsController::configureTable()
 {
-    CartOptions options = isLoaded() && !progress().isLocked() ? m_lines.editingOptions() : CartOptions{.showPrices = false};
+    CartOptions options =
+        isLoaded() && !progress().isLocked() ? m_lines.editingOptions() : CartOptions{.showPrices = false};
     options.readOnly = isConcluding();
     options.showPickingLocation = true;
     options.onTapPickingLocation = [this](CartLinePtr line) { choosePickingLocation(line); };
