@@ -1,6 +1,7 @@
 #include "services/session/pos_session_manager.h"
 
 #include "core/localizations.h"
+#include "core/logging.h"
 #include "core/routes.h"
 #include "services/session/pos_session.h"
 
@@ -60,7 +61,13 @@ Task<Result<std::shared_ptr<POSSession>>> POSSessionManager::ensureSessionOpened
 
 std::shared_ptr<POSSessionManager> POSSessionRegistry::manager()
 {
-    if (!m_manager || !m_manager->isSignedIn())
-        m_manager = std::make_shared<POSSessionManager>(m_dependencies);
+    if (m_manager && m_manager->isSignedIn()) {
+        const auto user = m_manager->user();
+        makeLogger("AppState")
+            .info("POS Session Manager already initialized with no change: " + user->site().toString() + " "
+                  + user->userId());
+        return m_manager;
+    }
+    m_manager = std::make_shared<POSSessionManager>(m_dependencies);
     return m_manager;
 }

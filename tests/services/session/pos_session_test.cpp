@@ -1,6 +1,7 @@
 #include "core/localizations.h"
 #include "core/routes.h"
 #include "sandbox/sample/pharmacy.h"
+#include "support/base/captured_log.h"
 #include "support/domain/samples.h"
 #include "support/session/test_session.h"
 
@@ -127,7 +128,12 @@ TEST_F(Session, OutlivesASignOutAndNeverUsesAnotherUsersToken)
     resultOf(application.logOut());
     server.revokeToken();
     signIn();
+    const CapturedLog log;
     EXPECT_EQ(resultOf(manager()->ensureSessionOpened(false)), session);
+    EXPECT_THAT(log.text().toStdString(),
+                HasSubstr(("INFO AppState POS Session Manager already initialized with no change: "
+                           + server.site().toString() + " " + session->userId())
+                              .toStdString()));
     EXPECT_EQ(tokenInUse(), server.token("cashier"));
     EXPECT_TRUE(session->isSameUser(session->userId().toUpper()));
 
