@@ -16,7 +16,8 @@ AppDirectionalScaffold {
 
     ScrollColumn {
         anchors.fill: parent
-        horizontalPadding: 30
+        // A wide window keeps the rows and the button as wide as a phone's, in the middle.
+        horizontalPadding: Math.max(30, (width - 600) / 2)
         verticalPadding: 20
 
         Repeater {

@@ -8,6 +8,8 @@ AppDirectionalScaffold {
     id: root
 
     required property ListingActionForm controller
+    // A wide window keeps the notes and the button as wide as a phone's, in the middle.
+    readonly property real sideMargin: Math.max(0, (width - 720) / 2)
 
     backgroundColor: Theme.pageGrey
 
@@ -19,8 +21,8 @@ AppDirectionalScaffold {
     bottomBar: AppRoundedLoadingButton {
         objectName: "submit"
         Layout.margins: 20
-        Layout.leftMargin: 32
-        Layout.rightMargin: 32
+        Layout.leftMargin: 32 + root.sideMargin
+        Layout.rightMargin: 32 + root.sideMargin
         controller: root.controller.submit
         text: root.controller.title
         upperCase: true
@@ -30,6 +32,7 @@ AppDirectionalScaffold {
     ScrollColumn {
         anchors.fill: parent
         padding: 26
+        horizontalPadding: 26 + root.sideMargin
 
         MultiLineTextField {
             objectName: "notes"
