@@ -65,9 +65,11 @@ Item {
         ScrollColumn {
             id: scroller
 
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: buttonRow.top
+            anchors.bottomMargin: buttonRow.height > 0 ? 8 : 0
+            width: parent.width
             focus: true
-            stretches: true
             verticalPadding: 8
             horizontalPadding: root.isLandscape ? 4 : 0
             spacing: 8
@@ -97,21 +99,20 @@ Item {
                 Layout.leftMargin: 8
                 Layout.rightMargin: 8
                 controller: root.lines.table
-                maximumListHeight: Math.max(160, scroller.height - factColumn.height - buttonRow.height - 100)
+                maximumListHeight: Math.max(160, scroller.height - factColumn.height - 100)
             }
+        }
 
-            Item {
-                Layout.fillHeight: true
-            }
+        // Out of the scrolling column, so that the request can be sent or stopped without looking for its buttons
+        // under a long list of items.
+        RowLayout {
+            id: buttonRow
 
-            RowLayout {
-                id: buttonRow
-
-                Layout.alignment: Qt.AlignHCenter
-                Layout.margins: 8
-                Layout.maximumWidth: root.isLandscape ? implicitWidth : root.width
-                spacing: 8
-            }
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.margins: 8
+            width: root.isLandscape ? implicitWidth : parent.width - 16
+            spacing: 8
         }
     }
 }
