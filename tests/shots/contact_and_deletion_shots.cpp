@@ -7,6 +7,15 @@ TEST_P(ContactAndDeletionShots, Screens)
 {
     launchSignedIn();
     open(Routes::contactUs);
+    ui().click("messageType");
+    ui().waitForView("ItemSelectorWidget");
+    ui().shoot("contact-types");
+    ui().click("selectorRow[0]");
+    // What a user in that language would write.
+    const bool inArabic = GetParam().languageCode == std::string_view("ar");
+    ui().fill("title", inArabic ? "طابعة الإيصالات" : "Receipt printer");
+    ui().fill("details", inArabic ? "تخرج إيصالات الكاونتر الرئيسي فارغة منذ صباح اليوم."
+                                  : "The receipts of the main counter come out blank since this morning.");
     ui().shoot("contact");
     ui().click("back");
 

@@ -11,6 +11,10 @@ TEST_P(MaterialRequestShots, Screens)
     enter(Routes::inwardMaterialRequests);
     ui().waitForText(inwardRequest);
     ui().shoot("material-list");
+    ui().click("scheduleDate");
+    ui().waitForView("DateTimePickerDialog");
+    ui().shoot("material-date-picker");
+    ui().click("cancel");
     ui().clickText(inwardRequest);
     ui().item("cartLine");
     ui().item("itemCard");
@@ -40,6 +44,7 @@ TEST_P(MaterialRequestShots, Screens)
     enter(Routes::newMaterialRequest);
     ui().click("itemCard[0]");
     ui().fill("warehouse", "Central");
+    ui().shoot("material-warehouses");
     ui().press(Qt::Key_Return);
     ui().shoot("material-new");
     ui().click(isLandscape() ? "cartLine/itemCode" : "cartLine");

@@ -20,6 +20,7 @@ TEST_P(OrderShots, InvoiceSearchAndDialogs)
     ui().click("filter");
     ui().fill("invoice_number", "SINV");
     ui().fill("customer_mobile", "5");
+    ui().shoot("invoice-search-filter");
     ui().click("done");
     showListed("invoiceCard", "invoice-search-filtered");
 
