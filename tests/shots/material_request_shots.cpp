@@ -50,4 +50,12 @@ TEST_P(MaterialRequestShots, Screens)
     ui().click(isLandscape() ? "cartLine/itemCode" : "cartLine");
     ui().item("lineQuantity");
     ui().shoot("material-editor");
+    ui().fill("lineQuantity", "40");
+    ui().click("saveLine");
+
+    ui().click("scheduleDate");
+    ui().click("done");
+    ui().click("create");
+    ui().waitForView("MaterialRequestInfoWidget");
+    ui().shoot("material-created");
 }
