@@ -7,13 +7,16 @@ import DodoRAV.Components.Scanner
 import DodoRAV.Screens.MaterialRequests
 
 // The body of a request's screen. In landscape the item list, or the line editor, stands beside the request; in
-// portrait it scrolls with it.
+// portrait it scrolls with it, and the buttons stay under both.
 Item {
     id: root
 
     required property RequestLines lines
     property bool takesItems: true
     property bool showAutoAddToCart: true
+    // In portrait, the lines above the item list rather than under it: a request that exists is looked at more than
+    // it is added to, and the list of items fills most of a phone's screen.
+    property bool linesFirst: false
     // Above the lines, and under them.
     property alias facts: factColumn.data
     property alias buttons: buttonRow.data
@@ -82,6 +85,15 @@ Item {
                 spacing: 8
             }
 
+            Loader {
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                visible: !root.lines.table.isEmpty
+                active: root.linesFirst
+                sourceComponent: lineTable
+            }
+
             WidgetDisabler {
                 Layout.fillWidth: true
                 visible: !root.isLandscape
@@ -95,11 +107,25 @@ Item {
                 }
             }
 
-            CartWidget {
+            Loader {
+                Layout.fillWidth: true
                 Layout.leftMargin: 8
                 Layout.rightMargin: 8
+                visible: !root.lines.table.isEmpty
+                active: !root.linesFirst
+                sourceComponent: lineTable
+            }
+        }
+
+        // One table, in whichever place the layout wants it.
+        Component {
+            id: lineTable
+
+            CartWidget {
+                // qmllint disable unqualified
                 controller: root.lines.table
                 maximumListHeight: Math.max(160, scroller.height - factColumn.height - 100)
+                // qmllint enable unqualified
             }
         }
 

@@ -29,6 +29,7 @@ AppDirectionalScaffold {
         visible: root.controller.isLoaded
         lines: root.controller.lines
         takesItems: root.controller.canEditLines && !isLandscape
+        linesFirst: true
         showAutoAddToCart: false
 
         facts: [
