@@ -17,6 +17,9 @@ AppBottomSheet {
         id: list
 
         Layout.fillWidth: true
+        // As wide as the other sheets' content on a wide window, under the title.
+        Layout.maximumWidth: 600
+        Layout.alignment: Qt.AlignHCenter
         Layout.preferredHeight: Math.min(48 * root.controller.itemCount, 0.6 * root.height)
         model: root.controller.rows
 
