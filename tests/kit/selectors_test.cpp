@@ -140,15 +140,26 @@ TEST_F(SelectorsTest, ThePagedAndTheSimpleSelectorNeedNoPointer)
     EXPECT_EQ(resultOf(std::move(position)), 1);
 }
 
-TEST_F(SelectorsTest, ADoubleClickOnARowDoesNotPressWhatLiesBeneath)
+TEST_F(SelectorsTest, ADoubleClickOrTapOnARowDoesNotPressWhatLiesBeneath)
 {
-    auto beneath = AppItemSelector::show(views, {"a", "b"});
-    auto above = AppItemSelector::show(views, {"c", "d"});
-    const QPoint row = ui.item("selectorRow[1]")->mapToScene({40, 20}).toPoint();
-    QTest::mouseDClick(&window.window(), Qt::LeftButton, {}, row);
-    EXPECT_EQ(resultOf(std::move(above)), 1);
-    ui.click("selectorRow[0]");
-    EXPECT_EQ(resultOf(std::move(beneath)), 0);
+    QPointingDevice *touchScreen = QTest::createTouchDevice();
+    const std::vector<std::pair<const char *, std::function<void(QPoint)>>> doublePresses{
+        {"click", [this](QPoint at) { QTest::mouseDClick(&window.window(), Qt::LeftButton, {}, at); }},
+        {"tap", [this, touchScreen](QPoint at) {
+             for (int tap = 0; tap < 2; ++tap) {
+                 QTest::touchEvent(&window.window(), touchScreen).press(0, at);
+                 QTest::touchEvent(&window.window(), touchScreen).release(0, at);
+             }
+         }}};
+    for (const auto &[name, doublePress] : doublePresses) {
+        SCOPED_TRACE(name);
+        auto beneath = AppItemSelector::show(views, {"a", "b"});
+        auto above = AppItemSelector::show(views, {"c", "d"});
+        doublePress(ui.item("selectorRow[1]")->mapToScene({40, 20}).toPoint());
+        EXPECT_EQ(resultOf(std::move(above)), 1);
+        ui.click("selectorRow[0]");
+        EXPECT_EQ(resultOf(std::move(beneath)), 0);
+    }
 }
 
 TEST_F(SelectorsTest, TheDatePickerTurnsByKeyTapAndDrag)

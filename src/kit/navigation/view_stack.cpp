@@ -215,6 +215,9 @@ bool ViewStack::eventFilter(QObject *, QEvent *event)
         return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         return isMeantForEarlierView(*static_cast<QMouseEvent *>(event));
+    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate || event->type() == QEvent::TouchEnd
+        || event->type() == QEvent::TouchCancel)
+        return isMeantForEarlierView(*static_cast<QTouchEvent *>(event));
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
 
@@ -259,15 +262,35 @@ bool ViewStack::keepTabInsideTop(bool forward)
     return true;
 }
 
-// When the first half of a double click opens or closes a view, the second would press whatever lies there now.
-bool ViewStack::isMeantForEarlierView(const QMouseEvent &press)
+bool ViewStack::isMeantForEarlierView(const QSinglePointEvent &press)
 {
-    const QStyleHints *hints = QGuiApplication::styleHints();
+    return isSecondHalfForEarlierView(press.timestamp(), press.globalPosition(),
+                                      QGuiApplication::styleHints()->mouseDoubleClickDistance());
+}
+
+// The moves and the lift of a touch go where its first point went, so a dropped tap is dropped whole. Accepted, it is
+// not turned into a click either.
+bool ViewStack::isMeantForEarlierView(QTouchEvent &touch)
+{
+    if (touch.type() == QEvent::TouchBegin && !touch.points().isEmpty())
+        m_isDroppingTouch = isSecondHalfForEarlierView(touch.timestamp(), touch.points().front().globalPosition(),
+                                                       QGuiApplication::styleHints()->touchDoubleTapDistance());
+    const bool isDropped = m_isDroppingTouch;
+    if (touch.type() == QEvent::TouchEnd || touch.type() == QEvent::TouchCancel)
+        m_isDroppingTouch = false;
+    if (isDropped)
+        touch.accept();
+    return isDropped;
+}
+
+// When the first half of a double click or tap opens or closes a view, the second would press whatever lies there now.
+bool ViewStack::isSecondHalfForEarlierView(quint64 time, QPointF position, int distance)
+{
     const bool isSecondHalf =
-        press.timestamp() - m_lastClick.time < static_cast<quint64>(hints->mouseDoubleClickInterval())
-        && (press.globalPosition() - m_lastClick.position).manhattanLength() <= hints->mouseDoubleClickDistance();
+        time - m_lastClick.time < static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        && (position - m_lastClick.position).manhattanLength() <= distance;
     if (isSecondHalf && m_lastClick.scope != m_layers.back().scope)
         return true;
-    m_lastClick = {press.timestamp(), press.globalPosition(), m_layers.back().scope};
+    m_lastClick = {time, position, m_layers.back().scope};
     return false;
 }

@@ -13,7 +13,7 @@ class QQmlComponent;
 
 // Every view fills the window; a dialog draws its own barrier. Only the top view has the keyboard: Tab stays inside it,
 // and the Back key, on a dialog also Escape, goes to its controller's goBack(). Back on the only page ends the program.
-// A double click acts on one view only.
+// A double click or a double tap acts on one view only.
 class ViewStack : public QQuickItem, public Navigator
 {
     Q_OBJECT
@@ -71,11 +71,15 @@ private:
     void remove(const Controller *controller, bool accepted);
     void arrange();
     bool keepTabInsideTop(bool forward);
-    bool isMeantForEarlierView(const QMouseEvent &press);
+    bool isMeantForEarlierView(const QSinglePointEvent &press);
+    bool isMeantForEarlierView(QTouchEvent &touch);
+    bool isSecondHalfForEarlierView(quint64 time, QPointF position, int distance);
 
     RouteTable m_routes;
     QHash<QString, QQmlComponent *> m_components;
     std::vector<Layer> m_layers;
     QHash<int, QPointer<QQuickItem>> m_pressedOn;
     Click m_lastClick;
+    // The touch that began as the second half of a double tap, until its last finger is lifted.
+    bool m_isDroppingTouch = false;
 };
