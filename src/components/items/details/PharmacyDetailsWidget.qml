@@ -5,11 +5,13 @@ import QtQuick.Layouts
 import DodoRAV.Kit
 import DodoRAV.Components.Items
 
+// The drug information of an item, opened from the landscape details panel.
 LandscapePopup {
     id: root
 
     required property PharmacyDetails controller
 
+    title: Strings.valueOf("item_description")
     dialogHeight: naturalHeight
     padding: 20
     spacing: 12
