@@ -8,8 +8,19 @@ struct ReturnShots : InVariants<PosJourney>
     void openTheReturn()
     {
         enter(Routes::invoiceSearch);
+        filterToThePaidInvoice();
+        returnTheOnlyInvoice();
+    }
+
+    // From the list of invoices, to its filters filled in.
+    void filterToThePaidInvoice()
+    {
         ui().click("filter");
         ui().fill("invoice_number", sandbox::sample::paidInvoice);
+    }
+
+    void returnTheOnlyInvoice()
+    {
         ui().click("done");
         ui().waitFor([this] { return ui().count("invoiceCard") == 1; }, "the one invoice");
         ui().click("invoiceCard/return");
@@ -24,7 +35,12 @@ IN_EVERY_VARIANT(ReturnShots);
 TEST_P(ReturnShots, Refund)
 {
     server.shop().set("require_return_reason", true);
-    openTheReturn();
+    enter(Routes::invoiceSearch);
+    ui().item("invoiceCard");
+    ui().shoot("return-search");
+    filterToThePaidInvoice();
+    ui().shoot("return-filters");
+    returnTheOnlyInvoice();
     ui().shoot("return");
 
     ui().click("cartLine");

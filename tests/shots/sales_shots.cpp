@@ -30,6 +30,13 @@ TEST_P(SalesShots, FromScanToReceipt)
     clickAction("showOffers");
     ui().shoot("sales-offers");
     isLandscape() ? ui().click("closeOffers") : ui().press(Qt::Key_Escape);
+    // Only the landscape table has a column for the offers of each line.
+    if (isLandscape()) {
+        ui().click("cartLine[2]/lineOffers");
+        ui().item("offer");
+        ui().shoot("sales-line-offers");
+        ui().press(Qt::Key_Escape);
+    }
 
     startPayment();
     pay(1, "100");
