@@ -18,7 +18,10 @@ T.Popup {
 
     signal picked(int index)
 
-    y: field.height - field.footHeight + 2
+    // Where the window ends too soon below the field, the list goes over it instead of being pushed onto the field.
+    readonly property bool opensAbove: visible
+                                       && field.mapToItem(null, 0, field.height).y + height + margins > field.Window.height
+    y: opensAbove ? -height - 2 : field.height - field.footHeight + 2
     width: field.width
     height: Math.min(200, 49 * suggestions.length)
     margins: 4
