@@ -41,4 +41,7 @@ TEST_P(CartShots, FromTheEditorToTheTotals)
     ui().click("saveDiscount");
     ui().click("grandTotal");
     ui().shoot("cart");
+    ui().click("salesPerson");
+    ui().waitForText("Huda Mansour");
+    ui().shoot("cart-sales-person");
 }

@@ -1,5 +1,4 @@
-#include "sandbox/sample/pharmacy.h"
-#include "support/app/pos_journey.h"
+#include "support/app/sales_journey.h"
 
 namespace {
 
@@ -64,4 +63,18 @@ TEST_P(ReturnShots, SalesDesk)
     till = {.user = "sales", .profile = sandbox::sample::salesDesk};
     openTheReturn();
     ui().shoot("return-sales-desk");
+}
+
+using ItemReturnShots = InVariants<SalesJourney>;
+IN_EVERY_VARIANT(ItemReturnShots);
+
+TEST_P(ItemReturnShots, WithoutAnInvoice)
+{
+    enterSales(Routes::returns);
+    scan(sandbox::sample::paracetamol);
+    scan(sandbox::sample::ibuprofen);
+    validate();
+    startPayment();
+    pay();
+    ui().shoot("return-items");
 }
