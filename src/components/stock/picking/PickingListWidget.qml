@@ -14,6 +14,7 @@ AdaptiveDialog {
     padding: 12
     spacing: 12
     sheetHeight: height / 2
+    title: isSheet ? "" : Strings.valueOf("picking_location")
     Accessible.name: Strings.valueOf("picking_location")
 
     DebouncedSearchField {

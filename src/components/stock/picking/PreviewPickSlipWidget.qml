@@ -15,6 +15,7 @@ AdaptiveDialog {
     padding: 8
     spacing: 8
     sheetHeight: height / 2
+    title: isSheet ? "" : Strings.valueOf("preview_pick_slip")
     Accessible.name: Strings.valueOf("preview_pick_slip")
 
     PickSlipRow {
