@@ -68,25 +68,6 @@ TEST_F(ItemViews, TheKeyboardGoesFromTheSearchToTheCart)
     ui.item("itemRow[5]");
 }
 
-TEST_F(ItemViews, TabReachesACardsStockAndOffersAndTheirKeysOpenThem)
-{
-    open();
-    searchFor(toothpaste);
-    ui.press(Qt::Key_Down);
-    const auto opensWithKey = [this](const char *button, Qt::Key key, const char *view) {
-        ui.press(Qt::Key_Tab);
-        ASSERT_EQ(ui.focusedName(), QString(button));
-        ui.press(key);
-        ui.waitForView(view);
-        ui.press(Qt::Key_Escape);
-        ui.waitFor([&] { return ui.focusedName() == button; }, QString("the focus back on ") + button);
-    };
-    opensWithKey("stock", Qt::Key_Return, "ItemStockWidget");
-    opensWithKey("offers", Qt::Key_Space, "ItemOffersWidget");
-    // The keys were the icons', not the card's.
-    EXPECT_TRUE(counter->lines().isEmpty());
-}
-
 TEST_F(ItemViews, ASoldOutCardIgnoresAPressButLeadsToItsAlternatives)
 {
     editProfile([](POSProfileData &profile) { profile.hideUnavailableItems = true; });

@@ -26,12 +26,10 @@ FocusScope {
     readonly property color stockColor: isInStock ? Theme.green : Theme.red
 
     component CardAction: IconButton {
-        property bool takesFocus: false
-
         size: 22
         padding: 6
         color: Theme.amber
-        focusPolicy: takesFocus && interactive ? Qt.TabFocus : Qt.NoFocus
+        focusPolicy: Qt.NoFocus
     }
 
     objectName: "itemCard"
@@ -188,7 +186,6 @@ FocusScope {
             CardAction {
                 objectName: "stock"
                 visible: root.controller.isOnline
-                takesFocus: true
                 text: Strings.valueOf("show_item_stock")
                 iconName: "warehouse"
                 onClicked: root.controller.showStock(root.index)
@@ -204,7 +201,6 @@ FocusScope {
             CardAction {
                 objectName: "offers"
                 visible: root.controller.showsOffers
-                takesFocus: true
                 text: Strings.valueOf("offer_per_item")
                 picture: "offers_icon"
                 color: root.hasOffer ? Theme.green : Theme.amber
