@@ -58,6 +58,13 @@ QString asFixed(double value, int decimals)
     return QString::fromLatin1(digits.data(), end - digits.data());
 }
 
+QString asAmount(double value, const QString &currencyTitle)
+{
+    // Beside an Arabic title the sign would move to the other end of the digits.
+    const bool needsMark = value < 0 && currencyTitle.isRightToLeft();
+    return ((needsMark ? "\u200F\u200E" : "") + asFixed(value) + ' ' + currencyTitle).trimmed();
+}
+
 QString asShortest(double value)
 {
     if (const auto text = nonFiniteText(value))

@@ -33,5 +33,9 @@ double toPrecision(double value, int decimals = 2);
 // Fixed-point text, rounded as Money is. A small negative number gives "-0.00".
 QString asFixed(double value, int decimals = 2);
 
+// An amount as a text shows it: asFixed(), a blank and the currency's title, such as "12.50 SAR". Without a title, the
+// number alone. A screen that can draw the currency's symbol puts the symbol in place of the title.
+QString asAmount(double value, const QString &currencyTitle);
+
 // The shortest text that reads back as the same number, with ".0" after a whole one.
 QString asShortest(double value);

@@ -32,6 +32,30 @@ TEST(Money, RoundsAfterEveryStep)
     EXPECT_NE(Money(NAN), Money(NAN));
 }
 
+TEST(Money, TextsWriteTwoDecimalsAndTheCurrencyInEitherLanguage)
+{
+    const struct
+    {
+        double amount;
+        QString currency;
+        QString text;
+    } cases[] = {
+        {0, "SAR", "0.00 SAR"},
+        {12.5, "SAR", "12.50 SAR"},
+        {69.69999999999999, "SAR", "69.70 SAR"},
+        {-3, "SAR", "-3.00 SAR"},
+        {1.005, "", "1.00"},
+        {2.675, "EGP", "2.67 EGP"},
+        {-3, "ر.س", "\u200F\u200E-3.00 ر.س"},
+        {3, "ر.س", "3.00 ر.س"},
+    };
+    for (const char *language : {"en", "ar"}) {
+        AppLocalizations::instance().setLanguage(language);
+        for (const auto &each : cases)
+            EXPECT_EQ(asAmount(each.amount, each.currency), each.text) << language << ' ' << each.amount;
+    }
+}
+
 TEST(Dates, OnlyLocalisedFormsFollowTheLanguage)
 {
     const QDateTime date(QDate(2024, 3, 5), QTime(15, 7));

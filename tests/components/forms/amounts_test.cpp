@@ -89,7 +89,7 @@ TEST_F(Amounts, ASplitPaymentSurvivesTurningAndClosingTheView)
     processEvents();
     ui.type("3x0");
     ui.click("paymentMethod[1]");
-    ui.waitForText("30.0 SAR");
+    ui.waitForText("30.00 SAR");
     EXPECT_EQ(ui.text("amountPaid"), "0.00");
     EXPECT_EQ(errorOf("amountPaid"), "");
 

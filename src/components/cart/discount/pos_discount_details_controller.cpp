@@ -47,7 +47,7 @@ Task<> POSDiscountDetailsController::onSave(double amount, double percent)
     const LoaderScope saving(m_isSaving);
     const bool needsApproval = m_maxDiscount > 0 && amount > m_maxDiscount;
     if (needsApproval && !m_session->profileData().allowSupervisorToBypassInvoiceGrandTotalDiscount)
-        co_return refuse(asFixed(m_maxDiscount) + ' ' + currencyTitle());
+        co_return refuse(asAmount(m_maxDiscount, currencyTitle()));
 
     const double total = m_entry.base();
     if (amount > toPrecision(total) || percent > 100)

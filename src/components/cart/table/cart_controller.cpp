@@ -24,7 +24,7 @@ std::vector<Role<CartLinePtr>> lineRoles()
          }},
         {"unitPrice", &CartLine::rate},
         {"priceAfterDiscount", &CartLine::unitNet},
-        {"netRate", [](Line line) { return QString(asFixed(line->enteredRate) + ' ' + line->currency.title); }},
+        {"netRate", [](Line line) { return asAmount(line->enteredRate, line->currency.title); }},
         {"total", [](Line line) { return line->enteredRate * std::abs(line->enteredQuantity); }},
         {"isDiscounted", [](Line line) { return line->enteredDiscountValue > 0; }},
         {"isRepriced", [](Line line) { return line->enteredDiscountValue != 0; }},

@@ -38,6 +38,5 @@ void PaymentMethodSelector::select(int row)
 
 QString PaymentMethodSelector::amountTextOf(const POSPaymentMethod &method) const
 {
-    // A computed amount would otherwise show its binary dust, as in 69.69999999999999.
-    return method.id == m_selectedId ? QString() : (Money(method.amount).toString() + ' ' + m_currencyTitle).trimmed();
+    return method.id == m_selectedId ? QString() : asAmount(method.amount, m_currencyTitle);
 }

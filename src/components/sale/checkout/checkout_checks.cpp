@@ -17,7 +17,7 @@ Task<ValidationError> checkDiscount(SalePtr sale, RightsChecker *rights)
 
     if (!co_await rights->checkTOTPFeature(AppFeatures::exceedLimits)) {
         const QString currency = sale->profileData().currency.title.toHtmlEscaped();
-        co_return valueOfFormat("exceeded_max_discount", {asFixed(approved != 0 ? approved : limit) + " " + currency});
+        co_return valueOfFormat("exceeded_max_discount", {asAmount(approved != 0 ? approved : limit, currency)});
     }
     sale->discountApproved = true;
     sale->approvedDiscountValue = discount;

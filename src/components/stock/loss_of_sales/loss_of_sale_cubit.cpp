@@ -169,5 +169,5 @@ std::vector<Role<LossOfSaleLine>> LossOfSaleCubit::lineRoles() const
 
 QString LossOfSaleCubit::withCurrency(double amount) const
 {
-    return asFixed(amount) + " " + m_session->profileData().currency.id;
+    return asAmount(amount, m_session->profileData().currency.id);
 }
