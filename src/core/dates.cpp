@@ -1,6 +1,7 @@
 #include "core/dates.h"
 
 #include "core/localizations.h"
+#include "core/numbers.h"
 
 namespace DateTimeHelper {
 
@@ -17,7 +18,11 @@ QString toQtPattern(QString pattern)
 QString formatDate(const QDateTime &date, const QString &pattern, bool localize)
 {
     const QLocale locale = localize ? AppLocalizations::instance().locale() : QLocale("en_US");
-    return locale.toString(date, toQtPattern(pattern));
+    QString text = locale.toString(date, toQtPattern(pattern));
+    if (locale.language() != QLocale::Arabic)
+        return text;
+    // Amounts and counts beside the date are written in Latin digits, so the date's digits match them.
+    return withLatinDigits(std::move(text)).replace(',', QChar(0x060C));
 }
 
 QString asDate(const QDateTime &date)

@@ -11,7 +11,8 @@ namespace DateTimeHelper {
 // The date and time at the start of a log line.
 inline const QString logPattern = QStringLiteral("yyyy-MM-dd h:mm a");
 
-// The pattern is a Unicode date pattern. Localised text follows the language of the user interface.
+// The pattern is a Unicode date pattern. Localised text follows the language of the user interface: in Arabic it has
+// the Arabic names and comma, with Latin digits.
 QString formatDate(const QDateTime &date, const QString &pattern, bool localize = true);
 
 // "2024-03-05" in every language.

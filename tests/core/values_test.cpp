@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "core/localizations.h"
 #include "core/money.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "support/base/testing.h"
 
@@ -56,14 +57,36 @@ TEST(Money, TextsWriteTwoDecimalsAndTheCurrencyInEitherLanguage)
     }
 }
 
+TEST(Numbers, TypedNumbersMayHaveDigitsOfEitherScript)
+{
+    const std::pair<QString, std::optional<double>> cases[] = {
+        {" 12.5 ", 12.5},
+        {"١٢٫٥", 12.5},
+        {"٠٫٧٥", 0.75},
+        {"۳۰", 30},
+        {"1٢", 12},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"inf", std::nullopt},
+        {"١٢a", std::nullopt},
+    };
+    for (const auto &[text, number] : cases)
+        EXPECT_EQ(parseNumber(text), number) << text.toStdString();
+    EXPECT_EQ(withLatinDigits("+٩٦٦ ٥٠"), "+966 50");
+}
+
 TEST(Dates, OnlyLocalisedFormsFollowTheLanguage)
 {
     const QDateTime date(QDate(2024, 3, 5), QTime(15, 7));
     EXPECT_EQ(DateTimeHelper::asFullDate(date), "Tue, 5 Mar 2024");
     EXPECT_EQ(DateTimeHelper::formatDate(date, DateTimeHelper::logPattern), "2024-03-05 3:07 PM");
 
+    // Arabic names and comma, and the Latin digits of the amounts beside them.
     AppLocalizations::instance().setLanguage("ar");
-    EXPECT_THAT(DateTimeHelper::asFullDate(date), ContainsText("مارس"));
+    EXPECT_EQ(DateTimeHelper::asFullDate(date), "الثلاثاء، 5 مارس 2024");
+    EXPECT_EQ(DateTimeHelper::formatDate(date, DateTimeHelper::logPattern), "2024-03-05 3:07 م");
+    EXPECT_EQ(DateTimeHelper::formatDate(date, "yyyyMMdd-HHmmss", false), "20240305-150700");
     EXPECT_EQ(DateTimeHelper::asDate(date), "2024-03-05");
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import DodoRAV.Kit
 
 // A field for digits and a point whose owner keeps the `value`. One that the owner rewrites as it is typed is selected.
+// An Arabic keyboard may type Arabic-Indic digits and the Arabic decimal separator, which the owner reads as well.
 PrimaryTextFormField {
     id: root
 
@@ -16,7 +17,7 @@ PrimaryTextFormField {
     inputMethodHints: Qt.ImhFormattedNumbersOnly
     restingColor: enabled ? Theme.lightCoral : Theme.lightGrey
     validator: RegularExpressionValidator {
-        regularExpression: /[0-9.]*/
+        regularExpression: /[0-9٠-٩۰-۹.٫]*/
     }
     onTextEdited: {
         const typed = text;

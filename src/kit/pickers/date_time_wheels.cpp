@@ -19,11 +19,8 @@ QDate dateNear(int year, int month, int day)
 QString labelOf(DateTimeWheels::Wheel wheel, const QDateTime &moment)
 {
     const QLocale locale = AppLocalizations::instance().locale();
-    const auto number = [&](int value, int digits) {
-        QLocale plain = locale;
-        plain.setNumberOptions(QLocale::OmitGroupSeparator);
-        return plain.toString(value).rightJustified(digits, plain.zeroDigit().front());
-    };
+    // Latin digits in both languages, as every other date on the screens has.
+    const auto number = [](int value, int digits) { return QString::number(value).rightJustified(digits, '0'); };
     const int hour = moment.time().hour();
     switch (wheel) {
     case DateTimeWheels::Day:

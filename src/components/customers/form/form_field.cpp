@@ -1,17 +1,6 @@
 #include "components/customers/form/form_field.h"
 
-namespace {
-
-QString withLatinDigits(QString text)
-{
-    for (QChar &character : text) {
-        if (character.isDigit())
-            character = QChar('0' + character.digitValue());
-    }
-    return text;
-}
-
-} // namespace
+#include "core/numbers.h"
 
 FormField::FormField(QObject *parent, const QString &text, FieldRules rules)
     : Controller(parent), m_rules(std::move(rules)), m_initialText(text), m_text(this, text)
