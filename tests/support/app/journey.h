@@ -8,6 +8,7 @@
 #include "support/window/window_driver.h"
 
 #include <any>
+#include <string_view>
 
 class AppLog;
 struct Composition;
@@ -73,6 +74,11 @@ protected:
     }
 
     bool isLandscape() const { return GetParam().layout == Layout::Landscape; }
+    // What a cashier of this variant's language would type.
+    QString typed(const char *english, const char *arabic) const
+    {
+        return QString::fromUtf8(GetParam().languageCode == std::string_view("ar") ? arabic : english);
+    }
 };
 
 std::string nameOfVariant(const testing::TestParamInfo<Variant> &variant);

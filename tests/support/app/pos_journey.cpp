@@ -4,6 +4,8 @@
 
 void PosJourney::launchAtTill()
 {
+    // The till downloads the shop in the language that it is about to show, as when the cashier opens the shift.
+    AppLocalizations::instance().setLanguage(machine.deviceLanguageCode);
     shift = prepareTill(server, machine.directories, till);
     launchSignedIn(till.user);
 }
