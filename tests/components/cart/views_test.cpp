@@ -37,6 +37,15 @@ struct CartViews : CartFixture
             addLine(number % 2 ? ibuprofen : paracetamol);
     }
 
+    // Opens the invoice discount and types its percent.
+    void typeInvoiceDiscount(const QString &percent)
+    {
+        showInvoiceDiscount(session, rights.checker, 0);
+        ui.waitForView("POSDiscountDetailsWidget");
+        ui.press(Qt::CTRL | Qt::Key_S);
+        ui.type(percent);
+    }
+
     KitWindow window;
     WindowDriver ui{window};
 };
@@ -104,6 +113,16 @@ TEST_F(CartViews, ALongCartBuildsOnlyTheRowsInViewAndShowsItsNewestLine)
     EXPECT_EQ(cart().lineCount(), 5);
 }
 
+TEST_F(CartViews, ADiscountTypedInArabicDigitsCountsAsInLatinOnes)
+{
+    show(Layout::Landscape);
+    addLine(metformin, 4);
+    typeInvoiceDiscount("١٢٫٥");
+    EXPECT_EQ(ui.text("discountAmount"), "10.00");
+    ui.press(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(ui.text("invoiceDiscount"), "10.00");
+}
+
 TEST_F(CartViews, TheSummaryShowsADiscountAndAnOutstandingAmountOnlyWhenThereIsOne)
 {
     show(Layout::Landscape);
@@ -111,10 +130,7 @@ TEST_F(CartViews, TheSummaryShowsADiscountAndAnOutstandingAmountOnlyWhenThereIsO
     EXPECT_EQ(ui.text("grandTotal"), "80.00");
     EXPECT_FALSE(ui.has("total") || ui.has("invoiceDiscount") || ui.has("outstanding"));
 
-    showInvoiceDiscount(session, rights.checker, 0);
-    ui.waitForView("POSDiscountDetailsWidget");
-    ui.press(Qt::CTRL | Qt::Key_S);
-    ui.type("1x2.5");
+    typeInvoiceDiscount("1x2.5");
     EXPECT_EQ(ui.text("discountAmount"), "10.00");
     ui.press(Qt::CTRL | Qt::Key_S);
     EXPECT_EQ(ui.text("invoiceDiscount"), "10.00");
