@@ -42,6 +42,6 @@ TEST_P(CartShots, FromTheEditorToTheTotals)
     ui().click("grandTotal");
     ui().shoot("cart");
     ui().click("salesPerson");
-    ui().waitForText("Huda Mansour");
+    ui().waitForText(inLanguage("Huda Mansour", "هدى منصور"));
     ui().shoot("cart-sales-person");
 }

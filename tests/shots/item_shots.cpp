@@ -22,7 +22,7 @@ TEST_P(ItemShots, TheListAndItsDialogs)
     isLandscape() ? ui().click("gridView") : ui().press(Qt::Key_Escape);
 
     ui().click("advancedSearch");
-    ui().fill("title", typed("Paracetamol", "باراسيتامول"));
+    ui().fill("title", inLanguage("Paracetamol", "باراسيتامول"));
     ui().shoot("items-advanced");
     ui().click("applyFilters");
     ui().waitForText(paracetamol);

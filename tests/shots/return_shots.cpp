@@ -48,7 +48,7 @@ TEST_P(ReturnShots, Refund)
     ui().fill("lineQuantity", "2");
     ui().click("saveLine");
 
-    ui().fill("returnReason", typed("Damaged", "العبوة تالفة"));
+    ui().fill("returnReason", inLanguage("Damaged", "العبوة تالفة"));
     ui().click("validate");
     ui().click("paymentMethod[0]");
     ui().shoot("return-refund");

@@ -74,8 +74,8 @@ protected:
     }
 
     bool isLandscape() const { return GetParam().layout == Layout::Landscape; }
-    // What a cashier of this variant's language would type.
-    QString typed(const char *english, const char *arabic) const
+    // A text in this variant's language: what its cashier types, or a name that the sample shop serves in it.
+    QString inLanguage(const char *english, const char *arabic) const
     {
         return QString::fromUtf8(GetParam().languageCode == std::string_view("ar") ? arabic : english);
     }
