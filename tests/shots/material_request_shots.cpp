@@ -40,6 +40,8 @@ TEST_P(MaterialRequestShots, Screens)
     ui().click("no");
     ui().click("back");
     ui().click("back");
+    // Lets the toast of the submitted request go before the new one is pictured.
+    machine.clock.advance(std::chrono::seconds(5));
 
     enter(Routes::newMaterialRequest);
     ui().click("itemCard[0]");
