@@ -32,8 +32,7 @@ public:
     std::optional<QString> salesPersonId() const;
     bool canSelectSalesPerson() const;
     // The user's choice, which changes the transaction. An unknown id selects nobody.
-    Q_INVOKABLE void selectSalesPerson(const QString &id);
-    Q_INVOKABLE void clearSelectedSalesPerson() { selectSalesPerson({}); }
+    void selectSalesPerson(const QString &id);
     // For a document that comes with its sales person.
     void updateSalesPerson(std::optional<TitledItem> person);
     bool requiresSalesPerson() const;

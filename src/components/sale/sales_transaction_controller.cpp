@@ -258,7 +258,7 @@ void SalesTransactionController::connectParts()
     };
     connect(&m_details, &SaleDetails::salesPersonsChanged, this, showSalesPersons);
     connect(&m_salesPerson, &SalesPersonSelector::chosen, &m_details, &SaleDetails::selectSalesPerson);
-    connect(&m_salesPerson, &SalesPersonSelector::cleared, &m_details, &SaleDetails::clearSelectedSalesPerson);
+    connect(&m_salesPerson, &SalesPersonSelector::cleared, &m_details, [this] { m_details.selectSalesPerson({}); });
 }
 
 void SalesTransactionController::followCart()

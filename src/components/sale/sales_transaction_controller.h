@@ -84,7 +84,6 @@ public:
     Q_INVOKABLE void validate();
     // Opens the payment panel, or first sends the sale to the cashier where that is the way.
     Q_INVOKABLE void startCheckout();
-    Q_INVOKABLE void cancelCheckout();
     // Leaves the payment panel, and the details of a line or an item.
     Q_INVOKABLE void cancelCurrentOperation();
     // Stores, submits and prints the sale, or pays the advance that its order waits for.
@@ -92,14 +91,14 @@ public:
     // Sends the stored sale again.
     Q_INVOKABLE void submitTransaction();
     // Whichever of the last two the payment panel offers.
-    Q_INVOKABLE void completeCheckout();
+    void completeCheckout();
     Q_INVOKABLE void printReceipt();
     Q_INVOKABLE void sendToCashier();
     Q_INVOKABLE void submitCreditFacilityOrder();
 
     Q_INVOKABLE void holdCurrentTransaction();
     // A row of `held.heldTransactions`.
-    Q_INVOKABLE void resumeHeldTransaction(int row);
+    void resumeHeldTransaction(int row);
     Q_INVOKABLE void clearCurrentTransactionAndReload();
     Q_INVOKABLE void toggleOnlineMode();
     Q_INVOKABLE void reloadMasterData(bool forceFullReload = false);
@@ -112,6 +111,7 @@ private:
     void connectParts();
     void followCart();
     void onTransactionReplaced();
+    void cancelCheckout();
     Task<> changeCustomer(POSCustomer customer);
     Task<> showDialog(Task<bool> dialog);
     Task<> pay(Task<> payment);

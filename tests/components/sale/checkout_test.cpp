@@ -279,7 +279,7 @@ TEST_F(Checkout, TheProposedAmountFollowsUntilItIsTouchedAndGoesWithThePanel)
                 Contains(AllOf(Field(&POSPaymentMethod::id, "Card"), Field(&POSPaymentMethod::amount, 23))));
     EXPECT_EQ(sale().totalPaidAmount(), 23);
 
-    screen->cancelCheckout();
+    screen->cancelCurrentOperation();
     EXPECT_EQ(sale().totalPaidAmount(), 0);
     checkOut();
     screen->cart()->table()->remove(0);

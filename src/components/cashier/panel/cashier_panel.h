@@ -30,12 +30,13 @@ public:
     Tab shownTab() const { return showsTabs() ? *m_selectedTab : Tab::PosItems; }
 
     Q_INVOKABLE void updateSelectedTab(Tab tab);
-    // For whatever opens in the item panel, which another tab would hide.
-    Q_INVOKABLE void showItems();
     // The list of the selected tab.
     void reloadCashierData();
 
 private:
+    // For whatever opens in the item panel, which another tab would hide.
+    void showItems();
+
     SalesTransactionController &m_sale;
     CashierLists &m_lists;
     Observed<Tab> m_selectedTab{this, Tab::ReadyToPay};

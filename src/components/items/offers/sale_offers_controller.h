@@ -14,7 +14,6 @@ class SaleOffersController : public Controller
     Q_PROPERTY(RecordList *offers READ offers CONSTANT)
     Q_PROPERTY(int availableCount READ availableCount NOTIFY changed)
     Q_PROPERTY(int appliedCount READ appliedCount NOTIFY changed)
-    Q_PROPERTY(bool showOffersInSideBar READ showOffersInSideBar NOTIFY changed)
 
 public:
     SaleOffersController(Controller *parent, std::shared_ptr<OfferService> service, Navigator &navigator);
