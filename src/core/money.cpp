@@ -49,6 +49,11 @@ double toPrecision(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
+double withoutNoise(double value)
+{
+    return toPrecision(value, 9);
+}
+
 QString asFixed(double value, int decimals)
 {
     if (const auto text = nonFiniteText(value))

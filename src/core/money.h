@@ -30,6 +30,10 @@ private:
 // Rounds the value times 100 to a whole number, halves away from zero. Unlike Money, 2.675 becomes 2.68.
 double toPrecision(double value, int decimals = 2);
 
+// Drops what binary arithmetic adds, and nothing that could come to a cent: 11.5 - 9.2 is 2.3, which a limit of 2.3
+// allows, and not a hair more.
+double withoutNoise(double value);
+
 // Fixed-point text, rounded as Money is. A small negative number gives "-0.00".
 QString asFixed(double value, int decimals = 2);
 

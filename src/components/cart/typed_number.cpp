@@ -1,15 +1,9 @@
 #include "components/cart/typed_number.h"
 
-#include "core/money.h"
 #include "core/numbers.h"
 
 std::optional<double> typedNumber(const QString &text)
 {
     const auto number = parseNumber(text);
     return number >= 0 ? number : std::nullopt;
-}
-
-double withoutNoise(double value)
-{
-    return toPrecision(value, 8);
 }

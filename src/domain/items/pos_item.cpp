@@ -33,7 +33,7 @@ bool POSItem::exceedsMaxQuantity(double quantityInSale) const
 {
     const double maximum = maxAllowedQtyPerTransaction.value_or(0);
     // A sum of fractions, such as 0.1 + 0.2, can land a hair above the maximum that it meets.
-    return maximum > 0 && toPrecision(quantityInSale - maximum, 9) > 0;
+    return maximum > 0 && withoutNoise(quantityInSale - maximum) > 0;
 }
 
 std::optional<double> POSItem::conversionFactorOf(const QString &unit) const

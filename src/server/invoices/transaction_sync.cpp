@@ -8,12 +8,6 @@
 
 namespace {
 
-// Takes off what binary arithmetic adds to a converted figure, and nothing that could come to a cent.
-double withoutNoise(double figure)
-{
-    return toPrecision(figure, 9);
-}
-
 double conversionFactorOf(const POSTransactionItem &line, const std::vector<ItemUnitOfMeasurement> &units)
 {
     const auto *unit = firstWhere(units, [&line](const ItemUnitOfMeasurement &each) {

@@ -127,5 +127,5 @@ bool ItemTracking::holdsEnough(const POSBatch &batch, const CartLinePtr &line, c
         const bool sharesBatch = other != line && other->id == edited.id && other->batchCode == batch.batchId;
         return sharesBatch ? other->quantityInDefaultUnit() : 0;
     });
-    return toPrecision(onOtherLines + edited.quantityInDefaultUnit() - batch.quantity, 9) <= 0;
+    return withoutNoise(onOtherLines + edited.quantityInDefaultUnit() - batch.quantity) <= 0;
 }

@@ -2,8 +2,8 @@
 
 #include "components/cart/editor/line_editor_dialogs.h"
 #include "components/cart/editor/line_uoms_controller.h"
-#include "components/cart/typed_number.h"
 #include "core/localizations.h"
+#include "core/money.h"
 #include "kit/prompts/url_helper.h"
 #include "services/cart/cart_service.h"
 #include "services/items/item_pictures.h"

@@ -1,6 +1,6 @@
 #include "screens/returns/invoice/return_cart.h"
 
-#include "components/cart/typed_number.h"
+#include "core/money.h"
 #include "domain/events/bus_events.h"
 #include "screens/returns/invoice/return_context.h"
 #include "services/cart/cart_service.h"
