@@ -26,11 +26,9 @@ void QuotationList::download(int row, DownloadQuotationType::Value type)
 
 Task<Result<std::vector<QuotationOut>>> QuotationList::getQuotations(int offset) const
 {
-    auto reply = co_await session().api().callApi(
-        session().client().searchQuotations(offset, session().sessionProfileId(), query()));
-    if (!reply)
-        co_return Result<std::vector<QuotationOut>>(std::unexpect, reply.error().message);
-    co_return Result<std::vector<QuotationOut>>(std::move(reply->data.quotations));
+    co_return co_await rowsOf(
+        session().api().callApi(session().client().searchQuotations(offset, session().sessionProfileId(), query())),
+        &SearchQuotationsOut::quotations);
 }
 
 AllQuotationsController::AllQuotationsController(QuotationList &list) : m_list(&list)

@@ -5,6 +5,7 @@
 #include "core/enumerations.h"
 #include "kit/fields/debounced_search.h"
 #include "kit/lists/paged_list.h"
+#include "server/api_result.h"
 
 class POSSession;
 
@@ -47,6 +48,16 @@ protected:
     QString query() const { return m_query; }
     OverdueInvoicesStatus approvalStatus() const { return m_approvalStatus; }
     DocumentSummary summaryAt(int row);
+
+    // The rows of a page that the server has found, or why it found none.
+    template <typename Out, typename Row>
+    static Task<Result<std::vector<Row>>> rowsOf(Task<ApiResult<Out>> search, std::vector<Row> Out::*rows)
+    {
+        auto reply = co_await search;
+        if (!reply)
+            co_return Result<std::vector<Row>>(std::unexpect, reply.error().message);
+        co_return Result<std::vector<Row>>(std::move(reply->data.*rows));
+    }
 
 private:
     void applySearch();

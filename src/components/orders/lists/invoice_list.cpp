@@ -40,9 +40,7 @@ Task<Result<std::vector<InvoiceOut>>> InvoiceList::fetch(int offset) const
 {
     InvoiceSearchFilter filter = m_filter;
     filter.approval.status = approvalStatus();
-    auto reply = co_await session().api().callApi(
-        session().client().searchInvoices(offset, session().sessionProfileId(), query(), filter));
-    if (!reply)
-        co_return Result<std::vector<InvoiceOut>>(std::unexpect, reply.error().message);
-    co_return Result<std::vector<InvoiceOut>>(std::move(reply->data.invoices));
+    co_return co_await rowsOf(session().api().callApi(session().client().searchInvoices(
+                                  offset, session().sessionProfileId(), query(), filter)),
+                              &SearchInvoicesOut::invoices);
 }

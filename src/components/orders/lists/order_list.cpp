@@ -20,9 +20,7 @@ Task<Result<std::vector<OrderOut>>> OrderList::fetch(int offset) const
 {
     OrderSearchFilter filter = m_filter;
     filter.approval.status = approvalStatus();
-    auto reply = co_await session().api().callApi(
-        session().client().searchOrders(offset, session().sessionProfileId(), query(), filter));
-    if (!reply)
-        co_return Result<std::vector<OrderOut>>(std::unexpect, reply.error().message);
-    co_return Result<std::vector<OrderOut>>(std::move(reply->data.orders));
+    co_return co_await rowsOf(
+        session().api().callApi(session().client().searchOrders(offset, session().sessionProfileId(), query(), filter)),
+        &SearchOrdersOut::orders);
 }
