@@ -54,14 +54,12 @@ QuotationValidation::QuotationValidation(Controller *parent, SaleContext &contex
 Task<> QuotationValidation::updateOfferStatus()
 {
     const auto sale = m_context.sale();
-    if (!*sale->invoiceId)
-        co_return;
+    bool isSameQuotation = false;
     {
         const LoaderScope busy(sale->isBusy);
-        invalidate();
-        co_await sendOfferChanges(m_context);
+        isSameQuotation = co_await sendOfferChanges(m_context);
     }
-    if (sale == m_context.sale() && m_context.validateCustomer())
+    if (isSameQuotation && m_context.validateCustomer())
         co_await validateQuotation();
 }
 

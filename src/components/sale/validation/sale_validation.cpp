@@ -56,6 +56,7 @@ SaleValidation::SaleValidation(Controller *parent, SaleContext &context, SaleDet
     : Controller(parent), m_context(context), m_details(details)
 {
     followTransaction();
+    connect(&context, &SaleContext::validationVoided, this, &SaleValidation::forget);
     connect(context.session.get(), &POSSession::transactionReplaced, this, &SaleValidation::followTransaction);
     connect(context.session.get(), &POSSession::transactionChanged, this, &SaleValidation::followCustomer);
 
@@ -92,14 +93,10 @@ Task<> SaleValidation::validate()
 
 Task<> SaleValidation::updateOfferStatus()
 {
-    const auto sale = m_context.sale();
-    if (!isWanted() || !*sale->invoiceId || !m_context.offerService->hasOfferChanges())
+    if (!isWanted())
         co_return;
-
     const Pending pending(*this);
-    invalidate();
-    co_await sendOfferChanges(m_context);
-    if (sale == m_context.sale())
+    if (co_await sendOfferChanges(m_context))
         co_await validate();
 }
 
@@ -139,8 +136,12 @@ void SaleValidation::followCustomer()
 
 void SaleValidation::invalidate()
 {
-    m_progress->latest.cancel();
     emit m_context.validationVoided();
+}
+
+void SaleValidation::forget()
+{
+    m_progress->latest.cancel();
     if (std::exchange(m_progress->isValidated, false))
         emit changed();
 }

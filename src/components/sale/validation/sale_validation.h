@@ -35,6 +35,7 @@ private:
     void followTransaction();
     void followCustomer();
     void invalidate();
+    void forget();
     void onTransactionChanged();
     void onCouponCompleted(bool succeeded);
     bool isWanted() const;
