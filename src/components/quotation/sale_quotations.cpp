@@ -4,6 +4,7 @@
 #include "core/lists.h"
 #include "server/quotations/quotation_details.h"
 #include "services/cart/cart_service.h"
+#include "services/items/item_service.h"
 #include "services/session/pos_session.h"
 
 SaleQuotations::SaleQuotations(Controller *parent, SalesTransactionController &sale,
@@ -40,7 +41,7 @@ Task<ValidationError> SaleQuotations::getQuotationDetails(QString quotationId)
         co_await context.session->api().callApi(context.session->client().getQuotationDetails(quotationId));
     if (!reply)
         co_return auto(reply.error().message);
-    const auto items = co_await context.localItems(mapTexts(reply->data.items, &QuotationItemOut::id));
+    const auto items = co_await context.itemService->getItemsById(mapTexts(reply->data.items, &QuotationItemOut::id));
     const auto quotation = reply->data.toReturnInvoice(items, context.profile().taxes);
     if (!quotation)
         co_return quotation.error().toHtmlEscaped();

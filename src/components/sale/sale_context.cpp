@@ -62,16 +62,6 @@ POSTransactionManager SaleContext::transactionManager() const
     return POSTransactionManager(session);
 }
 
-Task<std::vector<POSItem>> SaleContext::localItems(QStringList itemCodes) const
-{
-    std::vector<POSItem> items;
-    for (const QString &code : std::as_const(itemCodes)) {
-        if (auto item = co_await itemService->getItemById(code))
-            items.push_back(std::move(*item));
-    }
-    co_return items;
-}
-
 ValidationError SaleContext::roleError() const
 {
     return m_mode ? ValidationError() : m_mode.error();

@@ -49,8 +49,6 @@ public:
     const POSProfileData &profile() const;
     Prompts &prompts() const;
     POSTransactionManager transactionManager() const;
-    // Those that this device has, in the order of their codes.
-    Task<std::vector<POSItem>> localItems(QStringList itemCodes) const;
 
     bool isSales() const { return transactionType == TransactionType::Sales; }
     bool isReturn() const { return transactionType == TransactionType::Returns; }

@@ -69,3 +69,10 @@ void POSItem::updateItemWarehouseCoding(const QString &grossProfitCode, const QS
     warehousePartsMovementCode = partsMovementCode;
     warehouseCostMarkupPercentage = costMarkup;
 }
+
+std::optional<QString> firstMissingCode(const QStringList &codes, const std::vector<POSItem> &items)
+{
+    const auto missing = std::ranges::find_if(
+        codes, [&](const QString &code) { return std::ranges::find(items, code, &POSItem::id) == items.end(); });
+    return missing == codes.end() ? std::nullopt : std::optional(*missing);
+}

@@ -71,3 +71,6 @@ struct POSItem
 
     bool operator==(const POSItem &) const = default;
 };
+
+// The first of the codes that none of the items has.
+std::optional<QString> firstMissingCode(const QStringList &codes, const std::vector<POSItem> &items);

@@ -6,6 +6,7 @@
 #include "core/lists.h"
 #include "core/localizations.h"
 #include "server/quotations/quotation_transaction.h"
+#include "services/items/item_service.h"
 #include "services/offers/offer_service.h"
 #include "services/session/pos_session.h"
 
@@ -32,15 +33,6 @@ void completeLines(std::vector<CartLine> &lines, const QuotationTransactionOut &
         if (index < sentLines.size() && sentLines[index]->id == item.itemCode)
             takeFromSentLine(line, *sentLines[index], item.rate);
     }
-}
-
-std::optional<QString> missingItemOf(const QStringList &codes, const std::vector<POSItem> &localItems)
-{
-    for (const QString &code : codes) {
-        if (std::ranges::find(localItems, code, &POSItem::id) == localItems.end())
-            return code.toHtmlEscaped();
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -89,12 +81,12 @@ Task<ValidationError> QuotationValidation::request(std::optional<QString> csvFil
     const QuotationTransactionOut &quotation = reply->data;
     sale->invoiceId = quotation.quotationId;
     const QStringList codes = mapTexts(quotation.items, &QuotationTransactionItemOut::itemCode);
-    const auto localItems = co_await m_context.localItems(codes);
+    const auto localItems = co_await m_context.itemService->getItemsById(codes);
     if (ticket.isSuperseded())
         co_return std::nullopt;
-    if (const auto code = missingItemOf(codes, localItems))
-        co_return csvFile ? valueOfFormat("quotation_item_not_found_format", {*code})
-                          : valueOfFormat("item_not_found_format", {*code});
+    if (const auto code = firstMissingCode(codes, localItems))
+        co_return valueOfFormat(csvFile ? "quotation_item_not_found_format" : "item_not_found_format",
+                                {code->toHtmlEscaped()});
 
     auto lines = quotation.toQuotation(localItems, m_context.profile().taxes).value();
     completeLines(lines, quotation, sale->cart.lines());

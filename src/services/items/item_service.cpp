@@ -116,6 +116,12 @@ Task<std::optional<POSItem>> ItemService::getItemById(QString itemCode) const
     return m_session->dbController().getPOSItemRepository().tryGetById(m_session->profileData().priceList, itemCode);
 }
 
+Task<std::vector<POSItem>> ItemService::getItemsById(QStringList itemCodes) const
+{
+    return m_session->dbController().getPOSItemRepository().getByIds(m_session->profileData().priceList,
+                                                                     std::move(itemCodes));
+}
+
 Task<Result<SearchItemResult>> ItemService::findByScannedCode(QString code) const
 {
     const auto session = m_session;

@@ -40,6 +40,8 @@ public:
     Task<std::vector<SearchItemResult>> withCurrentStock(std::vector<SearchItemResult> results);
 
     Task<std::optional<POSItem>> getItemById(QString itemCode) const;
+    // Those of the codes that are stored, in the order of the codes.
+    Task<std::vector<POSItem>> getItemsById(QStringList itemCodes) const;
     // A barcode, or else exactly an item's code, batch or serial. It never waits for the server. The error is
     // "item_not_found", or says that several items carry the barcode.
     Task<Result<SearchItemResult>> findByScannedCode(QString code) const;

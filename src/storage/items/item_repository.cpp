@@ -64,6 +64,19 @@ Task<std::optional<POSItem>> POSItemRepository::tryGetById(QString priceList, QS
     });
 }
 
+Task<std::vector<POSItem>> POSItemRepository::getByIds(QString priceList, QStringList itemCodes) const
+{
+    return m_database.read([=](Connection &db) {
+        std::vector<POSItem> items;
+        for (const QString &code : itemCodes) {
+            // One at a time: a document may list an item twice.
+            if (auto row = POSItemDAO::getById(db, code))
+                items.push_back(assembled(db, priceList, {std::move(*row)}).front());
+        }
+        return items;
+    });
+}
+
 Task<std::optional<POSItem>> POSItemRepository::tryFindByBarcode(QString priceList, QString barcode) const
 {
     return onlyItemWith(barcode, m_database.read([=](Connection &db) {

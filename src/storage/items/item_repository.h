@@ -22,6 +22,8 @@ public:
     Task<std::vector<SearchItemResult>> searchItems(ItemSearch search) const;
 
     Task<std::optional<POSItem>> tryGetById(QString priceList, QString itemCode) const;
+    // Those of the codes that are stored, in the order of the codes.
+    Task<std::vector<POSItem>> getByIds(QString priceList, QStringList itemCodes) const;
 
     // Throws, with a localised text, when several items carry the barcode.
     Task<std::optional<POSItem>> tryFindByBarcode(QString priceList, QString barcode) const;

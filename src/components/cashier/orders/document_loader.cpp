@@ -5,6 +5,7 @@
 #include "core/lists.h"
 #include "server/invoices/invoice_details.h"
 #include "server/orders/order_details.h"
+#include "services/items/item_service.h"
 #include "services/session/pos_session.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ Task<ValidationError> DocumentLoader::fillWithOrder(QString orderId, LoadOrderOp
     const auto reply = co_await context.session->api().callApi(context.session->client().getOrderDetails(orderId));
     if (!reply)
         co_return auto(reply.error().message);
-    const auto items = co_await context.localItems(mapTexts(reply->data.items, &DocumentLineOut::id));
+    const auto items = co_await context.itemService->getItemsById(mapTexts(reply->data.items, &DocumentLineOut::id));
     const auto order = reply->data.toOrder(items, context.profile().taxes);
     if (!order)
         co_return order.error().toHtmlEscaped();
@@ -87,7 +88,7 @@ Task<ValidationError> DocumentLoader::fillWithInvoice(QString invoiceId)
     const auto reply = co_await context.session->api().callApi(context.session->client().getInvoiceDetails(invoiceId));
     if (!reply)
         co_return auto(reply.error().message);
-    const auto items = co_await context.localItems(mapTexts(reply->data.items, &DocumentLineOut::id));
+    const auto items = co_await context.itemService->getItemsById(mapTexts(reply->data.items, &DocumentLineOut::id));
     const auto invoice = reply->data.toReturnInvoice(items, context.profile().taxes);
     if (!invoice)
         co_return invoice.error().toHtmlEscaped();

@@ -41,14 +41,11 @@ void takeFromSentLine(CartLine &line, const CartLine &sent, double serverRate)
 Task<Result<std::vector<POSItem>>> localItemsOf(std::shared_ptr<POSSession> session,
                                                 std::shared_ptr<const DraftInvoiceOut> invoice)
 {
-    std::vector<POSItem> items;
-    for (const DraftInvoiceItemOut &line : invoice->items) {
-        auto item = co_await session->dbController().getPOSItemRepository().tryGetById(session->profileData().priceList,
-                                                                                       line.id);
-        if (!item)
-            co_return std::unexpected(valueOfFormat("item_not_found_format", {line.id.toHtmlEscaped()}));
-        items.push_back(std::move(*item));
-    }
+    const QStringList codes = mapTexts(invoice->items, &DraftInvoiceItemOut::id);
+    auto items =
+        co_await session->dbController().getPOSItemRepository().getByIds(session->profileData().priceList, codes);
+    if (const auto code = firstMissingCode(codes, items))
+        co_return std::unexpected(valueOfFormat("item_not_found_format", {code->toHtmlEscaped()}));
     co_return items;
 }
 

@@ -81,14 +81,14 @@ std::vector<MaterialRequestItemIn> TransferLines::toTransferItems() const
 
 Task<Result<std::vector<CartLine>>> TransferLines::oneUnitOfEach(QStringList itemCodes)
 {
+    const auto items = co_await itemList()->actions().items()->getItemsById(itemCodes);
+    if (const auto code = firstMissingCode(itemCodes, items))
+        co_return std::unexpected(valueOfFormat("item_not_found_format", {code->toHtmlEscaped()}));
     std::vector<CartLine> lines;
-    for (const QString &itemCode : itemCodes) {
-        const auto item = co_await itemList()->actions().items()->getItemById(itemCode);
-        if (!item)
-            co_return std::unexpected(valueOfFormat("item_not_found_format", {itemCode}));
-        const POSProfileData &profile = m_session.profileData();
+    const POSProfileData &profile = m_session.profileData();
+    for (const POSItem &item : items) {
         lines.push_back(
-            CartLine::fromItem(forTransfer(*item), profile.taxes, profile.currency, static_cast<int>(lines.size())));
+            CartLine::fromItem(forTransfer(item), profile.taxes, profile.currency, static_cast<int>(lines.size())));
         lines.back().isNew = false;
     }
     co_return lines;
