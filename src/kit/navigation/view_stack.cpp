@@ -91,11 +91,6 @@ QStringList ViewStack::viewTypes() const
     return types;
 }
 
-QQuickItem *ViewStack::topItem() const
-{
-    return m_layers.empty() ? nullptr : m_layers.back().scope->childItems().front();
-}
-
 Controller *ViewStack::topController() const
 {
     return m_layers.empty() ? nullptr : m_layers.back().view.controller.get();

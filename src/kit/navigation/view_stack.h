@@ -39,7 +39,6 @@ public:
     QStringList viewTypes() const;
 
     // Null when nothing is open.
-    QQuickItem *topItem() const;
     Controller *topController() const;
 
 protected:

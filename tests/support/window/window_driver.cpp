@@ -27,6 +27,17 @@ QList<QQuickItem *> visibleItemsOf(QQuickItem *root)
     return items;
 }
 
+// The stack holds each view in an item of its own, the newest last, and hides those that are covered or closing.
+QQuickItem *topViewOf(const QQuickItem &stack)
+{
+    const auto layers = stack.childItems();
+    for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
+        if ((*layer)->isVisible())
+            return (*layer)->childItems().value(0);
+    }
+    return nullptr;
+}
+
 QString textOf(const QQuickItem *item)
 {
     const bool drawsText =
@@ -108,7 +119,7 @@ void WindowDriver::turn(Layout layout)
 QList<QQuickItem *> WindowDriver::itemsNamed(const QString &path) const
 {
     static const QRegularExpression stepPattern(R"(^(.*?)(?:\[(\d+)\])?$)");
-    QList<QQuickItem *> found{m_window.views().topItem()};
+    QList<QQuickItem *> found{topViewOf(m_window.views())};
     for (const QString &step : path.split('/')) {
         const auto parts = stepPattern.match(step);
         for (QQuickItem *root : std::exchange(found, {}))
@@ -126,7 +137,7 @@ QList<QQuickItem *> WindowDriver::readableItems() const
 {
     auto outside = visibleItemsOf(m_window.window().contentItem());
     outside.removeIf([this](const QQuickItem *item) { return m_window.views().isAncestorOf(item); });
-    return visibleItemsOf(m_window.views().topItem()) + outside;
+    return visibleItemsOf(topViewOf(m_window.views())) + outside;
 }
 
 void WindowDriver::waitFor(const std::function<bool()> &condition, const QString &what)
