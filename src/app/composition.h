@@ -55,7 +55,7 @@ struct Composition
     SupervisorDialogPrompt supervisor{navigator, totp, prompts};
     RightsChecker rights{application, totp, supervisor, prompts};
 
-    SaverHelper saver{platform.fileDialogs, platform.directories.downloads};
+    SaverHelper saver{platform.directories.downloads};
     SessionPrintingUser printingUser{application};
     BrowserInstaller browserInstaller{calls, platform.settings};
     HeadlessBrowser browser{platform.clock};

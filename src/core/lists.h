@@ -33,16 +33,6 @@ QStringList mapTexts(const Range &range, Function function)
     return texts;
 }
 
-// The lists that the function gives for the elements, one after another.
-template <typename Range, typename Function>
-auto mapManyL(const Range &range, Function function)
-{
-    std::vector<std::ranges::range_value_t<MappedType<Range, Function>>> result;
-    for (const auto &element : range)
-        std::ranges::copy(std::invoke(function, element), std::back_inserter(result));
-    return result;
-}
-
 // What the function, or member pointer, gives for the elements, added up in their order.
 template <typename Range, typename Function>
 auto sumOf(const Range &range, Function function)

@@ -78,19 +78,6 @@ TEST_F(Documents, ALoadedDocumentIsPrintedSharedAndSaved)
     EXPECT_EQ(machine.printing.documents.size(), 1);
 }
 
-TEST_F(Documents, TheSaveDialogGetsASafeNameAndItsFileTheBytes)
-{
-    launchSignedIn();
-    const auto saveTo = [this](std::optional<QString> path) {
-        machine.desktop.pickedPath = std::move(path);
-        return resultOf(app().saver.saveFile2("../QTN-1.pdf", "bytes"));
-    };
-    EXPECT_EQ(readFile(saveTo(machine.root.filePath("chosen.pdf")).value()).value(), "bytes");
-    EXPECT_EQ(machine.desktop.suggestedNames, QStringList{"QTN-1.pdf"});
-    EXPECT_EQ(saveTo(std::nullopt), std::nullopt);
-    EXPECT_EQ(saveTo("/dev/null/chosen.pdf"), std::nullopt);
-}
-
 TEST_F(Documents, TheBrowserThatPrintedAReceiptIsRemembered)
 {
     launchSignedIn();

@@ -439,8 +439,10 @@ std::vector<OperationCase> everyOperation(const POSClient &pos, const MaterialRe
         shop.series[series] = 100;
     shop.sale("SO-00003").id = "SO #1&a=b";
 
-    return mapManyL(std::vector{masterData(pos), shiftOpening(pos), invoices(pos), items(pos), customers(pos),
-                                orders(pos), paymentEntries(pos), quotations(pos), materialRequests(stock),
-                                shiftClosing(pos)},
-                    std::identity());
+    std::vector<OperationCase> cases;
+    for (const auto &group :
+         {masterData(pos), shiftOpening(pos), invoices(pos), items(pos), customers(pos), orders(pos),
+          paymentEntries(pos), quotations(pos), materialRequests(stock), shiftClosing(pos)})
+        cases.insert(cases.end(), group.begin(), group.end());
+    return cases;
 }

@@ -1,7 +1,6 @@
 #include "services/documents/saver_helper.h"
 
 #include "core/files.h"
-#include "platform/desktop_services.h"
 #include "server/files/safe_file_name.h"
 
 #include <QDir>
@@ -9,12 +8,6 @@
 std::optional<QString> SaverHelper::saveFile(const QString &path) const
 {
     return save(QDir(m_downloadsDirectory).filePath(safeFileName(path)), readFile(path));
-}
-
-Task<std::optional<QString>> SaverHelper::saveFile2(QString fileName, QByteArray bytes) const
-{
-    const auto path = co_await m_dialogs.pickSavePath(safeFileName(fileName));
-    co_return path ? save(*path, bytes) : std::nullopt;
 }
 
 std::optional<QString> SaverHelper::save(const QString &path, const Result<QByteArray> &bytes) const

@@ -23,11 +23,6 @@ void OfferService::updateAvailableOffers(std::vector<Offer> offers)
     emit changed();
 }
 
-std::vector<Offer> OfferService::getAppliedOffers() const
-{
-    return filtered(m_offers, &Offer::selected);
-}
-
 bool OfferService::toggleOfferByIndex(int index)
 {
     if (index < 0 || index >= std::ssize(m_offers))

@@ -19,8 +19,6 @@ public:
     const std::vector<Offer> &offers() const { return m_offers; }
     void updateAvailableOffers(std::vector<Offer> offers);
 
-    // Those that are ticked, whether or not the server has applied them yet.
-    std::vector<Offer> getAppliedOffers() const;
     // Gives whether the offer is now ticked.
     bool toggleOfferByIndex(int index);
     bool hasOfferChanges() const;

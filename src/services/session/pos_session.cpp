@@ -34,11 +34,6 @@ Task<bool> POSSession::reloadProfileData()
     co_return true;
 }
 
-void POSSession::updateInvoiceId(std::optional<QString> invoiceId)
-{
-    m_currentTransaction->invoiceId = std::move(invoiceId);
-}
-
 void POSSession::resetCurrentTransaction(bool isOnline)
 {
     // Listeners still point into the old cart until they have been told.

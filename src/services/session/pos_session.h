@@ -23,7 +23,6 @@ public:
 
     // Never null. Hold it across a co_await, and compare afterwards to learn whether it is still the current one.
     std::shared_ptr<SalesTransactionViewModel> currentTransaction() const { return m_currentTransaction; }
-    void updateInvoiceId(std::optional<QString> invoiceId);
     void resetCurrentTransaction(bool isOnline);
 
 signals:

@@ -111,7 +111,7 @@ TEST_F(ItemDialogsTest, ATickedOfferIsAppliedByTheServer)
     const auto validate = [this] {
         const auto reply = resultOf(POSTransactionManager(session).validateTransaction(
             sale().cart, {.customerId = sale().selectedCustomerId(), .invoiceId = sale().invoiceId}));
-        session->updateInvoiceId(reply.value().data.invoiceId);
+        sale().invoiceId = reply.value().data.invoiceId;
         counter->offerService->updateAvailableOffers(reply->data.offers);
     };
     SaleOffersController &offers = counter->offers;

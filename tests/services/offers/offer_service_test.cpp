@@ -41,7 +41,7 @@ TEST_F(OfferServiceTest, SendsOnlyChangesRemovalsFirstAndKeepsTheListInOrder)
     EXPECT_THAT(idsOf(server.requests()), ElementsAre("C", "b"));
     EXPECT_THAT(idsOf(server.requests("apply_offer")), ElementsAre("b"));
     EXPECT_THAT(mapTexts(service.offers(), &Offer::name), ElementsAre("A", "b", "C", "d"));
-    EXPECT_THAT(mapTexts(service.getAppliedOffers(), &Offer::name), ElementsAre("A", "b"));
+    EXPECT_THAT(mapTexts(filtered(service.offers(), &Offer::selected), &Offer::name), ElementsAre("A", "b"));
 }
 
 TEST_F(OfferServiceTest, GoesOnAfterARefusal)
