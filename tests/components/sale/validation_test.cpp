@@ -154,6 +154,24 @@ TEST_F(Validation, AChangeTakesAnOfferAndItsDiscountOffBeforeTheNextValidation)
     EXPECT_EQ(screen->offers()->availableCount(), 0);
 }
 
+TEST_F(Validation, ATickOnItsWayToTheServerVoidsTheValidationUntilTheSaleIsPricedAgain)
+{
+    add(vitaminC, 2);
+    validate();
+    ASSERT_TRUE(rules().canCheckout());
+    server.hold("apply_offer");
+    screen->offers()->toggle(0);
+    screen->offers()->apply();
+    waitUntil([&] { return server.heldCount("apply_offer") == 1; });
+    EXPECT_FALSE(status().isValidated());
+    EXPECT_FALSE(rules().canCheckout());
+
+    server.release("apply_offer");
+    settle();
+    EXPECT_TRUE(status().isValidated());
+    EXPECT_EQ(sale().cart.grandTotal(), 92);
+}
+
 TEST_F(Validation, AGiftIsAnOfferLineThatIsNeitherHeldNorLeftToTheNextSale)
 {
     add(sunscreen);
