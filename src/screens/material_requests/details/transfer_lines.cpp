@@ -83,7 +83,7 @@ Task<Result<std::vector<CartLine>>> TransferLines::oneUnitOfEach(QStringList ite
 {
     const auto items = co_await itemList()->actions().items()->getItemsById(itemCodes);
     if (const auto code = firstMissingCode(itemCodes, items))
-        co_return std::unexpected(valueOfFormat("item_not_found_format", {code->toHtmlEscaped()}));
+        co_return std::unexpected(valueOfFormat("item_not_found_format", {*code}));
     std::vector<CartLine> lines;
     const POSProfileData &profile = m_session.profileData();
     for (const POSItem &item : items) {
