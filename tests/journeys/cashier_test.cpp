@@ -40,6 +40,19 @@ TEST_P(CashierMode, AnAdvanceAndTheRestAreEachCountedOnce)
     EXPECT_EQ(resultOf(POSTransactionManager(session()).getCurrentTotalCashAmountInShift()), 534.5);
 }
 
+TEST_P(CashierMode, OnlyTheButtonOfTheOrderBeingSentShowsProgress)
+{
+    enterDesk(salesDesk);
+    prepareOrder(creditCustomer, SalesTransactionType::Prepayment);
+    const SaleStatus &status = *sale().status();
+    ui().click("sendToCashier");
+    ui().waitForView("PrintingOptionsWidget");
+    // The printing question keeps the hand-off open behind the dialog.
+    EXPECT_TRUE(status.isBusy());
+    EXPECT_FALSE(status.isValidating());
+    answerPrinting(false);
+}
+
 TEST_P(CashierMode, ACreditFacilityOrderIsSubmittedOnceAndNeverUploaded)
 {
     enterDesk(salesDesk);

@@ -50,6 +50,11 @@ bool SaleStatus::isBusy() const
     return m_validation.isBusy() || m_context.isHookBusy();
 }
 
+bool SaleStatus::isValidating() const
+{
+    return m_validation.isBusy();
+}
+
 bool SaleStatus::isValidated() const
 {
     return m_validation.isValidated();

@@ -23,6 +23,7 @@ class SaleStatus : public Controller
     Q_PROPERTY(bool isStored READ isStored NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed)
+    Q_PROPERTY(bool isValidating READ isValidating NOTIFY changed)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY changed)
     Q_PROPERTY(int printCount READ printCount NOTIFY changed)
     Q_PROPERTY(QString deviceName READ deviceName NOTIFY changed)
@@ -50,6 +51,8 @@ public:
     bool isLoading() const;
     // Waiting for a validation, a balance, or the work of cashier mode or of a quotation.
     bool isBusy() const;
+    // Waiting for the server to price the sale, a coupon or an offer: the validate button's own progress.
+    bool isValidating() const;
     bool isValidated() const;
     bool isOnline() const;
     bool isPayingAdvance() const;

@@ -9,7 +9,7 @@ POSButtonWidget {
     objectName: "validate"
     visible: sale.status.isOnline && !sale.status.isStored
     enabled: sale.rules.canValidate || isLoading
-    isLoading: sale.status.isBusy
+    isLoading: sale.status.isValidating
     text: Strings.valueOf("validate")
     onClicked: sale.validate()
 }
