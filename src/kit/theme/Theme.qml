@@ -2,7 +2,7 @@ pragma Singleton
 
 import QtQuick
 
-// The colours and durations that every screen shares.
+// The colours, durations and measures that every screen shares.
 QtObject {
     readonly property color primary: "#EB5333"
     readonly property color amber: "#F9AD42"
@@ -29,4 +29,12 @@ QtObject {
 
     readonly property int shortAnimation: 120
     readonly property int animation: 200
+
+    // The widest that a page's column of text and buttons grows on a wide window.
+    readonly property int readableWidth: 600
+
+    // What keeps such a column to the readable width, in the middle of a page this wide; never less than least.
+    function sideMargin(pageWidth: real, least: real): real {
+        return Math.max(least, (pageWidth - readableWidth) / 2)
+    }
 }

@@ -17,7 +17,7 @@ AppDirectionalScaffold {
     ScrollColumn {
         anchors.fill: parent
         // A wide window keeps the rows and the button as wide as a phone's, in the middle.
-        horizontalPadding: Math.max(30, (width - 600) / 2)
+        horizontalPadding: Theme.sideMargin(width, 30)
         verticalPadding: 20
 
         Repeater {

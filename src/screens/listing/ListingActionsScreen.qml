@@ -9,7 +9,7 @@ AppDirectionalScaffold {
 
     required property ListingActionForm controller
     // A wide window keeps the notes and the button as wide as a phone's, in the middle.
-    readonly property real sideMargin: Math.max(0, (width - 720) / 2)
+    readonly property real sideMargin: Theme.sideMargin(width, 0)
 
     backgroundColor: Theme.pageGrey
 

@@ -8,7 +8,7 @@ AppDirectionalScaffold {
     id: root
 
     required property ContactUsController controller
-    readonly property real sideMargin: Math.max(16, (width - 600) / 2)
+    readonly property real sideMargin: Theme.sideMargin(width, 16)
 
     backgroundColor: Theme.white
     appBar: CustomAppBar {
