@@ -27,6 +27,7 @@ const std::map<std::string, Target> targets{
     {"fault_kills", {Bound::AtLeast, 200}},         //
     {"fault_lost", {Bound::AtMost, 0}},             //
     {"fault_sales", {Bound::AtLeast, 2000}},        //
+    {"json_keys_ms", {Bound::AtMost, 250}},         //
     {"receipt_warm_vs_cold", {Bound::AtMost, 0.5}}, //
     {"redownload_s", {Bound::AtMost, 15}},          //
     {"sales_rss_mb", {Bound::AtMost, 400}},         //

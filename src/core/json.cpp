@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -34,16 +36,20 @@ public:
     bool start_object(std::size_t) override { return open(); }
     bool start_array(std::size_t) override { return open(); }
 
+    // A repeated key keeps its first place and takes its last value.
     bool end_object() override
     {
+        const std::span<Member> members = innermost();
         Json::object_t object;
-        object.reserve(innermost().size());
-        for (auto &[key, value] : innermost()) {
-            const auto repeated = std::ranges::find(object, key, &Json::object_t::value_type::first);
-            if (repeated == object.end())
+        object.reserve(members.size());
+        m_places.clear();
+        for (auto &[key, value] : members) {
+            if (const auto repeated = m_places.find(key); repeated != m_places.end()) {
+                *repeated->second = std::move(value);
+            } else {
                 object.emplace_back(std::move(key), std::move(value));
-            else
-                repeated->second = std::move(value);
+                m_places.emplace(object.back().first, &object.back().second);
+            }
         }
         return close(std::move(object));
     }
@@ -87,6 +93,8 @@ private:
     std::vector<Member> m_members;
     std::vector<std::size_t> m_starts;
     std::string m_key;
+    // The value of each key of the object being closed. The object is reserved in full, so its members stay put.
+    std::unordered_map<std::string_view, Json *> m_places;
 };
 
 } // namespace

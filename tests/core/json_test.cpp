@@ -11,6 +11,24 @@ TEST(JsonText, KeepsKeyOrderAndTheKindOfANumber)
     EXPECT_EQ(encodeJson(parseJson(R"({"a": 1, "b": 2, "a": 3})").value()), R"({"a":3,"b":2})");
 }
 
+TEST(JsonText, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValueInAnObjectOfAnySize)
+{
+    QByteArray text = R"({"outer": {"a": 1, "a": {"b": 2, "b": 3}}, )";
+    for (int key = 0; key < 5000; ++key)
+        text += QString(R"("k%1": %1, )").arg(key).toUtf8();
+    text += R"("k0": "last", "k4999": null, "outer": 4})";
+
+    const Json json = parseJson(text).value();
+    ASSERT_EQ(json.size(), 5001);
+    EXPECT_EQ(json.begin().key(), "outer");
+    EXPECT_EQ(json["outer"], 4);
+    EXPECT_EQ(std::next(json.begin()).key(), "k0");
+    EXPECT_EQ(json["k0"], "last");
+    EXPECT_EQ(json["k1"], 1);
+    EXPECT_EQ(json.back(), nullptr);
+    EXPECT_EQ(encodeJson(parseJson(R"([{"a": 1, "a": {"b": 2, "b": 3}}])").value()), R"([{"a":{"b":3}}])");
+}
+
 TEST(JsonText, RefusesWhatIsNotJsonOrIsNestedWithoutEnd)
 {
     const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
