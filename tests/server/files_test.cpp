@@ -47,6 +47,8 @@ TEST(SafeFileName, IsOnePlainComponent)
         {"..", "file"},
         {"folder/", "file"},
         {QString(300, u'م') + ".pdf", QString(98, u'م') + ".pdf"},
+        {QChar(0xD800) + QString("/../../x"), "x"},
+        {"a" + QString(QChar(0xDC00)) + QChar(0xD800) + "b\U0001F600.pdf", "a__b\U0001F600.pdf"},
     };
     for (const auto &[name, safe] : cases)
         EXPECT_EQ(safeFileName(name), safe);

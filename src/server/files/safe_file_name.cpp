@@ -7,6 +7,22 @@ namespace {
 // File systems allow 255.
 constexpr qsizetype maxBytes = 200;
 
+// The expressions below match nothing in text that is not valid UTF-16, so a lone surrogate is made a plain mark first.
+QString withoutLoneSurrogates(const QString &name)
+{
+    QString valid;
+    valid.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar unit = name[i];
+        if (unit.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            valid.append(unit).append(name[++i]);
+        } else {
+            valid.append(unit.isSurrogate() ? u'_' : unit);
+        }
+    }
+    return valid;
+}
+
 } // namespace
 
 QString safeFileName(const QString &name)
@@ -18,7 +34,7 @@ QString safeFileName(const QString &name)
                                                   QRegularExpression::CaseInsensitiveOption);
 
     // It is shortened from the front, which keeps the extension.
-    QString safe = QString(name).remove(directory).right(maxBytes);
+    QString safe = withoutLoneSurrogates(name).remove(directory).right(maxBytes);
     while (safe.toUtf8().size() > maxBytes || !safe.isValidUtf16())
         safe.remove(0, 1);
     safe.replace(forbidden, "_").remove(edges);
