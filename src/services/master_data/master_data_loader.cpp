@@ -196,8 +196,8 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         reportProgress(*step, page.numLeft);
         if (page.numLeft == 0)
             co_return StepState::Completed;
-        // Asking without a cursor would start the list again, and again.
-        if (!page.nextPage)
+        // Asking without a cursor would start the list again, and asking with the same one would bring the same page.
+        if (!page.nextPage || (!hasStored && page.nextPage == cursor))
             co_return std::unexpected(unexpectedResponse().message);
         cursor = page.nextPage;
     }

@@ -5,6 +5,7 @@
 #include "sandbox/documents/archives.h"
 #include "sandbox/operations/downloads.h"
 #include "sandbox/sample/pharmacy.h"
+#include "server/envelope.h"
 #include "storage/customers/customer_repository.h"
 #include "storage/items/item_repository.h"
 #include "support/master_data/master_data_download.h"
@@ -282,6 +283,16 @@ TEST_F(MasterDataLoaderTest, APageWithoutACursorEndsItsListOrFailsIt)
     server.editData("get_template_master_data", dropCursor);
     EXPECT_THAT(load(), ElementsAre(Completed, Completed, Failed, Completed, Completed));
     EXPECT_EQ(server.requests(pricePages).size(), 1);
+}
+
+TEST_F(MasterDataLoaderTest, APageThatNamesItselfAsTheNextWithoutRowsFailsItsList)
+{
+    const Json empty{{"next_page", "a"}, {"num_left", 5}, {"customers", Json::array()}};
+    server.answerData(customerPages, empty, 2);
+    server.answerData(customerPages, {{"next_page", "b"}, {"num_left", 0}, {"customers", Json::array()}});
+    EXPECT_THAT(load(), ElementsAre(Completed, Completed, Completed, Completed, Failed));
+    EXPECT_EQ(loader->steps().back().message, unexpectedResponse().message);
+    EXPECT_EQ(server.requests(customerPages).size(), 2);
 }
 
 TEST_F(MasterDataLoaderTest, ATemplateIsEnabledUnlessTheServerSaysOtherwise)
