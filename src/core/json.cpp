@@ -1,6 +1,8 @@
 #include "core/json.h"
 
 #include <algorithm>
+#include <functional>
+#include <istream>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -13,9 +15,14 @@ constexpr std::size_t maxDepth = 200;
 
 // The library's own parser copies all that an ordered object holds each time the object grows, which for an envelope
 // is a whole page of items, twice. This one makes each object once its members are known.
+//
+// Given a receiver of elements, it reads an array, hands each element over as soon as it is complete and keeps none.
 class JsonBuilder final : public Json::json_sax_t
 {
 public:
+    JsonBuilder() = default;
+    explicit JsonBuilder(std::function<void(Json)> receiver) : m_receiver(std::move(receiver)) {}
+
     Json takeResult() { return std::move(m_members.front().second); }
 
     bool null() override { return add(nullptr); }
@@ -33,7 +40,7 @@ public:
         return true;
     }
 
-    bool start_object(std::size_t) override { return open(); }
+    bool start_object(std::size_t) override { return (!m_receiver || !m_starts.empty()) && open(); }
     bool start_array(std::size_t) override { return open(); }
 
     // A repeated key keeps its first place and takes its last value.
@@ -66,15 +73,23 @@ public:
 private:
     using Member = std::pair<std::string, Json>;
 
+    // Only an element of the outermost array goes to the receiver.
+    bool isHandedOver() const { return m_receiver && m_starts.size() == 1; }
+
     bool add(Json value)
     {
-        m_members.emplace_back(std::exchange(m_key, {}), std::move(value));
+        if (isHandedOver())
+            m_receiver(std::move(value));
+        else if (m_receiver && m_starts.empty())
+            return false;
+        else
+            m_members.emplace_back(std::exchange(m_key, {}), std::move(value));
         return true;
     }
 
     bool open()
     {
-        add(nullptr);
+        m_members.emplace_back(std::exchange(m_key, {}), nullptr);
         m_starts.push_back(m_members.size());
         return m_starts.size() <= maxDepth;
     }
@@ -86,11 +101,16 @@ private:
         m_members.resize(m_starts.back());
         m_starts.pop_back();
         m_members.back().second = std::move(container);
+        if (isHandedOver()) {
+            m_receiver(std::move(m_members.back().second));
+            m_members.pop_back();
+        }
         return true;
     }
 
     // Each open container's place, followed by the members that it has so far.
     std::vector<Member> m_members;
+    std::function<void(Json)> m_receiver;
     std::vector<std::size_t> m_starts;
     std::string m_key;
     // The value of each key of the object being closed. The object is reserved in full, so its members stay put.
@@ -105,6 +125,13 @@ std::optional<Json> parseJson(QByteArrayView text)
     if (!Json::sax_parse(text.begin(), text.end(), &builder))
         return std::nullopt;
     return std::optional<Json>(std::in_place, builder.takeResult());
+}
+
+bool readJsonArray(std::streambuf &text, const std::function<void(Json)> &receiver)
+{
+    std::istream stream(&text);
+    JsonBuilder builder(receiver);
+    return Json::sax_parse(stream, &builder);
 }
 
 QByteArray encodeJson(const Json &json)

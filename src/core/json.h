@@ -5,7 +5,9 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
+#include <streambuf>
 
 using Json = nlohmann::ordered_json;
 
@@ -21,6 +23,11 @@ struct nlohmann::adl_serializer<QString>
 
 // Absent when the UTF-8 text is not JSON.
 std::optional<Json> parseJson(QByteArrayView text);
+
+// Reads an array of UTF-8 text as it arrives, and gives the receiver each element as soon as it is complete, so that
+// the array as a whole is never held. False when the text is not JSON or not an array. What the receiver or the text's
+// buffer throws goes through.
+bool readJsonArray(std::streambuf &text, const std::function<void(Json)> &receiver);
 
 // Compact UTF-8 text.
 QByteArray encodeJson(const Json &json);

@@ -2,6 +2,8 @@
 
 #include "support/base/testing.h"
 
+#include <sstream>
+
 namespace {
 
 TEST(JsonText, KeepsKeyOrderAndTheKindOfANumber)
@@ -37,3 +39,23 @@ TEST(JsonText, RefusesWhatIsNotJsonOrIsNestedWithoutEnd)
 }
 
 } // namespace
+
+TEST(JsonText, AnArrayReadAsItArrivesHandsOverEachElementAlone)
+{
+    const std::vector<std::pair<std::string, std::vector<QByteArray>>> cases{
+        {R"([{"a": [1, {"b": 2}]}, 3.0, "x", [[]], null])", {R"({"a":[1,{"b":2}]})", "3.0", R"("x")", "[[]]", "null"}},
+        {"[]", {}},
+        {R"([{"a": 1}, 2)", {R"({"a":1})", "2"}},
+    };
+    for (const auto &[text, elements] : cases) {
+        std::stringbuf buffer(text);
+        std::vector<QByteArray> handedOver;
+        const bool isArray = readJsonArray(buffer, [&](Json element) { handedOver.push_back(encodeJson(element)); });
+        EXPECT_EQ(handedOver, elements) << text;
+        EXPECT_EQ(isArray, text.ends_with(']')) << text;
+    }
+    for (const std::string text : {R"({"a": []})", "3", "", "[] []"}) {
+        std::stringbuf buffer(text);
+        EXPECT_FALSE(readJsonArray(buffer, [](Json) { FAIL(); })) << text;
+    }
+}

@@ -216,7 +216,13 @@ Task<Result<>> MasterDataLoader::loadPackage(MasterDataStep *step, QUrl url, int
     if (!file)
         co_return std::unexpected(valueOfFormat("item_package_download_failed_format", {file.error().message}));
 
-    co_await extractPackage(step, file->data, numLeft);
+    try {
+        co_await extractPackage(step, file->data, numLeft);
+    } catch (const ItemPackageTooLarge &refused) {
+        logger.error(refused.what());
+        const QString megabytes = QString::number(refused.limit() >> 20);
+        co_return std::unexpected(valueOfFormat("item_package_too_large_format", {megabytes}));
+    }
     logger.info("Downloaded master item data in " + stopwatch.toString());
     co_return Result<>();
 }

@@ -235,6 +235,20 @@ TEST_F(MasterDataLoaderTest, ABadPackageFailsTheStepAndKeepsTheCursor)
     EXPECT_EQ(contentsOf(db), undisturbedContents());
 }
 
+TEST_F(MasterDataLoaderTest, APackageThatUnpacksToMoreThanAnyCatalogueIsRefusedAndKeepsTheCursor)
+{
+    sandbox::packItems(shop, 31, 10, 2);
+    const std::string name = shop.packages.front().fileName;
+    const std::string bomb = '[' + std::string(33 << 20, ' ') + ']';
+    server.answer("/files/" + QString::fromStdString(name), {.body = sandbox::zipOf({{"a.json", bomb}})});
+
+    EXPECT_THAT(load(), ElementsAre(Completed, Failed, Completed, Completed, Completed));
+    EXPECT_EQ(loader->steps()[1].message, valueOfFormat("item_package_too_large_format", {"32"}));
+    EXPECT_THAT(leftovers(), IsEmpty());
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
 TEST_F(MasterDataLoaderTest, APackageIsReadWhateverItsEntriesAreNamedAndTheRowsBesideItAreNotLost)
 {
     shop.pageSize = 1000;
