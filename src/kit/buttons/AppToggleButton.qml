@@ -14,6 +14,7 @@ CustomListTile {
     title: value ? labelOn : labelOff
     dense: true
     verticalDensity: -2
+    horizontalDensity: -2
     horizontalPadding: 10
     radius: 5
     Accessible.role: Accessible.CheckBox

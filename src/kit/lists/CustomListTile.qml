@@ -16,8 +16,9 @@ Pressable {
     readonly property alias titleLabel: titleText
     readonly property alias subtitleLabel: subtitleText
     property bool dense: false
-    // From -4 to 4; each step is 4 pixels of height.
+    // From -4 to 4; each vertical step is 4 pixels of height, each horizontal one 2 pixels of the gap beside the texts.
     property int verticalDensity: 0
+    property int horizontalDensity: 0
     property bool selected: false
     property color color: "transparent"
     property color selectedTileColor: color
@@ -60,8 +61,9 @@ Pressable {
         id: frame
 
         readonly property bool hasSubtitle: root.subtitle !== "" || subtitleRow.width > 0
-        readonly property real titleStart: leadingRow.width > 0 ? Math.max(16, leadingRow.width) + 15 : 0
-        readonly property real trailingRoom: trailingRow.width > 0 ? Math.max(32, trailingRow.width + 15) : 0
+        readonly property real titleGap: 15 + 2 * root.horizontalDensity
+        readonly property real titleStart: leadingRow.width > 0 ? Math.max(16, leadingRow.width) + titleGap : 0
+        readonly property real trailingRoom: trailingRow.width > 0 ? Math.max(32, trailingRow.width + titleGap) : 0
         readonly property real defaultHeight: (hasSubtitle ? 72 : 56) - (root.dense ? 8 : 0) + 4 * root.verticalDensity
         readonly property real subtitleHeight: subtitleRow.width > 0 ? subtitleRow.height : subtitleText.height
 
