@@ -186,6 +186,8 @@ TEST_F(Home, TheSideMenuFitsTheUserAndSignsOut)
 TEST_F(Home, TheDrawerRunsTheScreensActionsAndLeavesItOnlyWithTheRight)
 {
     guard(AppFeatures::paymentEntry);
+    // The header's lines are looked up in the string tables.
+    cashier().fullName = "brand";
     launchAtTill();
     ui().click("moduleHeader");
     std::vector<bool> reloads;
@@ -198,6 +200,7 @@ TEST_F(Home, TheDrawerRunsTheScreensActionsAndLeavesItOnlyWithTheRight)
 
     openDrawer();
     EXPECT_TRUE(ui().shows(shift.id));
+    EXPECT_TRUE(ui().shows(valueOf("brand")));
     for (const char *absent : {AppFeatures::sales, "toggleOnline", "viewDatabase", "closeShift", "addLossOfSales"})
         EXPECT_FALSE(ui().has(absent)) << absent;
     ui().click("reloadMasterData");

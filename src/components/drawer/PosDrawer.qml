@@ -15,7 +15,7 @@ SideDrawer {
         Layout.fillWidth: true
         Layout.bottomMargin: 8
         implicitHeight: Math.max(140, header.implicitHeight + 32)
-        color: Theme.primary
+        color: Theme.red
 
         ColumnLayout {
             id: header

@@ -1,5 +1,6 @@
 #include "components/drawer/pos_drawer_controller.h"
 
+#include "core/localizations.h"
 #include "core/routes.h"
 #include "core/text.h"
 #include "services/features/feature_gate.h"
@@ -27,7 +28,9 @@ PosDrawerController::PosDrawerController(std::shared_ptr<Controller> screen, std
 
 QStringList PosDrawerController::headerLines() const
 {
-    return {m_session->user()->fullName(), m_session->sessionProfileId(), m_session->openShift().id};
+    // A name that happens to be a key of the string tables reads as its text.
+    return {valueOf(m_session->user()->fullName()), valueOf(m_session->sessionProfileId()),
+            valueOf(m_session->openShift().id)};
 }
 
 bool PosDrawerController::canToggleOnline() const

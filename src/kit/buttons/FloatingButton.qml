@@ -7,6 +7,7 @@ Pressable {
 
     property string iconName
     property real size: 56
+    property color color: Theme.primary
 
     implicitWidth: size
     implicitHeight: size
@@ -15,7 +16,7 @@ Pressable {
 
     background: Surface {
         radius: root.radius
-        color: Theme.primary
+        color: root.color
         elevation: 4
     }
 

@@ -21,6 +21,7 @@ AppDirectionalScaffold {
         objectName: "closeShift"
         visible: root.controller.canCloseShift
         text: Strings.valueOf("close_shift")
+        color: Theme.red
         onClicked: root.controller.closeShift()
 
         Picture {
