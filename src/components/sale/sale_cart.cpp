@@ -68,9 +68,12 @@ void SaleCart::followRules()
     options.onTapPickingLocation = [this, setup](const CartLinePtr &line) {
         start(showPickingList(m_context.session, line, setup.canPick ? &m_context.sale()->cart : nullptr));
     };
-    options.onShowOfferTapped = [this](const CartLinePtr &line) {
-        start(showOffersPerLine(m_context.session->navigator(), line->offers));
-    };
+    // A quotation shows its offers in the side panel only, not per line.
+    if (!m_context.isQuotation()) {
+        options.onShowOfferTapped = [this](const CartLinePtr &line) {
+            start(showOffersPerLine(m_context.session->navigator(), line->offers));
+        };
+    }
     m_table.configure(std::move(options));
 }
 

@@ -11,10 +11,12 @@ Column {
 
     required property CartController controller
     readonly property real rowHeight: 60
-    readonly property real discountWidth: controller.showDiscount ? 58 : 0
-    readonly property real quantityWidth: 48
-    readonly property real priceWidth: 82
-    readonly property real nameWidth: width - discountWidth - quantityWidth - priceWidth - (controller.canRemove ? 40 : 0)
+    // Fixed widths; the delete column takes what is left.
+    readonly property real nameWidth: controller.showDiscount ? 80 : 100
+    readonly property real discountWidth: controller.showDiscount ? 60 : 0
+    readonly property real quantityWidth: controller.showDiscount ? 40 : 60
+    readonly property real priceWidth: controller.showDiscount ? 60 : 80
+    readonly property real removeWidth: controller.canRemove ? Math.max(0, width - nameWidth - discountWidth - quantityWidth - priceWidth) : 0
     readonly property alias list: list
 
     Row {
@@ -103,11 +105,16 @@ Column {
                     text: row.netRate
                 }
 
-                CartDeleteButton {
-                    anchors.verticalCenter: parent.verticalCenter
+                Item {
+                    width: root.removeWidth
+                    height: row.height
                     visible: root.controller.canRemove
-                    focusPolicy: Qt.TabFocus
-                    onClicked: root.controller.remove(row.index)
+
+                    CartDeleteButton {
+                        anchors.centerIn: parent
+                        focusPolicy: Qt.TabFocus
+                        onClicked: root.controller.remove(row.index)
+                    }
                 }
             }
         }
