@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import DodoRAV.Components.Cashier
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
@@ -46,29 +47,45 @@ AppDirectionalScaffold {
         sale: root.sale
         listensToScanner: !root.sale.rules.isCashier
 
-        LandscapeCashierSideWidget {
-            id: tabs
+        // The cart panel needs 710 and the item list 400; a narrower window scrolls sideways.
+        Flickable {
+            id: panels
 
-            anchors.left: parent.left
-            width: Math.max(320, Math.round(0.3 * root.width))
-            height: parent.height
-            cashier: root.controller.cashier
-
-            LandscapeSideWidget {
-                id: side
-
-                anchors.fill: parent
-                sale: root.sale
+            anchors.fill: parent
+            contentWidth: Math.max(width, 710 + 400)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            clip: interactive
+            ScrollBar.horizontal: ScrollBar {
+                policy: panels.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
-        }
 
-        LandscapeMainWidget {
-            id: main
+            LandscapeCashierSideWidget {
+                id: tabs
 
-            anchors.left: tabs.right
-            anchors.right: parent.right
-            height: parent.height
-            controller: root.controller
+                anchors.left: parent.left
+                width: Math.max(400, Math.round(0.3 * panels.contentWidth))
+                height: parent.height
+                cashier: root.controller.cashier
+
+                LandscapeSideWidget {
+                    id: side
+
+                    anchors.fill: parent
+                    sale: root.sale
+                }
+            }
+
+            LandscapeMainWidget {
+                id: main
+
+                anchors.left: tabs.right
+                width: panels.contentWidth - tabs.width
+                height: parent.height
+                controller: root.controller
+            }
         }
     }
 
