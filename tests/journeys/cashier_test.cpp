@@ -73,11 +73,16 @@ TEST_P(CashierMode, ACreditFacilityOrderIsSubmittedOnceAndNeverUploaded)
     EXPECT_FALSE(server.shop().ledger[0].wasOffline);
 }
 
-TEST_P(CashierMode, ThePickSlipIsPrintedFromItsPreview)
+TEST_P(CashierMode, ThePickSlipIsPrintedFromTheDesktopsPreview)
 {
     enterDesk(dispensary);
     prepareOrder(creditCustomer);
     clickAction("previewPickSlip");
+    ui().waitForView("PreviewPickSlipWidget");
+    if (!isLandscape()) {
+        EXPECT_FALSE(ui().has("printPickSlip"));
+        return;
+    }
     ui().click("printPickSlip");
     ui().waitFor([this] { return machine.printing.documents.size() == 1; }, "the slip");
     waitUntilIdle();

@@ -76,7 +76,7 @@ void CashierCubit::completeReturn(const InvoiceOut &invoice)
         start(openReturn(invoice));
 }
 
-void CashierCubit::previewPickSlip()
+void CashierCubit::previewPickSlip(bool canPrint)
 {
     if (!canPreviewPickSlip())
         return;
@@ -91,9 +91,11 @@ void CashierCubit::previewPickSlip()
         else
             m_context.prompts().showToast(valueOf("validate_before_pick_slip"));
     };
-    start(showPickSlipPreview(
-        m_context.session->navigator(), sale->cart,
-        {.onTap = pickLocation, .onPrintPickSlip = print, .isPrintPickSlipEnabled = m_sale.status()->isValidated()}));
+    start(showPickSlipPreview(m_context.session->navigator(), sale->cart,
+                              {.onTap = pickLocation,
+                               .onPrintPickSlip = canPrint ? std::function<void()>(print) : nullptr,
+                               .isPrintPickSlipEnabled = m_sale.status()->isValidated(),
+                               .isPickSlipLoading = *m_state.isPrinting}));
 }
 
 void CashierCubit::showAllOrders()

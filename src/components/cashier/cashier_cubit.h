@@ -50,7 +50,8 @@ public:
     void loadApprovedInvoice(const QString &invoiceId) override;
     void completeReturn(const InvoiceOut &invoice) override;
 
-    Q_INVOKABLE void previewPickSlip();
+    // The portrait screen's preview is for choosing locations only.
+    Q_INVOKABLE void previewPickSlip(bool canPrint);
     // The full list, of which the portrait layout shows the beginning.
     Q_INVOKABLE void showAllOrders();
 

@@ -63,6 +63,6 @@ SaleButtonBar {
         enabled: root.controller.cashier.canPreviewPickSlip
         fontSize: 13
         text: Strings.valueOf("preview_pick_slip")
-        onClicked: root.controller.cashier.previewPickSlip()
+        onClicked: root.controller.cashier.previewPickSlip(true)
     }
 }

@@ -66,6 +66,6 @@ ExpandableFab {
         enabled: root.controller.cashier.canPreviewPickSlip
         text: Strings.valueOf("preview_pick_slip")
         iconName: "alt_route"
-        onClicked: root.controller.cashier.previewPickSlip()
+        onClicked: root.controller.cashier.previewPickSlip(false)
     }
 }
