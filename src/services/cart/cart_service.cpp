@@ -267,6 +267,14 @@ ValidationError CartService::change(const CartLinePtr &line, const std::function
     return std::nullopt;
 }
 
+ValidationError CartService::putUnitCounts(const CartLinePtr &line, double quantity, std::map<QString, int> counts)
+{
+    return change(line, [&](CartLine &own) {
+        own.update(quantity);
+        own.lineUOMsWithQty = std::move(counts);
+    });
+}
+
 void CartService::removeLine(CartLinePtr line)
 {
     if (const auto index = posCart().indexOf(line))

@@ -55,6 +55,10 @@ public:
     // Checks the quantity, the batch and the serial of an editor's copy, and only then makes it the line.
     Task<std::optional<LineRefusal>> saveLine(CartLinePtr line, CartLine edited);
 
+    // Counts in several units become the line's quantity in its default unit, priced for that unit, with no check:
+    // the editor's save checks the line. Gives why the line could not be changed.
+    ValidationError putUnitCounts(const CartLinePtr &line, double quantity, std::map<QString, int> counts);
+
     void removeLine(CartLinePtr line);
     void removeLineAtIndex(int index);
 

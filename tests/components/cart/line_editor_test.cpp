@@ -2,6 +2,7 @@
 
 #include "components/cart/editor/line_editor_dialogs.h"
 #include "components/cart/editor/line_uoms_controller.h"
+#include "domain/events/bus_events.h"
 
 using namespace sandbox::sample;
 using testing::ElementsAre;
@@ -207,18 +208,29 @@ TEST_F(LineEditorTest, CountsInSeveralUnitsBecomePiecesAtThePiecePrice)
         EXPECT_FALSE(counter->canSave());
     }
 
+    int changes = 0;
+    events.on<TransactionChangedEvent>(service.get(), [&](const auto &) { ++changes; });
     counter->setCount(0, "4");
     counter->save();
     waitUntil([&] { return navigator.top<LineWarningController>() != nullptr; });
     navigator.top<LineWarningController>()->accept();
     EXPECT_FALSE(counter->isClosed());
+    EXPECT_EQ(line->enteredQuantity, 1);
+    EXPECT_EQ(changes, 0);
 
+    // The counts are the line's at once, in pieces, while what was typed waits for the save.
     counter->setCount(0, "2");
     counter->setCount(1, "3");
     counter->setCount(2, "5");
     counter->save();
     settle();
-    EXPECT_EQ(line->enteredQuantity, 1);
+    EXPECT_TRUE(counter->isClosed());
+    EXPECT_EQ(line->enteredQuantity, 38);
+    EXPECT_EQ(line->selectedUOM, "Piece");
+    EXPECT_EQ(line->lineUOMsWithQty.at("Box"), 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(quantity().text(), "38.0");
+    EXPECT_EQ(tracking().batch(), "AMX-A");
     EXPECT_EQ(save(), "");
     EXPECT_EQ(line->enteredQuantity, 38);
     EXPECT_EQ(line->selectedUOM, "Piece");

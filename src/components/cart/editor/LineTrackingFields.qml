@@ -8,18 +8,24 @@ GridLayout {
     id: root
 
     required property TrackingEntry entry
+    // Portrait stacks the batch over the expiry date, each this wide; landscape puts the date first, beside the batch.
+    property real stackedWidth: 0
+    readonly property bool isStacked: stackedWidth > 0
     // The field that the line is waiting for, if any.
     readonly property Item missingField: entry.canPickSerial ? serial : entry.canPickBatch && entry.isBatchRequiredAndNotEntered ? batch : null
 
-    columns: 2
+    columns: isStacked ? 1 : 2
     columnSpacing: 16
-    Layout.fillWidth: true
+    Layout.fillWidth: !isStacked
 
     TitledListWithErrorWidget {
         id: serial
 
         objectName: "serial"
-        Layout.columnSpan: 2
+        Layout.row: 0
+        Layout.column: 0
+        Layout.columnSpan: root.columns
+        Layout.fillWidth: true
         visible: root.entry.canPickSerial
         label: Strings.valueOf("serial_number")
         text: root.entry.serial
@@ -31,6 +37,10 @@ GridLayout {
 
     TitledListWithErrorWidget {
         objectName: "expiryDate"
+        Layout.row: root.isStacked ? 2 : 1
+        Layout.column: 0
+        Layout.preferredWidth: root.isStacked ? root.stackedWidth : -1
+        Layout.fillWidth: !root.isStacked
         enabled: root.entry.canPickBatch
         readOnly: true
         label: Strings.valueOf("expiry_date")
@@ -44,6 +54,10 @@ GridLayout {
         id: batch
 
         objectName: "batch"
+        Layout.row: 1
+        Layout.column: root.isStacked ? 0 : 1
+        Layout.preferredWidth: root.isStacked ? root.stackedWidth : -1
+        Layout.fillWidth: !root.isStacked
         enabled: root.entry.canPickBatch
         label: Strings.valueOf("batch")
         text: root.entry.batch

@@ -22,43 +22,33 @@ AppBottomSheet {
         horizontalPadding: 30
         spacing: 8
 
-        RowLayout {
-            spacing: 16
-
-            ItemImageWidget {
-                Layout.preferredWidth: root.width / 4
-                Layout.preferredHeight: root.width / 4
-                pictures: root.editor.pictures
-                imageUrl: root.editor.facts.imageUrl
-                itemId: root.editor.facts.itemCode
-                loadImage: root.editor.isOnline
-            }
-
-            ColumnLayout {
-                LineNameRow {
-                    controller: root.editor
-                    iconSize: 28
-                }
-
-                LineFact {
-                    label: Strings.valueOf("item_code")
-                    value: root.editor.facts.itemCode
-                }
-            }
+        ItemImageWidget {
+            Layout.preferredWidth: root.width / 4
+            Layout.preferredHeight: root.height / 5
+            pictures: root.editor.pictures
+            imageUrl: root.editor.facts.imageUrl
+            itemId: root.editor.facts.itemCode
+            loadImage: root.editor.isOnline
         }
 
-        RowLayout {
-            spacing: 16
+        LineNameRow {
+            controller: root.editor
+            iconSize: 28
+        }
 
-            LineFact {
-                label: Strings.valueOf("item_group")
-                value: root.editor.facts.itemGroup
-            }
+        LineFact {
+            label: Strings.valueOf("item_code")
+            value: root.editor.facts.itemCode
+        }
 
-            LineFact {
-                label: Strings.valueOf("available_qty")
-                value: root.editor.facts.stock
-            }
+        LineFact {
+            label: Strings.valueOf("item_group")
+            value: root.editor.facts.itemGroup
+        }
+
+        LineFact {
+            label: Strings.valueOf("available_qty")
+            value: root.editor.facts.stock
         }
 
         POSQuantityWidget {
@@ -75,6 +65,7 @@ AppBottomSheet {
         }
 
         UomWidget {
+            Layout.preferredWidth: root.width / 3
             controller: root.editor
         }
 
@@ -82,9 +73,11 @@ AppBottomSheet {
             id: tracking
 
             entry: root.editor.tracking
+            stackedWidth: root.width / 3
         }
 
         LineFact {
+            Layout.topMargin: 20
             visible: value !== ""
             label: Strings.valueOf("returned_line_id")
             value: root.editor.facts.returnedLineId

@@ -15,8 +15,7 @@ RowLayout {
         visible: root.controller.hasUnitPicker
         enabled: root.controller.canPickUnit
         readOnly: true
-        // The button leaves no room for the full title.
-        label: root.hasUnitsButton ? Strings.valueOf("uom") : Strings.valueOf("unit_of_measure")
+        label: Strings.valueOf("unit_of_measure")
         text: root.controller.unit
         suggestions: root.controller.units
         onSelected: index => root.controller.pickUnit(suggestions[index])

@@ -10,6 +10,8 @@
 #include "services/session/pos_session.h"
 #include "storage/items/item_repository.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // The price of one default unit, where the batch has none of its own.
@@ -49,7 +51,7 @@ CartLineDetailsController::CartLineDetailsController(QObject *parent, std::share
     connect(m_cartService.get(), &CartService::cartInformationRequested, this,
             &CartLineDetailsController::editingRequested);
     connect(&session(), &POSSession::transactionChanged, this, [this] {
-        if (m_line && *m_line != m_original)
+        if (!m_isWritingLine && m_line && *m_line != m_original)
             showSelectedLine();
     });
 
@@ -246,6 +248,16 @@ Task<bool> CartLineDetailsController::takeUnitCounts(UnitCounts counted, LatestR
     }
 
     m_copy = std::move(edited);
+    // The counts are the line's at once; the rest of what was typed waits for the save. A total of nothing is left
+    // to the save too, where it removes the line.
+    if (m_copy.enteredQuantity > 0) {
+        const QScopedValueRollback writing(m_isWritingLine, true);
+        if (const auto error = m_cartService->putUnitCounts(m_line, counted.total, m_copy.lineUOMsWithQty)) {
+            session().prompts().showToast(*error);
+            co_return true;
+        }
+        m_original = *m_line;
+    }
     m_quantity.show(m_copy.enteredQuantity);
     m_price.show(m_copy);
     m_isEdited = true;

@@ -109,9 +109,12 @@ private:
     LineEditorOptions m_options;
 
     CartLinePtr m_line;
-    // The line as it was when the editing began, and what it is to become apart from what the entries hold.
+    // The line as it was when the editing began or when the editor last wrote into it, and what it is to become
+    // apart from what the entries hold.
     CartLine m_original;
     CartLine m_copy;
+    // The editor's own change of the line does not begin the editing anew.
+    bool m_isWritingLine = false;
     // Superseded whenever the editing begins anew.
     LatestRequest m_editings;
     LatestRequest::Ticket m_editing = m_editings.begin();
