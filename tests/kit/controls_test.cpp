@@ -189,7 +189,7 @@ TEST_F(ControlsTest, TilesHaveTheirFixedHeightsUntilTheTextsNeedMore)
     EXPECT_GT(ui.item("tall")->height(), 100);
 }
 
-TEST_F(ControlsTest, APictureIsDownloadedOnceAndAFailureLeavesThePlaceholder)
+TEST_F(ControlsTest, APictureIsDownloadedOnceAFailureLeavesThePlaceholderAndANameWithoutPathShowsNothing)
 {
     QStringList requested;
     const auto tiles = makeController<SamplePage>(clock);
@@ -209,8 +209,10 @@ TEST_F(ControlsTest, APictureIsDownloadedOnceAndAFailureLeavesThePlaceholder)
     };
     views.push({"SampleTiles", tiles});
     EXPECT_THAT(requested, IsEmpty());
+    EXPECT_EQ(ui.count("packagePicture"), 5);
 
     tiles->colour = "online";
     ui.waitFor([&] { return ui.count("downloadedPicture") == 2 && runningTaskCount() == 0; }, "the pictures");
     EXPECT_THAT(requested, testing::UnorderedElementsAre("/files/a.png", "/files/broken.png", "/files/missing.png"));
+    EXPECT_EQ(ui.count("packagePicture"), 2);
 }

@@ -8,6 +8,8 @@ ColumnLayout {
 
     property string label
     property string value
+    // How many lines the value may take before it is cut; 0 for as many as it needs.
+    property int lineLimit: 0
 
     spacing: 2
 
@@ -27,6 +29,6 @@ ColumnLayout {
         text: root.value
         size: 13
         bold: true
-        maximumLineCount: 2
+        maximumLineCount: root.lineLimit > 0 ? root.lineLimit : 1000
     }
 }

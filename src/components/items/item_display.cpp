@@ -13,7 +13,7 @@ QString inStockText(const POSItem &item)
     return valueOfFormat("in_stock", {asShortest(item.quantity)});
 }
 
-QVariantMap labelledValue(const QString &label, const QString &value)
+QVariantMap labelledValue(const QString &label, const QString &value, int lineLimit)
 {
-    return {{"label", label}, {"value", value}};
+    return {{"label", label}, {"value", value}, {"lineLimit", lineLimit}};
 }

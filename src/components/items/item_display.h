@@ -11,5 +11,5 @@ bool isSoldOut(const POSItem &item);
 // "5.0 in stock", whatever the quantity.
 QString inStockText(const POSItem &item);
 
-// What a view shows as `label` over `value`.
-QVariantMap labelledValue(const QString &label, const QString &value);
+// What a view shows as `label` over `value`, cut at `lineLimit` lines unless that is 0.
+QVariantMap labelledValue(const QString &label, const QString &value, int lineLimit = 0);

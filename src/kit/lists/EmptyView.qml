@@ -24,7 +24,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             visible: name !== "" && root.height >= 200
             name: root.picture
-            size: root.canRetry ? 60 : Math.min(160, root.height / 2)
+            size: root.canRetry ? 60 : Math.min(200, root.height / 2)
         }
 
         AppText {

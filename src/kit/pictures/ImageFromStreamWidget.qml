@@ -47,7 +47,7 @@ Item {
         id: placeholderArea
 
         anchors.fill: parent
-        visible: !root.isLoading && (image.status === Image.Null || image.status === Image.Error)
+        visible: !(root.pictures?.isBlank(root.url) ?? false) && !root.isLoading && (image.status === Image.Null || image.status === Image.Error)
     }
 
     Image {

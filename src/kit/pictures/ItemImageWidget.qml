@@ -11,6 +11,7 @@ ImageFromStreamWidget {
     fallbackFileName: itemId
 
     Picture {
+        objectName: "packagePicture"
         anchors.fill: parent
         name: "package"
     }

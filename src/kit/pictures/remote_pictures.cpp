@@ -7,10 +7,14 @@
 
 RemotePictures::RemotePictures(QObject *parent, Download download) : QObject(parent), m_download(std::move(download)) {}
 
+bool RemotePictures::isAddress(const QString &url)
+{
+    return QUrl::fromPercentEncoding(url.toUtf8()).contains('/');
+}
+
 void RemotePictures::request(const QString &url, const QString &fallbackFileName)
 {
-    const bool isPath = QUrl::fromPercentEncoding(url.toUtf8()).contains('/');
-    if (isPath && m_directory.isValid() && !m_files.contains(url))
+    if (isAddress(url) && m_directory.isValid() && !m_files.contains(url))
         startTask(fetch(url, fallbackFileName), owningController(this));
 }
 

@@ -22,6 +22,9 @@ public:
 
     RemotePictures(QObject *parent, Download download);
 
+    // Only an address with a "/" in it names a picture on the server. Any other but none shows nothing at all, not
+    // even a placeholder.
+    Q_INVOKABLE bool isBlank(const QString &url) const { return !url.isEmpty() && !isAddress(url); }
     // Starts the download unless it runs or has succeeded.
     Q_INVOKABLE void request(const QString &url, const QString &fallbackFileName);
     Q_INVOKABLE bool isLoading(const QString &url) const { return m_files.contains(url) && m_files[url].isEmpty(); }
@@ -32,6 +35,7 @@ signals:
     void finished(const QString &url);
 
 private:
+    static bool isAddress(const QString &url);
     Task<> fetch(QString url, QString fallbackFileName);
 
     Download m_download;

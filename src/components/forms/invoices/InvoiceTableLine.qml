@@ -14,12 +14,13 @@ Row {
     property string allocated
     property string dueDate
     property bool isHeading: false
-    readonly property bool isWide: width >= 520
+    // The columns follow the window's layout.
+    readonly property bool isLandscape: Window.width > Window.height
 
     component Cell: AppText {
         height: root.height
         padding: 3
-        size: root.isWide ? 12 : 10
+        size: root.isLandscape ? 12 : 10
         bold: root.isHeading
         color: root.isHeading ? Theme.darkGrey : Theme.darkText
         wrapMode: Text.WordWrap
@@ -39,7 +40,7 @@ Row {
     Cell {
         id: firstCell
 
-        width: root.isWide ? 45 : 30
+        width: root.isLandscape ? 45 : 30
     }
 
     Cell {
@@ -50,28 +51,28 @@ Row {
     Cell {
         id: outstandingCell
 
-        width: root.isWide ? 90 : 66
+        width: root.isLandscape ? 78 : 60
         text: root.outstanding
     }
 
     Cell {
         id: allocatedCell
 
-        width: root.isWide ? 80 : 56
+        width: root.isLandscape ? 75 : 50
         text: root.allocated
     }
 
     Cell {
         id: dueDateCell
 
-        width: root.isWide ? 135 : 62
+        width: root.isLandscape ? 135 : 50
         text: root.dueDate
     }
 
     Item {
         id: lastCell
 
-        width: root.isWide ? 45 : 35
+        width: root.isLandscape ? 45 : 35
         height: root.height
     }
 }

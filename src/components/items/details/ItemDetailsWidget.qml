@@ -36,7 +36,8 @@ FocusScope {
     ScrollColumn {
         anchors.fill: parent
         anchors.topMargin: root.hasCloseButton ? 48 : 0
-        horizontalPadding: 20
+        anchors.bottomMargin: 10
+        horizontalPadding: 30
         verticalPadding: 10
         spacing: 16
 

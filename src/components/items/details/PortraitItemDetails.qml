@@ -18,7 +18,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 100
-        horizontalPadding: 14
+        horizontalPadding: 30
 
         ItemImageWidget {
             Layout.alignment: Qt.AlignHCenter

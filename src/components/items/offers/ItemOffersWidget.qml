@@ -8,7 +8,7 @@ AdaptiveDialog {
 
     required property ItemsOffersCubit controller
 
-    title: Strings.valueOf("offer_per_item")
+    title: isLandscape ? Strings.valueOf("offer_per_item") : ""
     sheetHeight: 0.6 * height
     padding: 16
 

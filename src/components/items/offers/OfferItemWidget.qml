@@ -24,6 +24,7 @@ SelectableCard {
 
             label: modelData.label
             value: modelData.value
+            lineLimit: modelData.lineLimit
         }
     }
 }

@@ -18,7 +18,9 @@ QVariantList offerFields(const Offer &offer, double unitPrice)
     };
 
     addText(valueOf("offer_title"), offer.title);
-    addText(valueOf("offer_description"), offer.description);
+    // Only the description can be long, and it is cut.
+    if (!offer.description.isEmpty())
+        fields << labelledValue(valueOf("offer_description"), offer.description, 2);
     addText(valueOf("offer_type"), offer.type);
     addText(valueOf("valid_to"), offer.validTo.value_or(QString()));
     addLimit(valueOf("minimum_quantity"), offer.minimumQuantity);

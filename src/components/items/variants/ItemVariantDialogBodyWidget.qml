@@ -50,7 +50,7 @@ AdaptiveDialog {
                 required property var values
 
                 objectName: "attribute"
-                width: root.isLandscape ? 0.2 * root.width : (root.width - 44) / 2
+                width: (root.isLandscape ? 0.2 : 0.3) * root.width
                 title: name
                 iconName: "data_object"
                 text: value
