@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import DodoRAV.Kit
 import DodoRAV.Components.Scanner
 
@@ -11,7 +10,7 @@ Pressable {
 
     objectName: "scanTrigger"
     text: Strings.valueOf("hold_to_scan")
-    implicitHeight: Math.min(Window.width, Window.height) / 2
+    implicitHeight: Window.width / 2
     radius: 10
     onDownChanged: controller.setTriggerHeld(down)
 
@@ -26,26 +25,14 @@ Pressable {
         }
     }
 
-    ColumnLayout {
+    AppText {
         anchors.centerIn: parent
         width: parent.width - 32
-        spacing: 8
-
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            name: "qr_code_scanner"
-            size: 64
-            color: Theme.primary
-        }
-
-        AppText {
-            Layout.fillWidth: true
-            text: root.text
-            size: 20
-            bold: true
-            font.capitalization: Font.AllUppercase
-            horizontalAlignment: Text.AlignHCenter
-        }
+        text: root.text
+        size: 20
+        bold: true
+        font.capitalization: Font.AllUppercase
+        horizontalAlignment: Text.AlignHCenter
     }
 
     ScannerListener {
