@@ -101,10 +101,12 @@ T.TextField {
         id: caption
 
         property real raised: root.isLabelRaised ? 1 : 0
+        // Raised, the label stands above the suffix and may run over it.
+        readonly property real endRoom: root.isLabelRaised ? root.inset : root.endRoom
 
-        x: root.leftPadding
+        x: root.LayoutMirroring.enabled ? endRoom : root.startRoom
         y: 5 * raised + (1 - raised) * (line.y + (line.height - height) / 2)
-        width: root.width - root.leftPadding - root.rightPadding
+        width: root.width - root.startRoom - endRoom
         text: root.label
         size: root.labelSize
         scale: 1 + raised * (Math.min(1, 12 / size) - 1)
