@@ -54,6 +54,8 @@ AppDirectionalScaffold {
             anchors.fill: parent
             contentWidth: Math.max(width, 710 + 400)
             contentHeight: height
+            // Mirrored, the item list stands at the right end.
+            contentX: Strings.rtl ? contentWidth - width : 0
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentWidth > width
