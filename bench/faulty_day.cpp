@@ -1,4 +1,4 @@
-// A long shop day of failing requests, failing writes and kills.
+// A long shop day of failing requests, failing writes, kills and power cuts.
 
 #include "bench/measurement.h"
 #include "support/fault_run/fault_run.h"
@@ -8,9 +8,10 @@ namespace {
 void faultyDay(benchmark::State &state)
 {
     for (auto _ : state) {
-        const FaultRunReport report = runFaultyDay({.sales = 2000, .kills = 200});
+        const FaultRunReport report = runFaultyDay({.sales = 10'000, .kills = 1000, .powerCuts = 200});
         state.counters["fault_sales"] = report.sales;
         state.counters["fault_kills"] = report.kills;
+        state.counters["fault_power_cuts"] = report.powerCuts;
         state.counters["fault_lost"] = report.lost;
         state.counters["fault_doubled"] = report.doubled;
         state.counters["fault_resent"] = report.resent;

@@ -24,9 +24,10 @@ const std::map<std::string, Target> targets{
     {"download_stall_ms", {Bound::AtMost, 50}},     //
     {"download_vs_floor", {Bound::AtMost, 10}},     //
     {"fault_doubled", {Bound::AtMost, 0}},          //
-    {"fault_kills", {Bound::AtLeast, 200}},         //
+    {"fault_kills", {Bound::AtLeast, 1000}},        //
     {"fault_lost", {Bound::AtMost, 0}},             //
-    {"fault_sales", {Bound::AtLeast, 2000}},        //
+    {"fault_power_cuts", {Bound::AtLeast, 200}},    //
+    {"fault_sales", {Bound::AtLeast, 10000}},       //
     {"json_keys_ms", {Bound::AtMost, 250}},         //
     {"receipt_warm_vs_cold", {Bound::AtMost, 0.5}}, //
     {"redownload_s", {Bound::AtMost, 15}},          //

@@ -14,13 +14,36 @@ int settingOr(const char *name, int fallback)
 TEST(FaultyDay, NoSaleIsLostOrDoubled)
 {
     const int sales = settingOr("DODORAV_FAULT_SALES", 100);
-    const auto report =
-        runFaultyDay({.seed = unsigned(settingOr("DODORAV_FAULT_SEED", 1)), .sales = sales, .kills = sales / 10});
+    const auto report = runFaultyDay({.seed = unsigned(settingOr("DODORAV_FAULT_SEED", 1)),
+                                      .sales = sales,
+                                      .kills = sales / 10,
+                                      .powerCuts = sales / 50});
 
     EXPECT_EQ(report.findings.join('\n').toStdString(), "");
     // A day on which these did not happen would prove little.
     EXPECT_GT(report.returns, 0);
+    EXPECT_GT(report.offlineReturns, 0);
     EXPECT_GT(report.paymentEntries, 0);
+    EXPECT_GT(report.resumedSales, 0);
+    EXPECT_GT(report.batchSales, 0);
+    EXPECT_GT(report.serialSales, 0);
+    EXPECT_GT(report.powerCuts, 0);
     EXPECT_GT(report.resent, 0);
     EXPECT_GT(report.unconfirmed, 0);
 }
+
+// Each of these tills is built with one of the patches in regressions/, a fault that the unit tests may miss and a day
+// has to find. The day ends at the first finding, so the long one costs little unless the fault goes unseen.
+class FaultyDayOfRegression : public testing::TestWithParam<const char *>
+{};
+
+TEST_P(FaultyDayOfRegression, IsFound)
+{
+    const auto report =
+        runFaultyDay({.sales = 400, .kills = 40, .powerCuts = 16, .till = QString("dodorav-fault-till-") + GetParam()});
+
+    EXPECT_NE(report.findings.join('\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Regressions, FaultyDayOfRegression,
+                         testing::Values("renamed_retry", "unconfirmed_drafts_deleted", "unsynced_commits"));

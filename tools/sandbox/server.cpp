@@ -107,6 +107,12 @@ void Server::bookAndDrop(const QString &operation, int times)
     addFault(operation, {.times = times, .delivery = Delivery::Dropped});
 }
 
+void Server::bookAndRefuse(const QString &operation, const QString &code, const QString &message, int times)
+{
+    const Response refusal = refusalBy(operation.toStdString(), 417, code.toStdString(), message.toStdString());
+    addFault(operation, {.times = times, .beforeAnswer = [refusal](Response &response) { response = refusal; }});
+}
+
 void Server::stallBody(const QString &operation, int times)
 {
     addFault(operation, {.times = times, .delivery = Delivery::StalledBody});

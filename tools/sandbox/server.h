@@ -67,6 +67,8 @@ public:
 
     // With these it does the work, and then something happens to its answer:
     void bookAndDrop(const QString &operation, int times = 1);
+    // As refuse() does, as if something had failed after the booking.
+    void bookAndRefuse(const QString &operation, const QString &code, const QString &message, int times = 1);
     void stallBody(const QString &operation, int times = 1);
     void cutOffBody(const QString &operation, int times = 1);
     void editData(const QString &operation, std::function<void(Json &data)> edit, int times = 1);

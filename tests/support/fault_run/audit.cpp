@@ -54,8 +54,12 @@ std::string versus(double amount, double expected)
 void Audit::begin(const Step &step)
 {
     m_stepNumber = m_current = step.ticket;
-    m_tickets[step.ticket] = {.action = step.action, .pieces = int(step.basket.size())};
-    m_isDiskFailing = step.disk.failingWrites > 0;
+    m_tickets[step.ticket] = {.action = step.action,
+                              .pieces = int(step.basket.size()) + int(!step.batch.empty()) + int(!step.serial.empty()),
+                              .hasBatch = !step.batch.empty(),
+                              .hasSerial = !step.serial.empty()};
+    m_isDiskFailing = step.disk.failingWrites > 0 || step.disk.refusesMarks;
+    m_isConnected = step.isConnected;
     if (!step.isConnected)
         m_stockBeforeRecords = readStockBeforeRecords();
 }
@@ -67,15 +71,19 @@ void Audit::noteSuccess()
     ++(ticket.action == Return        ? m_report.returns
        : ticket.action == TakeDeposit ? m_report.paymentEntries
                                       : m_report.sales);
+    m_report.offlineReturns += int(ticket.action == Return && !m_isConnected);
+    m_report.resumedSales += int(ticket.action == Hold);
+    m_report.batchSales += int(ticket.hasBatch);
+    m_report.serialSales += int(ticket.hasSerial);
     if (m_isDiskFailing)
         m_sinceDiskFailed.insert(m_current);
     else
         m_sinceDiskFailed.clear();
 }
 
-void Audit::noteKill()
+void Audit::noteKill(bool isPowerCut)
 {
-    ++m_report.kills;
+    ++(isPowerCut ? m_report.powerCuts : m_report.kills);
     for (const int number : std::exchange(m_sinceDiskFailed, {}))
         m_tickets.at(number).mayBeUnrecorded = true;
 }
@@ -158,7 +166,7 @@ void Audit::checkBooks(const sandbox::Amounts &shiftAmounts)
 void Audit::checkStockAgainstServer()
 {
     sandbox::Amounts stock = readStock();
-    for (const std::string &item : plannedItems) {
+    for (const std::string &item : soldItems) {
         if (differ(stock[item], m_shop.items[item].stock))
             find("the stock of " + item + " is " + versus(stock[item], m_shop.items[item].stock));
     }

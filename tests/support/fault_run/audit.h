@@ -18,7 +18,7 @@ public:
     void begin(const Step &step);
     void noteResumed(int ticket) { m_current = ticket; }
     void noteSuccess();
-    void noteKill();
+    void noteKill(bool isPowerCut);
     // Once the till is at rest again. Gives the step's bookings their tickets.
     void end(const Step &step);
 
@@ -36,6 +36,8 @@ private:
     {
         Step::Action action = Step::Action::Sell;
         int pieces = 0;
+        bool hasBatch = false;
+        bool hasSerial = false;
         bool hasSucceeded = false;
         // The disk failed, and the till died before it could have written again.
         bool mayBeUnrecorded = false;
@@ -58,6 +60,7 @@ private:
     int m_stepNumber = 0;
     int m_current = 0;
     bool m_isDiskFailing = false;
+    bool m_isConnected = true;
     std::set<int> m_sinceDiskFailed;
     std::size_t m_bookingsSeen = 0;
     std::vector<std::string> m_returnable;

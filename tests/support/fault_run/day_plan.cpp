@@ -1,11 +1,21 @@
 #include "support/fault_run/day_plan.h"
 
 #include "sandbox/sample/pharmacy.h"
+#include "sandbox/server.h"
 
 using enum Step::Action;
 
 const std::vector<std::string> plannedItems{sandbox::sample::paracetamol, sandbox::sample::ibuprofen,
                                             sandbox::sample::metformin, sandbox::sample::faceMask};
+const std::string plannedBatch = "AMX-B";
+const std::vector<std::string> soldItems{sandbox::sample::paracetamol, sandbox::sample::ibuprofen,
+                                         sandbox::sample::metformin,   sandbox::sample::faceMask,
+                                         sandbox::sample::amoxicillin, sandbox::sample::thermometer};
+
+std::string plannedSerial(int number)
+{
+    return "TH-F" + std::to_string(number);
+}
 
 namespace {
 
@@ -27,8 +37,7 @@ int writesOf(Step::Action action)
 
 PlannedStep DayPlan::next()
 {
-    if (chance(m_isConnected ? 6 : 18))
-        m_isConnected = !m_isConnected;
+    const bool reconnects = chance(m_isConnected ? 6 : 18) && !std::exchange(m_isConnected, !m_isConnected);
     PlannedStep planned{.step = {.action = drawAction(),
                                  .ticket = ++m_ticket,
                                  .isConnected = m_isConnected,
@@ -38,10 +47,32 @@ PlannedStep DayPlan::next()
                                  .reloadsAll = chance(50)}};
     for (int pieces = between(1, 4); pieces > 0; --pieces)
         planned.step.basket.push_back(plannedItems.at(between(0, int(plannedItems.size()) - 1)));
+    if (planned.step.action == Sell && planned.step.isConnected && planned.step.sellsOnline) {
+        if (chance(10))
+            planned.step.batch = plannedBatch;
+        if (m_serialsLeft > m_serialsDrawn && chance(4))
+            planned.step.serial = plannedSerial(++m_serialsDrawn);
+    }
+    if (m_refusedSteps == 0 && chance(5))
+        m_refusedSteps = between(3, 8);
+    planned.step.disk.refusesMarks = m_refusedSteps > 0;
+    m_refusedSteps = std::max(m_refusedSteps - 1, 0);
+
+    // The sales stored offline go as a batch, which the server books, but no answer to it or to any of its retries
+    // arrives in time. The till, which stays alive, has to find out later what became of them.
+    if (reconnects && chance(50)) {
+        planned.fault = chance(50) ? RequestFault::AnswerLate : RequestFault::BookedButRefused;
+        planned.operation = "sync_transactions";
+        planned.struck = sandbox::always;
+        return planned;
+    }
     if (m_isConnected && chance(35))
         drawRequestFault(planned);
     if (chance(30))
         drawTillFault(planned);
+    // A till dies of one cause at a time, so that a power cut is known for one.
+    if (planned.step.disk.powerCutWrite != 0 && planned.fault == RequestFault::TillKilled)
+        planned.fault = RequestFault::None;
     return planned;
 }
 
@@ -68,7 +99,7 @@ void DayPlan::drawRequestFault(PlannedStep &planned)
     const Step &step = planned.step;
     planned.fault = RequestFault(between(1, std::to_underlying(RequestFault::TillKilled)));
     // The client sends a request four times at most.
-    planned.struck = chance(30) ? 4 : 1;
+    planned.struck = chance(30) && planned.fault != RequestFault::AnswerLate ? 4 : 1;
     if (step.action == TakeDeposit) {
         planned.operation = "create_payment_entry";
     } else if (step.action == Reload || chance(10)) {
@@ -85,11 +116,17 @@ void DayPlan::drawRequestFault(PlannedStep &planned)
 
 void DayPlan::drawTillFault(PlannedStep &planned)
 {
+    DiskFault &disk = planned.step.disk;
     const int write = between(1, writesOf(planned.step.action));
-    if (chance(70))
-        planned.step.disk = {.firstFailingWrite = write, .failingWrites = chance(50) ? 1 : 1000};
-    else if (chance(75))
-        planned.step.disk.fatalWrite = write;
-    else
+    if (chance(60)) {
+        disk.firstFailingWrite = write;
+        disk.failingWrites = chance(50) ? 1 : 1000;
+    } else if (chance(25)) {
+        disk.powerCutWrite = write;
+        disk.tearsWrite = chance(50);
+    } else if (chance(75)) {
+        disk.fatalWrite = write;
+    } else {
         planned.endsWithKill = true;
+    }
 }

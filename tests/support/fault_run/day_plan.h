@@ -6,7 +6,18 @@
 #include <random>
 
 // What happens to a request of the step's main operation.
-enum class RequestFault { None, Refused, Unavailable, Dropped, AnswerDropped, AnswerCutOff, AnswerLate, TillKilled };
+enum class RequestFault {
+    None,
+    Refused,
+    Unavailable,
+    Dropped,
+    AnswerDropped,
+    AnswerCutOff,
+    AnswerLate,
+    TillKilled,
+    // Only for a batch of sales stored offline: the shop books it, and then reports an error.
+    BookedButRefused
+};
 
 struct PlannedStep
 {
@@ -21,11 +32,18 @@ struct PlannedStep
 
 // Neither batches nor serials, and no offer that applies by itself.
 extern const std::vector<std::string> plannedItems;
+// Sold from one batch, of which the shop has to have plenty.
+extern const std::string plannedBatch;
+// The serials that a day may sell, by their number from 1.
+std::string plannedSerial(int number);
+// All that a day may sell.
+extern const std::vector<std::string> soldItems;
 
 class DayPlan
 {
 public:
-    explicit DayPlan(unsigned seed) : m_random(seed) {}
+    // Never more serials than those given.
+    DayPlan(unsigned seed, int serials) : m_random(seed), m_serialsLeft(serials) {}
 
     // A return's invoice is left to the caller.
     PlannedStep next();
@@ -40,4 +58,8 @@ private:
     std::mt19937 m_random;
     int m_ticket = 0;
     bool m_isConnected = true;
+    // Those left of a refusal to mark sales as booked.
+    int m_refusedSteps = 0;
+    int m_serialsLeft;
+    int m_serialsDrawn = 0;
 };

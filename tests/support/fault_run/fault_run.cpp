@@ -1,5 +1,7 @@
 #include "support/fault_run/fault_run.h"
 
+#include "core/lists.h"
+#include "sandbox/sample/pharmacy.h"
 #include "sandbox/server.h"
 #include "services/user/app_storage.h"
 #include "services/user/application.h"
@@ -19,12 +21,20 @@ constexpr int maxClosingSteps = 200;
 class FaultyDay
 {
 public:
+    explicit FaultyDay(const QString &till)
+        : m_till{till, m_machine.directories.temporary, std::bind_front(&FaultyDay::hear, this)}
+    {}
+
     FaultRunReport run(const FaultRunOptions &options)
     {
-        open();
-        DayPlan plan(options.seed);
-        while (m_report.findings.isEmpty() && (m_report.sales < options.sales || m_report.kills < options.kills)) {
-            if (m_setup.stepsDone > maxStepsPerGoal * (options.sales + options.kills))
+        open(options.sales);
+        DayPlan plan(options.seed, options.sales);
+        const auto isDayOver = [&] {
+            return m_report.sales >= options.sales && m_report.kills >= options.kills
+                   && m_report.powerCuts >= options.powerCuts;
+        };
+        while (m_report.findings.isEmpty() && !isDayOver()) {
+            if (m_setup.stepsDone > maxStepsPerGoal * (options.sales + options.kills + options.powerCuts))
                 throw std::runtime_error("The till has stopped selling.");
             perform(plan.next());
         }
@@ -35,10 +45,19 @@ public:
     }
 
 private:
-    void open()
+    void open(int serials)
     {
+        auto &items = m_server.shop().items;
         for (const std::string &item : plannedItems)
-            m_server.shop().items.change(item).stock = 1'000'000;
+            items.change(item).stock = 1'000'000;
+        sandbox::Item &batched = items.change(sandbox::sample::amoxicillin);
+        batched.stock += 1'000'000;
+        firstWhere(batched.batches, [](const sandbox::Batch &batch) { return batch.id == plannedBatch; })->quantity +=
+            1'000'000;
+        sandbox::Item &serialised = items.change(sandbox::sample::thermometer);
+        for (int number = 1; number <= serials; ++number)
+            serialised.serials.push_back({.id = plannedSerial(number)});
+        serialised.stock += serials;
         prepareTill(m_server, m_machine.directories);
         Preferences preferences(m_machine.directories.applicationSupport);
         AppStorage storage(preferences, m_machine.secrets);
@@ -46,6 +65,7 @@ private:
         signInAt(m_server, application, "cashier");
 
         m_setup.dataFolder = m_machine.directories.applicationSupport.toStdString();
+        m_setup.databasePath = m_databasePath.toStdString();
         for (const auto &[key, secret] : m_machine.secrets.values.asKeyValueRange())
             m_setup.secrets[key.toStdString()] = secret.toStdString();
         m_till.start(m_setup);
@@ -68,7 +88,7 @@ private:
     void perform(PlannedStep planned)
     {
         Step &step = planned.step;
-        if (step.action == Step::Action::Return)
+        if (step.action == Step::Action::Return && step.isConnected)
             step.returnedInvoice = m_audit.takeReturnableInvoice();
         ++m_setup.stepsDone;
         m_setup.isConnected = step.isConnected;
@@ -79,7 +99,7 @@ private:
         const bool survives = m_till.order(TillWord::step, step) && !planned.endsWithKill;
         if (!survives) {
             m_till.kill();
-            m_audit.noteKill();
+            m_audit.noteKill(step.disk.powerCutWrite != 0 && !planned.endsWithKill);
             resetNetwork();
             m_till.start(m_setup);
         }
@@ -116,12 +136,17 @@ private:
         case RequestFault::AnswerCutOff:
             return m_server.cutOffBody(operation, planned.struck);
         case RequestFault::AnswerLate:
-            return m_server.interrupt(operation, [this] {
-                m_server.hold(sandbox::anyOperation);
-                m_till.send(TillWord::timeOut);
-            });
+            return m_server.interrupt(
+                operation,
+                [this] {
+                    m_server.hold(sandbox::anyOperation);
+                    m_till.send(TillWord::timeOut);
+                },
+                planned.struck);
         case RequestFault::TillKilled:
             return m_server.interrupt(operation, [this] { m_till.kill(); });
+        case RequestFault::BookedButRefused:
+            return m_server.bookAndRefuse(operation, "Deadlock", "Try again", planned.struck);
         }
     }
 
@@ -148,17 +173,17 @@ private:
     sandbox::Server m_server;
     FakePlatform m_machine;
     FaultRunReport m_report;
-    Audit m_audit{m_server.shop(),
-                  m_machine.directories.applicationSupport + '/' + POSDatabaseController::dbName(m_server.site()),
-                  m_report};
+    const QString m_databasePath =
+        m_machine.directories.applicationSupport + '/' + POSDatabaseController::dbName(m_server.site());
+    Audit m_audit{m_server.shop(), m_databasePath, m_report};
     sandbox::Amounts m_shiftAmounts;
     TillSetup m_setup;
-    TillProcess m_till{m_machine.directories.temporary, std::bind_front(&FaultyDay::hear, this)};
+    TillProcess m_till;
 };
 
 } // namespace
 
 FaultRunReport runFaultyDay(const FaultRunOptions &options)
 {
-    return FaultyDay().run(options);
+    return FaultyDay(options.till).run(options);
 }

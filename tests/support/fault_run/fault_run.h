@@ -10,6 +10,9 @@ struct FaultRunOptions
     // The day goes on until it has had both.
     int sales = 0;
     int kills = 0;
+    int powerCuts = 0;
+    // The program beside this one that plays the till.
+    QString till = "dodorav-fault-till";
 };
 
 struct FaultRunReport
@@ -17,8 +20,17 @@ struct FaultRunReport
     // What the cashier saw succeed.
     int sales = 0;
     int returns = 0;
+    int offlineReturns = 0;
     int paymentEntries = 0;
+    // Held first, in an earlier step.
+    int resumedSales = 0;
+    // With a line from a batch; with a serial.
+    int batchSales = 0;
+    int serialSales = 0;
+    // The till was killed, and what it had written was kept.
     int kills = 0;
+    // The machine lost its power, and with it what had not reached the disk.
+    int powerCuts = 0;
 
     // Seen to succeed, but neither on the server nor queued.
     int lost = 0;

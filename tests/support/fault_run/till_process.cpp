@@ -6,13 +6,14 @@
 
 #include <csignal>
 
-TillProcess::TillProcess(const QString &temporaryFolder, Listener listener) : m_listener(std::move(listener))
+TillProcess::TillProcess(const QString &program, const QString &temporaryFolder, Listener listener)
+    : m_listener(std::move(listener))
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TMPDIR", temporaryFolder);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setProgram(QCoreApplication::applicationDirPath() + "/dodorav-fault-till");
+    m_process.setProgram(QCoreApplication::applicationDirPath() + '/' + program);
     QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { read(); });
 }
 

@@ -13,7 +13,7 @@ public:
     using Listener = std::function<void(const std::string &word, const nlohmann::json &value)>;
 
     // A killed till leaves its temporary files behind, in that folder.
-    TillProcess(const QString &temporaryFolder, Listener listener);
+    TillProcess(const QString &program, const QString &temporaryFolder, Listener listener);
     ~TillProcess() { kill(); }
 
     void start(const TillSetup &setup);

@@ -10,11 +10,12 @@
 struct TillSetup
 {
     std::string dataFolder;
+    std::string databasePath;
     std::map<std::string, std::string> secrets;
     int stepsDone = 0;
     bool isConnected = true;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TillSetup, dataFolder, secrets, stepsDone, isConnected)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TillSetup, dataFolder, databasePath, secrets, stepsDone, isConnected)
 
 // Counted in SQLite's writes to its files, from 1 at the start of a step. 0 is never.
 struct DiskFault
@@ -23,8 +24,16 @@ struct DiskFault
     int failingWrites = 0;
     // The till dies halfway through this one.
     int fatalWrite = 0;
+    // The machine loses its power as this one starts, and with it what was written since each file's last sync. When
+    // the write tears, half of it is on the disk.
+    int powerCutWrite = 0;
+    bool tearsWrite = false;
+    // For the whole step, which may be one of several in a row: the file refuses to mark a sale as booked, as a disk
+    // might refuse the pages of one table, while sales can still be stored and deleted.
+    bool refusesMarks = false;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DiskFault, firstFailingWrite, failingWrites, fatalWrite)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DiskFault, firstFailingWrite, failingWrites, fatalWrite, powerCutWrite, tearsWrite,
+                                   refusesMarks)
 
 struct Step
 {
@@ -38,6 +47,10 @@ struct Step
     bool sellsOnline = true;
     // One piece for each entry.
     std::vector<std::string> basket;
+    // A further piece of an item sold by batch, or by serial, from that batch or with that serial. Only in a sale made
+    // online: one made offline goes to the server without them.
+    std::string batch;
+    std::string serial;
     bool splitsPayment = false;
     // Whether the cashier sends a stored transaction again after an error, or gives it up.
     bool retries = true;
@@ -45,8 +58,8 @@ struct Step
     std::string returnedInvoice;
     DiskFault disk;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Step, action, ticket, isConnected, sellsOnline, basket, splitsPayment, retries,
-                                   reloadsAll, returnedInvoice, disk)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Step, action, ticket, isConnected, sellsOnline, basket, batch, serial, splitsPayment,
+                                   retries, reloadsAll, returnedInvoice, disk)
 
 // The one key of every line.
 namespace TillWord {

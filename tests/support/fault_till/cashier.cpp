@@ -36,6 +36,8 @@ void Cashier::perform(const Step &step)
         checkOut(step);
     else if (step.action == Hold && ringUp(step))
         m_sales->holdCurrentTransaction();
+    else if (step.action == Return && !step.isConnected)
+        takeOfflineReturn(step);
     else if (step.action == Return && !step.returnedInvoice.empty())
         takeReturn(step);
     else if (step.action == TakeDeposit)
@@ -45,7 +47,7 @@ void Cashier::perform(const Step &step)
     settle();
 }
 
-void Cashier::openSales()
+void Cashier::openSales(TransactionType type)
 {
     FakePlatform &machine = m_till.machine;
     m_sales = makeController<SalesTransactionController>(
@@ -54,7 +56,7 @@ void Cashier::openSales()
                                                  .printer = m_till.printer.service,
                                                  .devices = {machine.scanner, machine.desktop, machine.desktop},
                                                  .temporaryDirectory = machine.directories.temporary},
-        TransactionType::Sales);
+        type);
     m_sales->load();
     settle();
 }
@@ -79,11 +81,18 @@ bool Cashier::ringUp(const Step &step)
 {
     if (!startSale(step))
         return false;
-    for (const std::string &code : step.basket) {
-        const auto item = resultOf(m_sales->context().itemService->findByScannedCode(QString::fromStdString(code)));
-        if (!resultOf(m_sales->addItemToCart(item.value())))
+    const auto add = [this](const std::string &code, MatchedFields fields) {
+        auto item = resultOf(m_sales->context().itemService->findByScannedCode(QString::fromStdString(code))).value();
+        item.matchedFields = std::move(fields);
+        if (!resultOf(m_sales->addItemToCart(item)))
             throw std::runtime_error("The till does not sell " + code);
-    }
+    };
+    for (const std::string &code : step.basket)
+        add(code, {});
+    if (!step.batch.empty())
+        add(sandbox::sample::amoxicillin, {.batchNumber = QString::fromStdString(step.batch)});
+    if (!step.serial.empty())
+        add(sandbox::sample::thermometer, {.serialNumber = QString::fromStdString(step.serial)});
     m_sales->details()->setNotes(QString::number(step.ticket));
     settle();
     return true;
@@ -124,6 +133,18 @@ void Cashier::checkOut(const Step &step)
             m_sales->clearCurrentTransactionAndReload();
         settle();
     }
+}
+
+// Without a connection there is no invoice to return against: the goods come back on the screen of returns, as the
+// lines of a sale do.
+void Cashier::takeOfflineReturn(const Step &step)
+{
+    leaveSales();
+    openSales(TransactionType::Returns);
+    if (ringUp(step))
+        checkOut(step);
+    leaveSales();
+    openSales();
 }
 
 void Cashier::takeReturn(const Step &step)

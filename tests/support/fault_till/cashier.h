@@ -1,6 +1,7 @@
 // Works the screens of a till through the steps of a day, and presses every button that completes something twice.
 #pragma once
 
+#include "domain/transactions/transaction_type.h"
 #include "support/fault_run/till_protocol.h"
 
 #include <QObject>
@@ -22,12 +23,13 @@ public:
     void perform(const Step &step);
 
 private:
-    void openSales();
+    void openSales(TransactionType type = TransactionType::Sales);
     void leaveSales();
     bool startSale(const Step &step);
     bool ringUp(const Step &step);
     bool resume(const Step &step);
     void checkOut(const Step &step);
+    void takeOfflineReturn(const Step &step);
     void takeReturn(const Step &step);
     void takeDeposit(const Step &step);
     // Says so the moment that the screen shows success, for as long as the result is kept.

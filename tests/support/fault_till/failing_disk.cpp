@@ -1,5 +1,8 @@
 #include "support/fault_till/failing_disk.h"
 
+#include "support/fault_till/power_cut.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -10,10 +13,32 @@ namespace {
 
 DiskFault currentFault;
 std::atomic_int writes = 0;
+// Unknown to a till that has just started.
+std::optional<bool> areMarksRefused;
+
+void refuseMarks(const std::string &databasePath, bool refuses)
+{
+    if (std::exchange(areMarksRefused, refuses) == refuses)
+        return;
+    SQLite::Database file(databasePath, SQLite::OPEN_READWRITE, 2000);
+    // A sync would also make the till's own writes last, whether or not the till has synced them.
+    file.exec("PRAGMA synchronous = OFF");
+    if (!refuses) {
+        file.exec("DROP TRIGGER IF EXISTS refusedMark; DROP TRIGGER IF EXISTS refusedSyncedRecord");
+        return;
+    }
+    file.exec(R"(
+        CREATE TRIGGER IF NOT EXISTS refusedMark BEFORE UPDATE OF isSynced ON POSTransactionEntity
+        WHEN NEW.isSynced AND NOT OLD.isSynced BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END;
+        CREATE TRIGGER IF NOT EXISTS refusedSyncedRecord BEFORE INSERT ON POSTransactionEntity
+        WHEN NEW.isSynced BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END)");
+}
 
 ssize_t faultyWrite(int file, const void *bytes, size_t size, off_t offset)
 {
     const int number = ++writes;
+    if (number == currentFault.powerCutWrite)
+        cutPower({.file = file, .bytes = bytes, .size = size, .offset = offset}, currentFault.tearsWrite);
     if (number == currentFault.fatalWrite) {
         [[maybe_unused]] const auto written = pwrite(file, bytes, size / 2, offset);
         std::raise(SIGKILL);
@@ -27,11 +52,14 @@ ssize_t faultyWrite(int file, const void *bytes, size_t size, off_t offset)
 
 } // namespace
 
-void setDiskFault(const DiskFault &fault)
+void setDiskFault(const DiskFault &fault, const std::string &databasePath)
 {
+    // Before the writes are counted: the refusal stands for the whole step.
+    currentFault = {};
+    refuseMarks(databasePath, fault.refusesMarks);
     currentFault = fault;
     writes = 0;
-    sqlite3_vfs *system = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs *system = sqlite3_vfs_find("unix");
     // Which of them SQLite calls depends on how it was built.
     if (!system->xGetSystemCall(system, "pwrite") && !system->xGetSystemCall(system, "pwrite64"))
         throw std::runtime_error("This SQLite does not write with pwrite().");
@@ -41,5 +69,5 @@ void setDiskFault(const DiskFault &fault)
 
 bool hasDiskFailed()
 {
-    return currentFault.failingWrites > 0 && writes >= currentFault.firstFailingWrite;
+    return currentFault.refusesMarks || (currentFault.failingWrites > 0 && writes >= currentFault.firstFailingWrite);
 }

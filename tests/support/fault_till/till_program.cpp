@@ -6,6 +6,7 @@
 #include "support/fault_till/cashier.h"
 #include "support/fault_till/failing_disk.h"
 #include "support/fault_till/headless_till.h"
+#include "support/fault_till/power_cut.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -82,8 +83,10 @@ void serveFaultRun()
             say(TillWord::threw, exception.what());
     });
 
+    installPowerCutDisk();
     Orders orders;
-    HeadlessTill till(orders.next().at(TillWord::setUp).get<TillSetup>());
+    const auto setup = orders.next().at(TillWord::setUp).get<TillSetup>();
+    HeadlessTill till(setup);
     orders.onTimeOut = [&till] {
         till.requestClock.advance(10min);
         say(TillWord::timeOut);
@@ -97,8 +100,8 @@ void serveFaultRun()
             continue;
         }
         const Step step = order.at(TillWord::step);
-        setDiskFault(step.disk);
+        setDiskFault(step.disk, setup.databasePath);
         cashier.perform(step);
-        setDiskFault({});
+        setDiskFault({.refusesMarks = step.disk.refusesMarks}, setup.databasePath);
     }
 }
