@@ -61,12 +61,12 @@ TEST(ApprovalTabs, FollowTheModeAndTheProfile)
             tabs << tab.title() + (tab.listsInvoices ? "*" : "");
         return tabs.join(", ");
     };
-    EXPECT_EQ(describe({Cashier}), "Credit Limit*");
-    EXPECT_EQ(describe({Cashier, true, true}), "Overdue*, Discount*, Credit Limit*");
-    EXPECT_EQ(describe({SimplePOS}), "Credit Limit, Credit Facility");
-    EXPECT_EQ(describe({.mode = Sales, .showApprovalDiscount = true}), "Discount, Credit Limit, Credit Facility");
+    EXPECT_EQ(describe({Cashier}), "Credit limit*");
+    EXPECT_EQ(describe({Cashier, true, true}), "Overdue*, Discount*, Credit limit*");
+    EXPECT_EQ(describe({SimplePOS}), "Credit limit, Credit facility");
+    EXPECT_EQ(describe({.mode = Sales, .showApprovalDiscount = true}), "Discount, Credit limit, Credit facility");
     EXPECT_EQ(describe({CashierAndSales, true, true}),
-              "Overdue, Discount, Credit Limit*, Credit Limit Orders, Credit Facility");
+              "Overdue, Discount, Credit limit*, Credit limit orders, Credit facility");
 }
 
 TEST_F(CashierListsTest, EachApprovalTabListsFiltersAndLoadsOnlyWhatIsApproved)
