@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "core/logging.h"
+#include "core/text.h"
 
 #include <QFile>
 
@@ -81,7 +82,17 @@ QString valueOfLang(const QString &key)
 
 QString valueOfFormat(const QString &key, const QStringList &arguments)
 {
-    return fillPlaceholders(valueOf(key), arguments);
+    return formatText(valueOf(key), arguments);
+}
+
+QString formatText(const QString &text, const QStringList &arguments)
+{
+    if (!AppLocalizations::instance().isSelectedLanguageRTL())
+        return fillPlaceholders(text, arguments);
+    QStringList runs;
+    for (const QString &argument : arguments)
+        runs << isolated(argument);
+    return fillPlaceholders(text, runs);
 }
 
 QString fillPlaceholders(const QString &format, const QStringList &arguments)
@@ -100,4 +111,17 @@ QString fillPlaceholders(const QString &format, const QStringList &arguments)
         }
     }
     return text;
+}
+
+QString joinIsolated(const QStringList &parts, const QString &separator)
+{
+    QStringList runs;
+    for (const QString &part : parts)
+        runs << isolated(part);
+    QString glue = separator;
+    if (glue.startsWith(' '))
+        glue[0] = QChar::Nbsp;
+    // Without a mark, a line of nothing but isolates would be laid out left to right.
+    const QChar mark(AppLocalizations::instance().isSelectedLanguageRTL() ? 0x200F : 0x200E);
+    return mark + runs.join(glue);
 }

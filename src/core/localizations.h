@@ -53,6 +53,13 @@ QString valueOf(const QString &key);
 // The Arabic text of the key, whatever the language of the user interface.
 QString valueOfLang(const QString &key);
 
-// valueOf() with its placeholders, such as %s and %d, filled in order.
+// valueOf() with its placeholders, such as %s and %d, filled in order. In a right-to-left language every value is
+// isolated, so that a number or code reads as written inside the sentence.
 QString valueOfFormat(const QString &key, const QStringList &arguments);
+// The same for a text already looked up.
+QString formatText(const QString &text, const QStringList &arguments);
+
+// The parts, isolated, one after the other in the direction of the language of the user interface. The separator's
+// leading blank does not break, so that no line starts with the separator.
+QString joinIsolated(const QStringList &parts, const QString &separator);
 QString fillPlaceholders(const QString &format, const QStringList &arguments);

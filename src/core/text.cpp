@@ -26,6 +26,11 @@ QString getInitials(const QString &name)
     return initials;
 }
 
+QString isolated(const QString &run)
+{
+    return QChar(0x2068) + run + QChar(0x2069);
+}
+
 QString newUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -12,5 +12,9 @@ QString linesToSpaces(QString text);
 // The first letters of the first two words.
 QString getInitials(const QString &name);
 
+// The run set apart from the direction of the text around it, in Unicode's first-strong isolates, so that a code,
+// number or path inside an Arabic sentence keeps its own order and takes no neighbouring mark with it.
+QString isolated(const QString &run);
+
 // A random version 4 UUID, without braces.
 QString newUuid();

@@ -25,7 +25,7 @@ QString StringTables::text(const QString &languageCode, const QString &key) cons
 
 QString StringTables::format(const QString &format, const QStringList &arguments) const
 {
-    return fillPlaceholders(format, arguments);
+    return formatText(format, arguments);
 }
 
 QString StringTables::initialsOf(const QString &name)

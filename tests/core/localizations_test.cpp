@@ -85,3 +85,28 @@ TEST(AppLocalizations, LooksTextsUpInTheSelectedLanguage)
     EXPECT_TRUE(localizations.isSelectedLanguageRTL());
     EXPECT_EQ(valueOf("cash"), "نقدي");
 }
+
+TEST(AppLocalizations, KeepsTheValuesOfAnArabicLineInTheirOwnDirection)
+{
+    struct Case
+    {
+        QString languageCode;
+        QString customer;
+        QString sentence;
+        QString line;
+    };
+    const Case cases[] = {
+        {"en", "Walk-in", "POS-1 (-2.50) for Walk-in",
+         "\u200E\u2068POS-1\u2069\u00A0- \u2068-2.50\u2069\u00A0- \u2068Walk-in\u2069"},
+        {"ar", "عميل نقدي", "\u2068POS-1\u2069 (\u2068-2.50\u2069) for \u2068عميل نقدي\u2069",
+         "\u200F\u2068POS-1\u2069\u00A0- \u2068-2.50\u2069\u00A0- \u2068عميل نقدي\u2069"},
+    };
+    for (const auto &[languageCode, customer, sentence, line] : cases) {
+        AppLocalizations::instance().setLanguage(languageCode);
+        const QStringList values{"POS-1", "-2.50", customer};
+        EXPECT_EQ(valueOfFormat("%s (%s) for %s", values), sentence);
+        EXPECT_EQ(formatText("%s (%s) for %s", values), sentence) << "as a view fills it";
+        EXPECT_EQ(joinIsolated(values, " - "), line);
+    }
+    AppLocalizations::instance().setLanguage("en");
+}

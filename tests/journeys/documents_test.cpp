@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "app/routes/document_routes.h"
 #include "core/files.h"
+#include "core/text.h"
 #include "support/app/journey.h"
 #include "support/printing/pdf_reading.h"
 #include "support/printing/sample_pdf.h"
@@ -68,7 +69,7 @@ TEST_F(Documents, ALoadedDocumentIsPrintedSharedAndSaved)
     EXPECT_EQ(machine.desktop.sharedFiles, QStringList{pdf->file().toLocalFile()});
     pdf->onDownload();
     const QString saved = machine.directories.downloads + '/' + pdf->file().fileName();
-    ui().waitForText(valueOf("file_saved_to") + ' ' + saved);
+    ui().waitForText(valueOf("file_saved_to") + ' ' + isolated(saved));
     EXPECT_EQ(readFile(saved).value(), report);
 
     // A page that is left before its document arrives prints nothing.

@@ -1,9 +1,11 @@
 #include "app/composition.h"
 #include "components/drawer/pos_drawer_controller.h"
+#include "core/text.h"
 #include "screens/home/home_screen_controller.h"
 #include "services/session/pos_session.h"
 #include "support/app/pos_journey.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include <ctime>
@@ -170,7 +172,9 @@ TEST_F(Home, TheSideMenuFitsTheUserAndSignsOut)
         EXPECT_FALSE(ui().has("dataDirectory"));
         ui().click("version");
     }
-    EXPECT_TRUE(ui().text("dataDirectory").endsWith(machine.directories.applicationSupport));
+    EXPECT_EQ(ui().text("dataDirectory"),
+              valueOf("data_directory") + ": "
+                  + isolated(QDir::toNativeSeparators(machine.directories.applicationSupport)));
     ui().click("back");
 
     ui().click("logout");

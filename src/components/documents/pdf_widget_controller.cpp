@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/localizations.h"
 #include "core/prompts.h"
+#include "core/text.h"
 #include "platform/desktop_services.h"
 #include "printing/printer_service.h"
 #include "services/connection/api_wrapper.h"
@@ -86,7 +87,7 @@ void PdfWidgetController::onDownload()
     if (!ensureReady())
         return;
     const auto saved = m_uses.saver.saveFile(document()->path);
-    m_uses.prompts.showToast(saved ? valueOf("file_saved_to") + ' ' + *saved : valueOf("file_not_saved"));
+    m_uses.prompts.showToast(saved ? valueOf("file_saved_to") + ' ' + isolated(*saved) : valueOf("file_not_saved"));
 }
 
 PdfWidgetController::PdfState PdfWidgetController::store(const QByteArray &bytes) const

@@ -2,10 +2,11 @@
 
 #include "core/localizations.h"
 #include "core/prompts.h"
+#include "core/text.h"
 
 QString ValidateTOTPController::hint() const
 {
-    return valueOf("enter_totp_hint") + title() + valueOf("enter_totp_hint_2");
+    return valueOf("enter_totp_hint") + isolated(title()) + valueOf("enter_totp_hint_2");
 }
 
 void ValidateTOTPController::setCode(const QString &text)

@@ -7,7 +7,7 @@ Text {
 
     property string name
     property int size: 24
-    property bool directional: /^(arrow_(back|forward)|chevron_|keyboard_arrow_(left|right)|navigate_|(send|undo|redo|logout|login|backspace)$)/.test(name)
+    property bool directional: /^(arrow_(back|forward)|chevron_|keyboard_arrow_(left|right)|navigate_|(send|undo|redo|logout|login|backspace|exit_to_app)$)/.test(name)
 
     width: size
     height: size

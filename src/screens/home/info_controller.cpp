@@ -1,6 +1,7 @@
 #include "screens/home/info_controller.h"
 
 #include "core/localizations.h"
+#include "core/text.h"
 #include "core/version.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ QString InfoController::versionLine() const
 
 QString InfoController::dataDirectoryLine() const
 {
-    // The marks keep the line left to right, or an Arabic title would move the path's first slash to its end.
-    return "\u200E" + valueOf("data_directory")
-           + "\u200E: " + (m_dataDirectory.isEmpty() ? valueOf("NA") : QDir::toNativeSeparators(m_dataDirectory));
+    // The path is isolated, or its slashes would move to the ends of an Arabic line.
+    return valueOf("data_directory") + ": "
+           + (m_dataDirectory.isEmpty() ? valueOf("NA") : isolated(QDir::toNativeSeparators(m_dataDirectory)));
 }

@@ -1,4 +1,5 @@
 #include "core/lists.h"
+#include "core/localizations.h"
 #include "core/routes.h"
 #include "support/domain/samples.h"
 #include "support/sale/test_sale.h"
@@ -129,6 +130,17 @@ TEST_F(Holding, ASaleWhoseRecordCannotBeDeletedStaysHeldAndCannotBeSoldAsWell)
     EXPECT_ANY_THROW(resultOf(screen->held()->resumeHeldTransaction(screen->held()->heldTransactions()->at(0))));
     EXPECT_THAT(records(), ElementsAre("held"));
     EXPECT_TRUE(sale().cart.isEmpty());
+}
+
+TEST_F(Holding, AHeldSaleIsNamedWithEachPartInItsOwnDirection)
+{
+    add(paracetamol);
+    hold();
+    resultOf(screen->held()->loadHeldTransactions());
+    const auto *held = screen->held()->heldTransactions();
+    const POSTransaction &record = held->at(0);
+    EXPECT_EQ(held->value(0, "label").toString(),
+              joinIsolated({record.transactionId.value(), record.customer.title, record.shiftId}, " - "));
 }
 
 TEST_F(Holding, TheReadOnlyMarkSurvivesHoldingButNotAClear)

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import DodoRAV.Components.Orders
 import DodoRAV.Kit
@@ -21,12 +22,15 @@ AdaptiveDialog {
         Layout.fillWidth: true
         Layout.leftMargin: 10
         Layout.rightMargin: 10
-        implicitHeight: 44
+        // Room under the tabs for the bar that shows the row scrolls.
+        implicitHeight: 44 + 10
         orientation: ListView.Horizontal
         spacing: 4
         model: root.controller.tabTitles.length
-        // Tab reaches only the delegates that exist.
-        cacheBuffer: 2000
+        // Tab reaches only the delegates that exist, and those of a cache buffer are made only later, if at all.
+        displayMarginBeginning: 2000
+        displayMarginEnd: 2000
+        ScrollBar.horizontal: AppScrollBar {}
 
         delegate: PageTab {
             required property int index

@@ -18,11 +18,11 @@ const Logger logger = makeLogger("SalesTransactionCubit");
 // Enough to take off what adding two binary numbers has put on.
 constexpr int rateDecimals = 9;
 
+// Each part keeps its own direction, so that an Arabic customer's name does not turn the codes around it.
 QString labelOf(const POSTransaction &held)
 {
-    return QStringList{held.transactionId.value_or(QString()), held.customer.title,
-                       held.serverId.value_or(held.shiftId)}
-        .join(" - ");
+    return joinIsolated(
+        {held.transactionId.value_or(QString()), held.customer.title, held.serverId.value_or(held.shiftId)}, " - ");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/dates.h"
 #include "core/lists.h"
 #include "core/localizations.h"
+#include "core/text.h"
 #include "domain/events/bus_events.h"
 #include "kit/pickers/date_time_wheels.h"
 #include "services/session/pos_session.h"
@@ -102,7 +103,7 @@ Task<> CreateNewItemRequestCubit::createMaterialRequest()
     co_await showMaterialRequestInfoDialog(session.navigator(), session.prompts(), m_context.devices.clipboard,
                                            *reply->data.materialRequest);
     session.prompts().showToast(valueOf("create_material_request_successfully") + valueOf("to") + ' '
-                                + request.defaultSourceWarehouse);
+                                + isolated(request.defaultSourceWarehouse));
     if (!isClosed())
         clearCurrentMaterialRequest();
     session.events().fire(CreateNewMaterialRequestEvent{});
