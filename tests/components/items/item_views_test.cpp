@@ -16,13 +16,13 @@ struct ItemViews : SessionTest
     TestRights rights{*this};
     std::shared_ptr<SampleCounter> counter;
 
-    void open()
+    void open(TransactionType type = TransactionType::Sales)
     {
         const POSContext context({application, databases, calls, api, monitor, uploadLock, events, clock,
                                   machine.desktop, windowPrompts, window.views()});
         session = resultOf(POSSession::create(context, session->openShift())).value();
         sale().initFromProfile(session->profileData());
-        counter = makeController<SampleCounter>(session, machine, rights.checker);
+        counter = makeController<SampleCounter>(session, machine, rights.checker, type);
         window.views().push({"SampleCounter", counter});
         ui.item("itemCard");
     }
@@ -81,6 +81,25 @@ TEST_F(ItemViews, ASoldOutCardIgnoresAPressButLeadsToItsAlternatives)
     ui.click("addToCart");
     waitForLines({"MED-001 x1"});
     ui.item("itemCard");
+}
+
+TEST_F(ItemViews, OnlyASaleListShowsTheStockDotsAndAlternatives)
+{
+    for (const auto type : {TransactionType::Sales, TransactionType::Quotation, TransactionType::MaterialRequest}) {
+        SCOPED_TRACE(toString(type).toStdString());
+        const bool isSale = type == TransactionType::Sales;
+        open(type);
+        searchFor(naproxen);
+        EXPECT_EQ(ui.has("itemCard/stockDot"), isSale);
+        EXPECT_EQ(ui.has("itemCard/alternatives"), isSale);
+        EXPECT_TRUE(ui.has("itemCard/details"));
+
+        ui.click("listView");
+        ui.item("itemRow");
+        EXPECT_EQ(ui.has("itemRow/availability"), isSale);
+        window.views().closeAll();
+        settle();
+    }
 }
 
 TEST_F(ItemViews, TheStockDialogsOpenForTheItem)

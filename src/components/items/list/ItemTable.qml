@@ -56,6 +56,7 @@ PagedListView {
                 Layout.preferredWidth: 1
 
                 Pill {
+                    objectName: "availability"
                     anchors.centerIn: parent
                     visible: root.controller.servesSales
                     text: row.availability

@@ -132,6 +132,7 @@ FocusScope {
                 spacing: 5
 
                 Rectangle {
+                    objectName: "stockDot"
                     visible: root.controller.servesSales
                     implicitWidth: 6
                     implicitHeight: 6

@@ -62,7 +62,7 @@ bool ItemListController::isListView() const
 
 bool ItemListController::servesSales() const
 {
-    return items().transactionType() != TransactionType::Returns;
+    return items().transactionType() == TransactionType::Sales;
 }
 
 bool ItemListController::showsOffers() const

@@ -63,7 +63,7 @@ public:
     bool isOnline() const;
     bool isListView() const;
     bool autoAddToCart() const { return m_autoAddToCart; }
-    // The stock marks and the alternatives matter, as they do not in a return.
+    // Only a sale shows the stock marks and offers alternatives: the other lists are not held to what is on the shelf.
     bool servesSales() const;
     bool showsOffers() const;
 
