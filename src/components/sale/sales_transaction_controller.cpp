@@ -82,8 +82,8 @@ Task<> SalesTransactionController::updateCustomer(POSCustomer customer)
 
 void SalesTransactionController::explainLockedCart()
 {
-    if (m_context.isOpen() && m_context.validateCustomer() && m_context.cashier().hasPrepaymentRequest)
-        m_context.prompts().showErrorDialog(valueOf("prepaid_orders_read_only"));
+    if (m_context.isOpen())
+        start(explainWhyLocked());
 }
 
 void SalesTransactionController::askForCustomer()
@@ -288,6 +288,15 @@ Task<> SalesTransactionController::changeCustomer(POSCustomer customer)
     auto balance = m_context.customerService.setCustomerWithBalance(std::move(customer));
     m_context.session->events().fire(TransactionChangedEvent{});
     co_await balance;
+}
+
+Task<> SalesTransactionController::explainWhyLocked()
+{
+    // Both reasons may hold, and the second is told once the first has been read.
+    if (!m_context.sale()->hasCustomer())
+        co_await m_context.prompts().showErrorDialog(valueOf("select_customer_first"));
+    if (!isClosed() && m_context.cashier().isReadOnlyCart)
+        co_await m_context.prompts().showErrorDialog(valueOf("prepaid_orders_read_only"));
 }
 
 Task<> SalesTransactionController::showDialog(Task<bool> dialog)

@@ -112,6 +112,7 @@ private:
     void followCart();
     void onTransactionReplaced();
     void cancelCheckout();
+    Task<> explainWhyLocked();
     Task<> changeCustomer(POSCustomer customer);
     Task<> showDialog(Task<bool> dialog);
     Task<> pay(Task<> payment);

@@ -69,6 +69,30 @@ TEST_F(Dispensary, AnAdvanceIsPaidInPlaceOfTheSaleAndNothingRunsMeanwhile)
     EXPECT_TRUE(resultOf(screen->clearWithoutAsking()));
 }
 
+TEST_F(Dispensary, ATapOnTheLockedCartGivesEachReasonInTurn)
+{
+    const QString noCustomer = valueOf("select_customer_first");
+    const QString readOnly = valueOf("prepaid_orders_read_only");
+    struct Case
+    {
+        bool hasCustomer;
+        CashierFacts facts;
+        QStringList errors;
+    };
+    for (const auto &[hasCustomer, facts, errors] :
+         {Case{true, {.hasApprovedInvoice = true, .isReadOnlyCart = true}, {readOnly}},
+          {false, {.orderId = "SO-1", .hasPrepaymentRequest = true, .isReadOnlyCart = true}, {noCustomer, readOnly}},
+          {false, {}, {noCustomer}},
+          {true, {}, {}}}) {
+        SCOPED_TRACE(errors.join(", ").toStdString());
+        given = facts;
+        sale().customer = hasCustomer ? session->profileData().defaultCustomer : std::nullopt;
+        screen->explainLockedCart();
+        settle();
+        EXPECT_EQ(takeErrors(), errors);
+    }
+}
+
 TEST_F(Dispensary, AnOrderIsNotPaidOffline)
 {
     switchMode();
