@@ -105,6 +105,13 @@ void SalesTransactionController::convertToLossOfSales()
         start(showDialog(showLossOfSalesConversion(m_context.session, m_context.sale()->cart)));
 }
 
+void SalesTransactionController::closeOffersPanel()
+{
+    m_offers.closeOffersList();
+    // A line chosen before the offers were opened would otherwise come back with its editor.
+    m_context.cartService->selectLine(nullptr);
+}
+
 void SalesTransactionController::validate()
 {
     if (m_rules.canValidate())

@@ -80,6 +80,8 @@ public:
     Q_INVOKABLE void askForCustomer();
     Q_INVOKABLE void requestDiscount();
     Q_INVOKABLE void convertToLossOfSales();
+    // The close button of the offers in the side panel, which then shows the item list.
+    Q_INVOKABLE void closeOffersPanel();
 
     Q_INVOKABLE void validate();
     // Opens the payment panel, or first sends the sale to the cashier where that is the way.

@@ -154,6 +154,21 @@ TEST_F(Validation, AChangeTakesAnOfferAndItsDiscountOffBeforeTheNextValidation)
     EXPECT_EQ(screen->offers()->availableCount(), 0);
 }
 
+TEST_F(Validation, ClosingTheOffersGoesBackToTheItemListAndNotToAnEditorUnderThem)
+{
+    add(vitaminC, 2);
+    validate();
+    CartService &cart = *screen->context().cartService;
+    cart.selectLine(sale().cart.lines()[0]);
+    screen->offers()->toggleShowOffers();
+    EXPECT_EQ(screen->sidePanel()->content(), SaleSidePanel::Content::Offers);
+
+    screen->closeOffersPanel();
+    EXPECT_EQ(screen->sidePanel()->content(), SaleSidePanel::Content::Items);
+    EXPECT_EQ(cart.selectedLine(), nullptr);
+    EXPECT_EQ(sale().cart.cartLinesTotalQty(), 2);
+}
+
 TEST_F(Validation, ATickOnItsWayToTheServerVoidsTheValidationUntilTheSaleIsPricedAgain)
 {
     add(vitaminC, 2);

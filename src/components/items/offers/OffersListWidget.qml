@@ -31,10 +31,7 @@ ColumnLayout {
             visible: root.hasCloseButton
             text: Strings.valueOf("close")
             iconName: "close"
-            onClicked: {
-                root.controller.closeOffersList();
-                root.closed();
-            }
+            onClicked: root.closed()
         }
     }
 

@@ -65,7 +65,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 12
             controller: root.sale.offers
-            onClosed: root.sale.cart.editor.cancel()
+            onClosed: root.sale.closeOffersPanel()
         }
     }
 }
