@@ -80,6 +80,7 @@ Task<std::vector<SearchItemResult>> ItemService::loadItemPage(int offset, int pa
 
 Task<Result<std::vector<POSItem>>> ItemService::updateItemStock(std::vector<POSItem> items)
 {
+    const auto self = shared_from_this();
     const auto session = m_session;
     if (items.empty() || !session->currentTransaction()->isOnline)
         co_return items;
@@ -97,9 +98,22 @@ Task<Result<std::vector<POSItem>>> ItemService::updateItemStock(std::vector<POSI
         if (item.isStockItem)
             stock.insert(item.id, item.quantity);
     }
+    updateSelectedItem(reply->data.items);
     // The page need not wait for the disk: later reads queue up behind this write.
     startTask(session->dbController().getPOSItemRepository().updateItemQuantities(stock));
     co_return items;
+}
+
+void ItemService::updateSelectedItem(const std::vector<ItemQuickInfoEntryOut> &entries)
+{
+    if (!m_selectedItem)
+        return;
+    POSItem &item = m_selectedItem->item;
+    const auto *entry = firstWhere(entries, [&](const auto &each) { return each.itemCode == item.id; });
+    if (!entry)
+        return;
+    applyQuickInfo(item, *entry);
+    emit selectedItemChanged();
 }
 
 Task<std::vector<SearchItemResult>> ItemService::withCurrentStock(std::vector<SearchItemResult> results)

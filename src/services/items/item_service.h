@@ -8,6 +8,7 @@
 #include "domain/transactions/transaction_type.h"
 
 class POSSession;
+struct ItemQuickInfoEntryOut;
 
 // Hold it by shared_ptr. Items are priced from the profile's price list.
 class ItemService : public QObject, public std::enable_shared_from_this<ItemService>
@@ -34,7 +35,8 @@ public:
 
     // With the server's stock while the transaction is online and the server answers.
     Task<std::vector<SearchItemResult>> loadItemPage(int offset, int pageSize);
-    // Gives the items with the server's stock, offer flag and codings, and stores the stock. Offline it asks nothing.
+    // Gives the items with the server's stock, offer flag and codings, and stores the stock. The selected item takes
+    // them too when it is one of the items, as its details must not offer what has sold out. Offline it asks nothing.
     Task<Result<std::vector<POSItem>>> updateItemStock(std::vector<POSItem> items);
     // The same for search results, which come back as they were when the server fails.
     Task<std::vector<SearchItemResult>> withCurrentStock(std::vector<SearchItemResult> results);
@@ -60,6 +62,8 @@ signals:
     void stockRefreshDue();
 
 private:
+    void updateSelectedItem(const std::vector<ItemQuickInfoEntryOut> &entries);
+
     std::shared_ptr<POSSession> m_session;
     TransactionType m_transactionType;
     std::vector<Filter> m_filters;

@@ -177,13 +177,26 @@ TEST_F(ItemListTest, OnlyASaleRefusesSoldOutStockItems)
     }
 }
 
-TEST_F(ItemListTest, TheShownStockFollowsTheServer)
+TEST_F(ItemListTest, TheShownStockFollowsTheServerAlsoInTheOpenDetails)
 {
+    editProfile([](POSProfileData &profile) { profile.hideUnavailableItems = true; });
+    list.useFullItemList();
     searchFor(ibuprofen);
+    list.showDetails(0);
+    ItemDetailsController &details = *list.details();
+    EXPECT_TRUE(details.canAdd());
+
     server.shop().items.change(ibuprofen).stock = 0;
     emit counter->items->stockRefreshDue();
     settle();
     EXPECT_THAT(column(list.results(), "quantityString"), ElementsAre(valueOf("out_of_stock")));
+    POSItem soldOut = item(ibuprofen);
+    soldOut.quantity = 0;
+    EXPECT_EQ(details.item()["availability"], inStockText(soldOut));
+    EXPECT_FALSE(details.canAdd());
+    details.addToCart();
+    settle();
+    EXPECT_THAT(counter->lines(), IsEmpty());
 }
 
 } // namespace
