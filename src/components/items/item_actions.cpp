@@ -43,9 +43,18 @@ void ItemActions::showDetails(SearchItemResult result)
         start(showDetailsDialog());
 }
 
-void ItemActions::showAlternatives(POSItem item, ReplaceLine replace)
+void ItemActions::showAlternatives(POSItem item, ReplaceLine replace, bool offersDetails)
 {
-    start(pickAlternative(std::move(item), std::move(replace)));
+    const auto owner = owningController(this);
+    RelatedItemActions actions{
+        .add = [this, owner](SearchItemResult result) { return add(std::move(result)); },
+        .replace = std::move(replace),
+    };
+    if (offersDetails)
+        actions.showDetails = [this, owner](SearchItemResult result) { showDetails(std::move(result)); };
+    const auto picker = makeController<ItemAlternativesController>(m_items, std::move(item), std::move(actions));
+    connect(picker.get(), &ItemAlternativesController::stockRequested, this, &ItemActions::showStock);
+    start(session().navigator().showDialog({"ItemReplacementWidget", picker}));
 }
 
 void ItemActions::showVariants()
@@ -82,27 +91,6 @@ Task<> ItemActions::showDetailsDialog()
     connect(details.get(), &ItemDetailsController::dismissed, details.get(), &Controller::close);
     co_await session().navigator().showDialog({"ItemDetailsDialog", details});
     m_items->selectItem(std::nullopt);
-}
-
-Task<> ItemActions::pickAlternative(POSItem item, ReplaceLine replace)
-{
-    const auto picker = makeController<ItemAlternativesController>(m_items, std::move(item), bool(replace));
-    connect(picker.get(), &ItemAlternativesController::stockRequested, this, &ItemActions::showStock);
-    if (!co_await session().navigator().showDialog({"ItemReplacementWidget", picker}))
-        co_return;
-
-    const SearchItemResult chosen{.item = picker->chosenItem()};
-    switch (picker->choice()) {
-    case ItemAlternativesController::Choice::Add:
-        co_await add(chosen);
-        break;
-    case ItemAlternativesController::Choice::Replace:
-        co_await replace(chosen.item);
-        break;
-    case ItemAlternativesController::Choice::Details:
-        showDetails(chosen);
-        break;
-    }
 }
 
 Task<> ItemActions::pickVariants()

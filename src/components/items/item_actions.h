@@ -35,8 +35,8 @@ public:
     Task<bool> add(SearchItemResult result) const { return m_addItem(std::move(result)); }
     void copyCode(const POSItem &item) const;
     void showDetails(SearchItemResult result);
-    // With `replace`, for an item that is a line of the cart.
-    void showAlternatives(POSItem item, ReplaceLine replace = {});
+    // With `replace`, for an item that is a line of the cart. Without `offersDetails` its pop-up leads to no details.
+    void showAlternatives(POSItem item, ReplaceLine replace = {}, bool offersDetails = true);
     void showVariants();
     void showOffers(const POSItem &item);
     void showStock(const POSItem &item);
@@ -45,7 +45,6 @@ public:
 
 private:
     Task<> showDetailsDialog();
-    Task<> pickAlternative(POSItem item, ReplaceLine replace);
     Task<> pickVariants();
 
     std::shared_ptr<ItemService> m_items;

@@ -23,9 +23,10 @@ SaleCart::SaleCart(Controller *parent, SaleContext &context, const SaleRules &ru
       m_context(context),
       m_rules(rules),
       m_items(items),
-      m_editor(this, context.cartService, clipboard,
-               {.transactionType = context.transactionType,
-                .onReplace = [this](const CartLinePtr &line) { showAlternatives(line); }}),
+      m_editor(
+          this, context.cartService, clipboard,
+          {.transactionType = context.transactionType,
+           .onReplace = [this](const CartLinePtr &line, bool isFromSheet) { showAlternatives(line, !isFromSheet); }}),
       m_coupon(this, context.session)
 {
     m_table.follow(*context.session);
@@ -77,9 +78,10 @@ void SaleCart::followRules()
     m_table.configure(std::move(options));
 }
 
-void SaleCart::showAlternatives(const CartLinePtr &line)
+void SaleCart::showAlternatives(const CartLinePtr &line, bool offersDetails)
 {
-    m_items.showAlternatives(*line, [cart = m_context.cartService, line](POSItem item) {
+    const auto replace = [cart = m_context.cartService, line](POSItem item) {
         return cart->replaceCartLine(line, std::move(item));
-    });
+    };
+    m_items.showAlternatives(*line, replace, offersDetails);
 }

@@ -45,7 +45,7 @@ private:
     };
 
     void followRules();
-    void showAlternatives(const CartLinePtr &line);
+    void showAlternatives(const CartLinePtr &line, bool offersDetails = true);
 
     SaleContext &m_context;
     const SaleRules &m_rules;

@@ -20,7 +20,7 @@ struct CartViews : CartFixture
         session->resetCurrentTransaction(true);
         sale().initFromProfile(session->profileData());
         sale().customer = customer;
-        openScreen({.onReplace = [](CartLinePtr) {}});
+        openScreen({.onReplace = [](CartLinePtr, bool) {}});
         window.views().push({"SampleSaleScreen", screen});
     }
 

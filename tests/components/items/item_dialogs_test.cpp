@@ -11,7 +11,6 @@ namespace {
 using namespace sandbox::sample;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Choice = ItemAlternativesController::Choice;
 
 QStringList valuesOf(const QVariantList &fields)
 {
@@ -20,10 +19,11 @@ QStringList valuesOf(const QVariantList &fields)
 
 using ItemDialogsTest = CounterTest;
 
-TEST_F(ItemDialogsTest, AlternativesKeepTheirOrderAndOnlySoldOutOnesCannotBeAdded)
+TEST_F(ItemDialogsTest, AlternativesKeepTheirOrderAndOnlyThoseInStockCanBeAdded)
 {
+    addLine(codeine, 2);
     POSItem wanted = item(paracetamol);
-    wanted.alternatives = {naproxen, "UNKNOWN", pressureCheck};
+    wanted.alternatives = {naproxen, "UNKNOWN", pressureCheck, codeine};
     list.actions().showAlternatives(wanted);
     const auto picker = navigator.top<ItemAlternativesController>();
 
@@ -33,23 +33,35 @@ TEST_F(ItemDialogsTest, AlternativesKeepTheirOrderAndOnlySoldOutOnesCannotBeAdde
     EXPECT_THAT(column(picker->related(), "itemId"), ElementsAre("MED-007"));
     picker->showType(ItemAlternativesController::RelatedItemType::Alternative);
     waitForPage(picker->related());
-    EXPECT_THAT(column(picker->related(), "itemId"), ElementsAre(naproxen, pressureCheck));
+    EXPECT_THAT(column(picker->related(), "itemId"), ElementsAre(naproxen, pressureCheck, codeine));
+    EXPECT_THAT(column(picker->related(), "canAdd"), ElementsAre("false", "false", "true"));
 
-    picker->choose(0, Choice::Add);
-    picker->choose(1, Choice::Replace);
+    // Neither the sold-out item nor the service, of which there is none either.
+    picker->add(0, true);
+    picker->add(1, true);
+    picker->replace(2, true);
+    EXPECT_FALSE(picker->isBusy() || picker->isClosed());
+
+    // The landscape pop-up waits for the supervisor that the third one needs, and takes no second press meanwhile.
+    rights.approves = true;
+    picker->add(2, true);
+    picker->add(2, true);
+    EXPECT_TRUE(picker->isBusy());
     EXPECT_FALSE(picker->isClosed());
-    picker->choose(1, Choice::Add);
     settle();
-    EXPECT_THAT(counter->lines(), ElementsAre("SRV-001 x1"));
+    EXPECT_TRUE(picker->isClosed());
+    EXPECT_EQ(rights.codesAsked, 1);
+    EXPECT_THAT(counter->lines(), ElementsAre("MED-004 x3"));
 }
 
-TEST_F(ItemDialogsTest, AnAlternativeReplacesItsCartLine)
+TEST_F(ItemDialogsTest, AnAlternativeReplacesItsCartLineAndThePortraitSheetMakesWayAtOnce)
 {
     const CartLinePtr line = addLine(naproxen);
     list.actions().showAlternatives(*line, [&](POSItem other) { return counter->cart->replaceCartLine(line, other); });
     const auto picker = navigator.top<ItemAlternativesController>();
     waitForPage(picker->related());
-    picker->choose(0, Choice::Replace);
+    picker->replace(0, false);
+    EXPECT_TRUE(picker->isClosed());
     settle();
     EXPECT_THAT(counter->lines(), ElementsAre("MED-002 x1"));
 }

@@ -144,9 +144,10 @@ void CartLineDetailsController::replace()
     const CartLinePtr line = m_line;
     if (!line || !canReplace())
         return;
-    if (m_sheet)
+    const bool isFromSheet = m_sheet && !m_sheet->isClosed();
+    if (isFromSheet)
         m_cartService->selectLine(nullptr);
-    m_options.onReplace(line);
+    m_options.onReplace(line, isFromSheet);
 }
 
 void CartLineDetailsController::save()

@@ -27,8 +27,9 @@ struct ReturnInvoiceEditing
 struct LineEditorOptions
 {
     TransactionType transactionType = TransactionType::Sales;
-    // Opens the alternatives of a sale's line. Without it there is no such button.
-    std::function<void(CartLinePtr line)> onReplace;
+    // Opens the alternatives of a sale's line. Without it there is no such button. From the sheet they lead to no
+    // details, as the sheet has made way for them.
+    std::function<void(CartLinePtr line, bool isFromSheet)> onReplace;
     std::optional<ReturnInvoiceEditing> returnInvoice;
 };
 

@@ -24,7 +24,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillHeight: false
         Layout.preferredHeight: 36
-        Layout.leftMargin: 2 * (28 + root.gap)
+        Layout.leftMargin: (root.controller.hasDetails ? 2 : 1) * (28 + root.gap)
         Layout.rightMargin: (root.controller.canReplace ? 2 : 1) * ((root.isLandscape ? 76 : 32) + root.gap)
         spacing: root.gap
 
@@ -74,7 +74,7 @@ ColumnLayout {
             required property string title
             required property string quantity
             required property string price
-            required property bool isSoldOut
+            required property bool canAdd
 
             objectName: "relatedItem"
             width: root.width
@@ -83,9 +83,10 @@ ColumnLayout {
 
             RowAction {
                 objectName: "details"
+                visible: root.controller.hasDetails
                 text: Strings.valueOf("item_details")
                 iconName: "info"
-                onClicked: root.controller.choose(row.index, ItemAlternativesController.Details)
+                onClicked: root.controller.showDetails(row.index)
             }
 
             RowAction {
@@ -121,20 +122,21 @@ ColumnLayout {
             RelatedItemButton {
                 objectName: "add"
                 isLandscape: root.isLandscape
-                enabled: !row.isSoldOut
+                enabled: row.canAdd && !root.controller.isBusy
                 text: Strings.valueOf("add")
                 symbol: "add_shopping_cart"
                 color: Theme.primary
-                onClicked: root.controller.choose(row.index, ItemAlternativesController.Add)
+                onClicked: root.controller.add(row.index, root.isLandscape)
             }
 
             RelatedItemButton {
                 objectName: "replace"
                 isLandscape: root.isLandscape
                 visible: root.controller.canReplace
+                enabled: !root.controller.isBusy
                 text: Strings.valueOf("replace")
                 symbol: "swap_horiz"
-                onClicked: root.controller.choose(row.index, ItemAlternativesController.Replace)
+                onClicked: root.controller.replace(row.index, root.isLandscape)
             }
         }
     }

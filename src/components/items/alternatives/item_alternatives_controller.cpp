@@ -1,16 +1,25 @@
 #include "components/items/alternatives/item_alternatives_controller.h"
 
-#include "components/items/item_display.h"
 #include "core/localizations.h"
 #include "core/money.h"
 #include "services/items/item_service.h"
 #include "services/session/pos_session.h"
 
+namespace {
+
+// Whatever its kind: another item is offered for what there is of it.
+bool canAdd(const POSItem &item)
+{
+    return item.quantity > 0;
+}
+
+} // namespace
+
 ItemAlternativesController::ItemAlternativesController(std::shared_ptr<ItemService> items, POSItem item,
-                                                       bool canReplace)
+                                                       RelatedItemActions actions)
     : m_items(std::move(items)),
       m_item(std::move(item)),
-      m_canReplace(canReplace),
+      m_actions(std::move(actions)),
       m_related(this, roles(), [this](PageRequest) { return fetchRelated(); }, {.isSinglePage = true})
 {}
 
@@ -26,14 +35,41 @@ void ItemAlternativesController::showStock(int row)
         emit stockRequested(m_related.at(row));
 }
 
-void ItemAlternativesController::choose(int row, Choice choice)
+void ItemAlternativesController::showDetails(int row)
 {
-    if (!m_related.hasRow(row) || (choice == Choice::Add && isSoldOut(m_related.at(row)))
-        || (choice == Choice::Replace && !m_canReplace))
+    if (!isIdleAt(row) || !hasDetails())
         return;
-    m_chosenItem = m_related.at(row);
-    m_choice = choice;
-    accept();
+    const auto showDetails = m_actions.showDetails;
+    const SearchItemResult result{.item = m_related.at(row)};
+    close();
+    showDetails(result);
+}
+
+void ItemAlternativesController::add(int row, bool staysUntilDone)
+{
+    if (isIdleAt(row) && canAdd(m_related.at(row)))
+        complete(m_actions.add({.item = m_related.at(row)}), staysUntilDone);
+}
+
+void ItemAlternativesController::replace(int row, bool staysUntilDone)
+{
+    if (isIdleAt(row) && canReplace())
+        complete(m_actions.replace(m_related.at(row)), staysUntilDone);
+}
+
+void ItemAlternativesController::complete(Task<bool> action, bool staysUntilDone)
+{
+    if (staysUntilDone)
+        return start(closeAfter(std::move(action)));
+    start(std::move(action));
+    close();
+}
+
+Task<> ItemAlternativesController::closeAfter(Task<bool> action)
+{
+    const LoaderScope busy(m_isBusy);
+    co_await std::move(action);
+    close();
 }
 
 std::vector<Role<POSItem>> ItemAlternativesController::roles() const
@@ -45,7 +81,7 @@ std::vector<Role<POSItem>> ItemAlternativesController::roles() const
             {"title", &POSItem::title},
             {"quantity", [](const POSItem &item) { return asShortest(item.quantity); }},
             {"price", price},
-            {"isSoldOut", isSoldOut}};
+            {"canAdd", canAdd}};
 }
 
 Task<Result<std::vector<POSItem>>> ItemAlternativesController::fetchRelated() const
