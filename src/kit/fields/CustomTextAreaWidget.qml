@@ -9,6 +9,7 @@ ColumnLayout {
     property alias text: area.text
     property alias placeholderText: area.placeholderText
     property alias maxLength: area.maxLength
+    property alias maxLines: area.maxLines
     property string errorText
     property real boxHeight: 100
     property bool hasTyped: false

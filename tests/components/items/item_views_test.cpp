@@ -1,5 +1,6 @@
 #include "sample_counter.h"
 
+#include "components/stock/loss_of_sales/loss_of_sale_cubit.h"
 #include "kit/prompts/window_prompts.h"
 #include "support/window/window_driver.h"
 
@@ -114,7 +115,18 @@ TEST_F(ItemViews, TheStockDialogsOpenForTheItem)
     opensDialog("itemCard/stock");
     ui.click("itemCard/details");
     opensDialog("pickingLocation");
-    opensDialog("lossOfSales");
+
+    // The description of a lost sale is held to ten lines: a break beyond them becomes a blank.
+    ui.click("lossOfSales");
+    ui.click("description");
+    for (int line = 1; line <= 11; ++line) {
+        ui.type(QString::number(line));
+        ui.press(Qt::Key_Return);
+    }
+    ui.type("12");
+    EXPECT_EQ(ui.controller<LossOfSaleCubit>().description(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10 11 12");
+    ui.press(Qt::Key_Escape);
+
     ui.click("closeDetails");
     ui.item("itemCard");
 }

@@ -2,6 +2,7 @@
 #include "components/stock/stock_dialogs.h"
 #include "core/localizations.h"
 #include "sandbox/sample/pharmacy.h"
+#include "support/base/captured_log.h"
 #include "support/session/test_session.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct LossOfSale : SessionTest
 
 TEST_F(LossOfSale, SendsTheEditedLinesOnceAndLeavesTheCartAlone)
 {
+    const CapturedLog log;
     const auto line = addLine(paracetamol, 2.5);
     open();
     for (int presses = 0; presses < 3; ++presses)
@@ -65,6 +67,7 @@ TEST_F(LossOfSale, SendsTheEditedLinesOnceAndLeavesTheCartAlone)
         "items": [{"item": "MED-001", "qty": 0.5, "rate": 11.5}, {"item": "MED-002", "qty": 2.0, "rate": 23.0}],
         "reason": "Out of Stock", "description": "", "customer": "Walk-in Customer"})"));
     EXPECT_EQ(line->enteredQuantity, 2.5);
+    EXPECT_THAT(log.text().toStdString(), testing::HasSubstr("INFO Loss Of Sales Cubit Loss Of Sales cubit Closed"));
 }
 
 TEST_F(LossOfSale, NeedsAReasonAndALineOrADescriptionAndKeepsThemAfterARefusal)
@@ -88,6 +91,9 @@ TEST_F(LossOfSale, NeedsAReasonAndALineOrADescriptionAndKeepsThemAfterARefusal)
     server.refuse(create, "Closed", "The books are closed.");
     submit();
     EXPECT_EQ(form->submitError(), "The books are closed.");
+    server.refuse(create, "Closed", "");
+    submit();
+    EXPECT_EQ(form->submitError(), valueOf("error"));
     EXPECT_FALSE(form->isClosed());
 
     submit();

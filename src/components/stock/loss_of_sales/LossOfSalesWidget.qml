@@ -117,6 +117,7 @@ AdaptiveDialog {
             objectName: "description"
             placeholderText: Strings.valueOf("description")
             maxLength: 2500
+            maxLines: 10
             text: root.controller.description
             onEdited: text => root.controller.setDescription(text)
         }

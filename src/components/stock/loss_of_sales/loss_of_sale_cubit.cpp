@@ -2,12 +2,19 @@
 
 #include "components/customers/selection/customer_dialogs.h"
 #include "core/localizations.h"
+#include "core/logging.h"
 #include "core/money.h"
 #include "server/items/loss_of_sale.h"
 #include "services/connection/failure_text.h"
 #include "services/customers/customer_service.h"
 #include "services/items/item_pictures.h"
 #include "services/session/pos_session.h"
+
+namespace {
+
+const auto logger = makeLogger("Loss Of Sales Cubit");
+
+} // namespace
 
 LossOfSaleCubit::LossOfSaleCubit(std::shared_ptr<POSSession> session, std::vector<LossOfSaleLine> lines,
                                  bool isTransactionConversion)
@@ -21,6 +28,7 @@ LossOfSaleCubit::LossOfSaleCubit(std::shared_ptr<POSSession> session, std::vecto
 {
     m_lines.reset(std::move(lines));
     connect(&m_submitButton, &Controller::changed, this, &Controller::changed);
+    connect(this, &Controller::closed, this, [] { logger.info("Loss Of Sales cubit Closed"); });
 }
 
 void LossOfSaleCubit::goBack()
