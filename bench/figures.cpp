@@ -35,7 +35,8 @@ const std::map<std::string, Target> targets{
     {"scan_growth", {Bound::AtMost, 2}},            //
     {"scan_to_line_ms", {Bound::AtMost, 16}},       //
     {"search_speedup", {Bound::AtLeast, 4}},        //
-    {"startup_ms", {Bound::AtMost, 1000}},
+    {"startup_ms", {Bound::AtMost, 1000}},          //
+    {"template_refusal_ms", {Bound::AtMost, 2000}},
 };
 
 QString verdictOn(const std::string &name, double value)

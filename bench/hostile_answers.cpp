@@ -1,7 +1,8 @@
-// What answers that are made to hold the till up cost it.
+// What answers and templates that are made to hold the till up cost it.
 
 #include "bench/measurement.h"
 #include "core/json.h"
+#include "printing/templates/mustache.h"
 
 namespace {
 
@@ -18,5 +19,21 @@ void manyKeys(benchmark::State &state)
         state.counters["json_keys_ms"] = millisecondsOf([&] { parseJson(text).value(); });
 }
 MEASUREMENT(manyKeys);
+
+// Sections nested over the lines of a receipt, which would write ten million values.
+void nestedSections(benchmark::State &state)
+{
+    Json values{{"lines", Json::array()}};
+    for (int line = 0; line < 10; ++line)
+        values["lines"].push_back({{"id", line}});
+    const QString source = QString("{{#lines}}").repeated(7) + "{{id}}" + QString("{{/lines}}").repeated(7);
+    for (auto _ : state) {
+        state.counters["template_refusal_ms"] = millisecondsOf([&] {
+            if (renderTemplate(source, values))
+                throw std::runtime_error("The nested sections were rendered.");
+        });
+    }
+}
+MEASUREMENT(nestedSections);
 
 } // namespace

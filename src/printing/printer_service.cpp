@@ -1,5 +1,6 @@
 #include "printing/printer_service.h"
 
+#include "core/background.h"
 #include "core/clock.h"
 #include "core/files.h"
 #include "core/localizations.h"
@@ -35,12 +36,12 @@ Task<ValidationError> PrinterService::setupRequirements(DownloadProgress onProgr
 Task<Result<bool>> PrinterService::printTransactionReceipt(const TransactionReceipt &receipt,
                                                            const QString &printFormat)
 {
-    return printRendered(renderReceipt(printFormat, receipt, m_uses.user.fullName()));
+    return printRendered(receiptTemplate(printFormat, receipt, m_uses.user.fullName()));
 }
 
 Task<Result<bool>> PrinterService::printPickingSlipReceipt(const PickSlip &slip, const QString &printFormat)
 {
-    return printRendered(renderPickSlip(printFormat, slip, m_uses.clock.now()));
+    return printRendered(pickSlipTemplate(printFormat, slip, m_uses.clock.now()));
 }
 
 Task<Result<bool>> PrinterService::printReceipt(QString page)
@@ -88,8 +89,11 @@ Result<QString> PrinterService::tryGetAppDirectory() const
     return std::unexpected(failures.join('\n'));
 }
 
-Task<Result<bool>> PrinterService::printRendered(Result<QString> page)
+// A template may make a long page, or take long to make one, and the window goes on meanwhile.
+Task<Result<bool>> PrinterService::printRendered(FilledTemplate filled)
 {
+    Result<QString> page;
+    co_await runInBackground([&] { page = renderPage(filled); });
     if (!page)
         co_return failure(page.error());
     co_return co_await printReceipt(*page);

@@ -48,7 +48,7 @@ public:
 private:
     Task<bool> detectBrowser();
     Result<QString> tryGetAppDirectory() const;
-    Task<Result<bool>> printRendered(Result<QString> page);
+    Task<Result<bool>> printRendered(FilledTemplate filled);
     std::unexpected<QString> failure(const QString &text) const;
 
     Dependencies m_uses;

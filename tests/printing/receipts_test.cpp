@@ -31,7 +31,9 @@ protected:
     // The format's own output, which the XML kind shows without a page around it.
     QString filled(const QString &format)
     {
-        return renderReceipt("<document>" + format, {cart, customer, sale, true, false}, "Layla").value().mid(10);
+        return renderPage(receiptTemplate("<document>" + format, {cart, customer, sale, true, false}, "Layla"))
+            .value()
+            .mid(10);
     }
 
     EventBus events;
@@ -80,7 +82,9 @@ TEST_F(Receipts, AReturnNegatesAmountsButNotRatesChangeBalancesOrZero)
 
 TEST_F(Receipts, OnlyHtmlGetsAPageWithAnEscapedTitle)
 {
-    const auto page = [&](const QString &format) { return renderReceipt(format, {cart, customer, sale}, "").value(); };
+    const auto page = [&](const QString &format) {
+        return renderPage(receiptTemplate(format, {cart, customer, sale}, "")).value();
+    };
     EXPECT_EQ(page("{{none}}\n \n<document>x"), "\n \n<document>x");
     EXPECT_TRUE(page("x").startsWith(R"(  <html lang="en" dir="ltr">)"));
     EXPECT_THAT(page("x"), ContainsText("<title>POS-7</title>"));
@@ -154,6 +158,20 @@ TEST_F(Receipts, OnlyWhatWasPrintedAnswersTrue)
     EXPECT_EQ(resultOf(printer.service.printPdf(path)), true);
     platform.printing.answer = false;
     EXPECT_EQ(resultOf(printer.service.printPdf(path)), false);
+}
+
+TEST_F(Receipts, AReceiptIsFilledAwayFromTheWindowAndOneBeyondAnyReceiptIsRefused)
+{
+    FakePlatform platform;
+    TestPrinter printer(platform);
+    auto faulty = printer.service.printTransactionReceipt({cart, customer, sale}, "{{#items}}");
+    EXPECT_FALSE(faulty.isReady());
+    EXPECT_THAT(resultOf(std::move(faulty)).error(), ContainsText("not closed"));
+
+    const QString endless = "{{#items}}" + QString(3 << 20, 'x') + "{{/items}}";
+    EXPECT_EQ(resultOf(printer.service.printTransactionReceipt({cart, customer, sale}, endless)).error(),
+              valueOfFormat("print_template_too_large_format", {"2"}));
+    EXPECT_TRUE(platform.printing.documents.empty());
 }
 
 TEST_F(Receipts, TheSandboxsTemplateDrawsAQrCodeThatScans)

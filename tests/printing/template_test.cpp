@@ -1,3 +1,4 @@
+#include "core/localizations.h"
 #include "printing/templates/mustache.h"
 #include "printing/templates/payloads.h"
 #include "support/base/testing.h"
@@ -125,5 +126,28 @@ TEST(Template, SaysWhatIsWrongWithAFaultyTemplate)
         const auto rendered = render(source);
         ASSERT_FALSE(rendered) << source.toStdString();
         EXPECT_THAT(rendered.error(), ContainsText(fault));
+    }
+}
+
+TEST(Template, RefusesAPageFarLongerThanAnyReceiptAlsoWhereItWritesLittle)
+{
+    Json values{{"huge", std::string(3 << 20, 'x')}, {"lines", Json::array()}};
+    for (int line = 0; line < 10; ++line)
+        values["lines"].push_back({{"id", line}});
+    for (int line = 0; line < 3000; ++line)
+        values["receipt"].push_back(
+            {{"id", QString("ITEM-%1").arg(line)}, {"title", "Paracetamol 500 mg, 24 tablets"}});
+    const QString receiptLine = "<tr><td><bdi>{{title}}</bdi><br><small class=\"quiet\">{{id}}</small></td>"
+                                "<td class=\"number\">{{id}}</td><td class=\"number\">{{id}}</td></tr>\n";
+    const QString nested =
+        QString("{{#lines}}").repeated(7) + "<td>{{id}}</td>" + QString(200, ' ') + QString("{{/lines}}").repeated(7);
+    const QString quiet = QString("{{#lines}}").repeated(7) + QString("{{/lines}}").repeated(7);
+    const QString refusal = valueOfFormat("print_template_too_large_format", {"2"});
+
+    EXPECT_GT(renderTemplate(section("receipt", receiptLine), values).value().size(), 300'000);
+    for (const QString &source : {QString("{{{huge}}}"), nested, quiet, section("json", nested)}) {
+        const auto rendered = renderTemplate(source, values, {{"json", buildJSON}});
+        ASSERT_FALSE(rendered) << source.left(40).toStdString();
+        EXPECT_EQ(rendered.error(), refusal);
     }
 }

@@ -8,13 +8,42 @@ namespace {
 
 using Kind = TemplateNode::Kind;
 
+// Far more than the longest receipt writes, and reached within moments by sections nested over the lines.
+constexpr qsizetype mostWork = qsizetype{2} << 20;
+
+// Thrown once a rendering has done more than the most work.
+struct TooMuchWork
+{};
+
+// What a rendering has written so far, with one more for each node and each turn of a section, so that sections nested
+// over a list are counted also where they write nothing.
+struct Work
+{
+    qsizetype done = 0;
+
+    void add(qsizetype amount)
+    {
+        done += amount;
+        if (done > mostWork)
+            throw TooMuchWork();
+    }
+};
+
 // One context, and those around it.
 struct Scope
 {
     const Json *values = nullptr;
     const SectionFunctions *functions = nullptr;
     const Scope *outer = nullptr;
+    Work *work = nullptr;
 };
+
+// What a node writes, once it is counted.
+QString written(const Scope &scope, QString text)
+{
+    scope.work->add(text.size());
+    return text;
+}
 
 // At most one of the two is set.
 struct Found
@@ -71,7 +100,7 @@ public:
     const Json *lookup(const QString &name) const override { return find(m_scope, name).value; }
     QString render(const SectionFunctions &functions) const override
     {
-        return renderNodes(m_node.children, {.functions = &functions, .outer = &m_scope});
+        return renderNodes(m_node.children, {.functions = &functions, .outer = &m_scope, .work = m_scope.work});
     }
 
 private:
@@ -83,17 +112,19 @@ QString renderSection(const TemplateNode &node, const Scope &scope)
 {
     const auto [value, function] = find(scope, node.name);
     if (function)
-        return (*function)(CalledSection(node, scope));
+        return written(scope, (*function)(CalledSection(node, scope)));
     if (!isPresent(value))
         return {};
     if (value->is_boolean())
         return renderNodes(node.children, scope);
     if (!value->is_array())
-        return renderNodes(node.children, {.values = value, .outer = &scope});
+        return renderNodes(node.children, {.values = value, .outer = &scope, .work = scope.work});
 
     QString text;
-    for (const Json &element : *value)
-        text += renderNodes(node.children, {.values = &element, .outer = &scope});
+    for (const Json &element : *value) {
+        scope.work->add(1);
+        text += renderNodes(node.children, {.values = &element, .outer = &scope, .work = scope.work});
+    }
     return text;
 }
 
@@ -105,13 +136,14 @@ QString renderValue(const TemplateNode &node, const Scope &scope)
 
 QString renderNode(const TemplateNode &node, const Scope &scope)
 {
+    scope.work->add(1);
     switch (node.kind) {
     case Kind::Text:
-        return node.text;
+        return written(scope, node.text);
     case Kind::EscapedValue:
-        return escapeHtml(renderValue(node, scope));
+        return written(scope, escapeHtml(renderValue(node, scope)));
     case Kind::RawValue:
-        return renderValue(node, scope);
+        return written(scope, renderValue(node, scope));
     case Kind::Section:
         return renderSection(node, scope);
     case Kind::InvertedSection:
@@ -133,10 +165,13 @@ QString renderNodes(const std::vector<TemplateNode> &nodes, const Scope &scope)
 
 Result<QString> renderTemplate(const QString &source, const Json &values, const SectionFunctions &functions)
 {
+    Work work;
     try {
-        return renderNodes(parseTemplate(source), {.values = &values, .functions = &functions});
+        return renderNodes(parseTemplate(source), {.values = &values, .functions = &functions, .work = &work});
     } catch (const TemplateError &error) {
         return std::unexpected(valueOfFormat("print_template_invalid", {error.what()}));
+    } catch (const TooMuchWork &) {
+        return std::unexpected(valueOfFormat("print_template_too_large_format", {QString::number(mostWork >> 20)}));
     }
 }
 

@@ -110,27 +110,27 @@ Json pickSlipValues(const PickSlip &slip, const QDateTime &now)
             {"items", items}};
 }
 
-Result<QString> renderPage(const QString &printFormat, const QString &title, const Json &values,
-                           const SectionFunctions &functions = {})
-{
-    if (printFormat.trimmed().isEmpty())
-        return std::unexpected(valueOf("print_template_missing"));
-    const Result<QString> text = renderTemplate(printFormat, values, functions);
-    return text && inferPrintFormatType(*text) == PrintFormatType::Html ? getFullHtml(title, *text) : text;
-}
-
 } // namespace
 
-Result<QString> renderReceipt(const QString &printFormat, const TransactionReceipt &receipt,
-                              const QString &userFullName)
+FilledTemplate receiptTemplate(const QString &printFormat, const TransactionReceipt &receipt,
+                               const QString &userFullName)
 {
     const POSTransaction &sale = receipt.transaction;
-    const QString title = sale.serverId.value_or(sale.transactionId.value_or(valueOf("invoice")));
-    return renderPage(printFormat, title, receiptValues(receipt, userFullName),
-                      {{"json", buildJSON}, {"tlv", buildTLV}});
+    return {.printFormat = printFormat,
+            .title = sale.serverId.value_or(sale.transactionId.value_or(valueOf("invoice"))),
+            .values = receiptValues(receipt, userFullName),
+            .functions = {{"json", buildJSON}, {"tlv", buildTLV}}};
 }
 
-Result<QString> renderPickSlip(const QString &printFormat, const PickSlip &slip, const QDateTime &now)
+FilledTemplate pickSlipTemplate(const QString &printFormat, const PickSlip &slip, const QDateTime &now)
 {
-    return renderPage(printFormat, slip.salesOrderId, pickSlipValues(slip, now));
+    return {.printFormat = printFormat, .title = slip.salesOrderId, .values = pickSlipValues(slip, now)};
+}
+
+Result<QString> renderPage(const FilledTemplate &filled)
+{
+    if (filled.printFormat.trimmed().isEmpty())
+        return std::unexpected(valueOf("print_template_missing"));
+    const Result<QString> text = renderTemplate(filled.printFormat, filled.values, filled.functions);
+    return text && inferPrintFormatType(*text) == PrintFormatType::Html ? getFullHtml(filled.title, *text) : text;
 }

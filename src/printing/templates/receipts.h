@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "printing/templates/mustache.h"
 
 #include <QDateTime>
 
@@ -30,7 +31,20 @@ struct PickSlip
     double grandTotal = 0;
 };
 
-// Each gives the page for the browser.
-Result<QString> renderReceipt(const QString &printFormat, const TransactionReceipt &receipt,
-                              const QString &userFullName);
-Result<QString> renderPickSlip(const QString &printFormat, const PickSlip &slip, const QDateTime &now);
+// A template with its own copy of the values that fill it, so that it is filled away from the window, while the cart
+// goes on changing.
+struct FilledTemplate
+{
+    QString printFormat;
+    QString title;
+    Json values;
+    SectionFunctions functions;
+};
+
+// Each reads what it needs at once.
+FilledTemplate receiptTemplate(const QString &printFormat, const TransactionReceipt &receipt,
+                               const QString &userFullName);
+FilledTemplate pickSlipTemplate(const QString &printFormat, const PickSlip &slip, const QDateTime &now);
+
+// The page for the browser. On any thread.
+Result<QString> renderPage(const FilledTemplate &filled);
