@@ -50,7 +50,8 @@ Task<Result<bool>> PrinterService::printReceipt(QString page)
     if (!isReady() && !co_await detectBrowser())
         co_return failure(valueOf("browser_missing"));
 
-    const Result<QByteArray> pdf = co_await m_uses.browser.render(m_uses.user.browserExecPath().value_or(""), page);
+    const Result<QByteArray> pdf =
+        co_await m_uses.browser.render(m_uses.user.browserExecPath().value_or(""), page, m_uses.user.site());
     if (!pdf)
         co_return failure(pdf.error());
     const QString path = QDir(m_uses.directories.temporary).filePath("DodoRAV-Receipt.pdf");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -11,6 +12,8 @@ public:
     virtual ~PrintingUser() = default;
 
     virtual QString fullName() const = 0;
+    // The shop server, whose pages a receipt may load.
+    virtual QUrl site() const = 0;
     virtual std::optional<QString> browserExecPath() const = 0;
     virtual void updateBrowserExecPath(const QString &path) = 0;
 };

@@ -1,6 +1,7 @@
 #include "printing/browser/headless_browser.h"
 
 #include "core/files.h"
+#include "core/lists.h"
 #include "printing/templates/receipt_page.h"
 #include "sandbox/server.h"
 #include "support/base/manual_clock.h"
@@ -8,7 +9,6 @@
 #include "support/printing/pdf_reading.h"
 #include "support/printing/shell_script.h"
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -48,11 +48,12 @@ protected:
 
     QString textOf(const QString &executable, const QString &body)
     {
-        const auto pdf = resultOf(browser->render(executable, getFullHtml("Receipt", body)));
+        const auto pdf = resultOf(browser->render(executable, getFullHtml("Receipt", body), site));
         return pdf ? textOfPdf(*pdf) : pdf.error();
     }
 
     QTemporaryDir folder;
+    QUrl site;
     ManualClock clock;
     std::optional<HeadlessBrowser> browser{clock};
 };
@@ -62,14 +63,14 @@ protected:
 TEST_F(Browser, StaysWarmRecoversFromACrashAndEndsWithItsOwner)
 {
     const QString executable = realBrowser();
-    auto first = browser->render(executable, "first");
-    auto second = browser->render(executable, "<document>second</document>");
+    auto first = browser->render(executable, "first", {});
+    auto second = browser->render(executable, "<document>second</document>", {});
     EXPECT_EQ(textOfPdf(resultOf(std::move(first)).value()), "first");
     EXPECT_EQ(textOfPdf(resultOf(std::move(second)).value()), "second");
     EXPECT_EQ(textOf(executable, "third"), "third");
     ASSERT_EQ(launches().size(), 1);
 
-    auto interrupted = browser->render(executable, "<script>for (;;);</script>");
+    auto interrupted = browser->render(executable, "<script>for (;;);</script>", {});
     kill(launches().first().toInt(), SIGKILL);
     EXPECT_FALSE(resultOf(std::move(interrupted)));
     expectNoProcessLeft();
@@ -88,19 +89,47 @@ TEST_F(Browser, LetsScriptsDrawButNotReadFilesOrAskQuestions)
 
 TEST_F(Browser, PrintsTheWholePageWithoutWhatNeverArrives)
 {
-    sandbox::Server answering;
-    answering.answer("/qr.js", {.body = "document.write('code ')"}, sandbox::always);
-    QTcpServer stalling;
-    stalling.listen(QHostAddress::LocalHost);
-    const QString body = QString(R"(head <script src="http://127.0.0.1:%1/qr.js"></script>
-                                    <script>document.write('<script src="http://127.0.0.1:%2/"><\/script>')</script> foot)")
-                             .arg(answering.port())
-                             .arg(stalling.serverPort());
+    sandbox::Server shop;
+    shop.answer("/qr.js", {.body = "document.write('code ')"}, sandbox::always);
+    shop.hold("/stalled.js");
+    const QString body = QString(R"(head <script src="%1/qr.js"></script>
+                                    <script>document.write('<script src="%1/stalled.js"><\/script>')</script> foot)")
+                             .arg(shop.site().toString());
 
-    auto rendering = browser->render(realBrowser(), getFullHtml("Receipt", body));
-    waitUntil([&] { return stalling.hasPendingConnections() && clock.nextAlarm() == 3s; }, "the stalled request");
+    auto rendering = browser->render(realBrowser(), getFullHtml("Receipt", body), shop.site());
+    waitUntil([&] { return shop.heldCount("/stalled.js") == 1 && clock.nextAlarm() == 3s; }, "the stalled request");
     clock.advance(3s);
     EXPECT_EQ(textOfPdf(resultOf(std::move(rendering)).value()), "head code foot");
+}
+
+TEST_F(Browser, LetsAPageReachOnlyItsSite)
+{
+    sandbox::Server shop;
+    sandbox::Server elsewhere;
+    shop.answer("/own.js", {.body = "note('own')"}, sandbox::always);
+    shop.redirect("/away", elsewhere.site().resolved(QUrl("/redirected")));
+    elsewhere.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+    site = shop.site();
+    const QString body = QString(R"page(<p id="out"></p><img src="%2/image.png"><iframe src="%2/frame"></iframe>
+        <img src="data:image/gif;base64,R0lGODlhAQABAAAAACwAAAAAAQABAAACAUwAOw==" onload="out.append(' data')">
+        <script>
+          const note = (text) => out.append(' ' + text);
+          for (const address of ["%1/away", "%2/fetch"])
+            fetch(address).then((answer) => answer.text()).then(note, () => note("refused"));
+          const request = new XMLHttpRequest();
+          request.open("GET", "%2/request");
+          request.onload = () => note(request.responseText);
+          request.onerror = () => note("refused");
+          request.send();
+          const socket = new WebSocket("%2/socket".replace("http", "ws"));
+          socket.onerror = () => note("closed");
+        </script><script src="%1/own.js"></script>)page")
+                             .arg(shop.site().toString(), elsewhere.site().toString());
+
+    const QStringList notes = textOf(realBrowser(), body).split(' ', Qt::SkipEmptyParts);
+    EXPECT_THAT(notes, testing::UnorderedElementsAre("data", "own", "refused", "refused", "refused", "closed"));
+    EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation), testing::UnorderedElementsAre("/own.js", "/away"));
 }
 
 TEST_F(Browser, ReportsOneThatIsMissingOrEndsAtOnce)
@@ -114,14 +143,14 @@ TEST_F(Browser, ReportsOneThatIsMissingOrEndsAtOnce)
 
 TEST_F(Browser, KillsOneThatHangs)
 {
-    auto starting = browser->render(launcher("sleep 600 & sleep 600"), "");
+    auto starting = browser->render(launcher("sleep 600 & sleep 600"), "", {});
     waitUntil([&] { return !launches().isEmpty(); });
     clock.advance(HeadlessBrowser::timeout);
     EXPECT_THAT(resultOf(std::move(starting)).error(), ContainsText("in time"));
 
     ASSERT_EQ(textOf(realBrowser(), "warm"), "warm");
     kill(launches().last().toInt(), SIGSTOP);
-    auto printing = browser->render(realBrowser(), "");
+    auto printing = browser->render(realBrowser(), "", {});
     clock.advance(HeadlessBrowser::timeout);
     EXPECT_THAT(resultOf(std::move(printing)).error(), ContainsText("in time"));
     expectNoProcessLeft();

@@ -97,6 +97,7 @@ TEST(Template, BuildsJsonPayloads)
         {section("json", section("property", "lines") + section("values", "items.qty") + section("values", "items.id")
                              + section("values", "items.x.y")),
          R"({"lines": [{"qty": -2.0, "id": "A", "x": null}, {"qty": 0.25, "id": "B\"\n", "x": null}]})"},
+        {section("json", member("</script>", "title")), R"({"<\/script>": "<a href=\"/\">R&D's<\/a>"})"},
     });
 }
 

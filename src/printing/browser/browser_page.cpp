@@ -1,7 +1,9 @@
 #include "printing/browser/browser_page.h"
 
 #include "core/files.h"
+#include "core/logging.h"
 #include "printing/templates/receipt_page.h"
+#include "server/transport/http_message.h"
 
 namespace {
 
@@ -10,6 +12,22 @@ constexpr auto networkPatience = 3s;
 // The page's own clock runs through this much as fast as it can, and stands still while a request is open.
 constexpr auto scriptTime = 500ms;
 constexpr double marginInches = 35.0 / 96;
+
+const Logger logger = makeLogger("Headless Browser");
+
+// A template is the shop server's HTML and runs scripts with the till's network, so besides the embedded stylesheet a
+// page may load only data: addresses and what the site itself serves.
+bool mayLoad(const QUrl &address, const QUrl &site)
+{
+    return address.scheme() == "data" || (!site.host().isEmpty() && isSameOrigin(address, site));
+}
+
+// A socket is no request that the page's interception sees, and a receipt needs none. The policy goes before the page's
+// own tags, so that it holds before the first script runs.
+QString withoutSockets(const QString &content)
+{
+    return R"(<meta http-equiv="Content-Security-Policy" content="connect-src http: https: data:">)" + content;
+}
 
 Json stylesheetAnswer(const Json &requestId)
 {
@@ -23,8 +41,8 @@ Json stylesheetAnswer(const Json &requestId)
 
 } // namespace
 
-BrowserPage::BrowserPage(DevToolsConnection &browser, Clock &clock, std::optional<QSet<QString>> reachable)
-    : m_browser(browser), m_patience(clock), m_reachable(std::move(reachable))
+BrowserPage::BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site, std::optional<QSet<QString>> reachable)
+    : m_browser(browser), m_patience(clock), m_site(std::move(site)), m_reachable(std::move(reachable))
 {
     connect(&browser, &DevToolsConnection::eventReceived, this, &BrowserPage::handleEvent);
     connect(&browser, &DevToolsConnection::failed, this, [this] { m_settled.resolve(false); });
@@ -40,7 +58,7 @@ Task<bool> BrowserPage::load(QString content)
 {
     co_await open();
     // The main frame has the id of its tab.
-    co_await call("Page.setDocumentContent", {{"frameId", m_target}, {"html", content}});
+    co_await call("Page.setDocumentContent", {{"frameId", m_target}, {"html", withoutSockets(content)}});
     co_await call("Emulation.setVirtualTimePolicy",
                   {{"policy", "pauseIfNetworkFetchesPending"}, {"budget", scriptTime.count()}});
     // Where every open request is known to end, a slow machine gets the time it needs.
@@ -99,6 +117,9 @@ void BrowserPage::answerRequest(const Json &request)
     const auto address = request.at("request").at("url").get<QString>();
     if (address == receiptStylesheetUrl) {
         m_browser.send("Fetch.fulfillRequest", stylesheetAnswer(id), m_page);
+    } else if (!mayLoad(QUrl(address), m_site)) {
+        logger.info("Refused the receipt's request for " + address);
+        m_browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "BlockedByClient"}}, m_page);
     } else if (m_reachable && !m_reachable->contains(address)) {
         m_browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "TimedOut"}}, m_page);
     } else {

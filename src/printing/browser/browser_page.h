@@ -6,13 +6,14 @@
 
 #include <QHash>
 #include <QSet>
+#include <QUrl>
 
 // Its tasks throw BrowserError.
 class BrowserPage : public QObject
 {
 public:
-    // With `reachable`, requests for any other address fail at once.
-    BrowserPage(DevToolsConnection &browser, Clock &clock, std::optional<QSet<QString>> reachable = {});
+    // Of the network, the page may reach only the site. With `reachable`, requests for any other address fail at once.
+    BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site, std::optional<QSet<QString>> reachable = {});
     ~BrowserPage() override;
 
     // True once the page has what it asked for and its scripts have had their time; false when that takes too long.
@@ -31,6 +32,7 @@ private:
 
     DevToolsConnection &m_browser;
     Timer m_patience;
+    QUrl m_site;
     std::optional<QSet<QString>> m_reachable;
     QString m_target;
     QString m_page;

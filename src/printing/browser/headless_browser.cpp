@@ -8,11 +8,11 @@ namespace {
 
 // A script that never arrives holds up all that follows it, so a stalled page is not printed as far as it got. It is
 // loaded once more, without the addresses that did not answer.
-Task<QByteArray> print(std::shared_ptr<BrowserProcess> browser, Clock *clock, QString content)
+Task<QByteArray> print(std::shared_ptr<BrowserProcess> browser, Clock *clock, QString content, QUrl site)
 {
-    auto page = std::make_unique<BrowserPage>(browser->connection(), *clock);
+    auto page = std::make_unique<BrowserPage>(browser->connection(), *clock, site);
     if (!co_await page->load(content)) {
-        page = std::make_unique<BrowserPage>(browser->connection(), *clock, page->fetched());
+        page = std::make_unique<BrowserPage>(browser->connection(), *clock, site, page->fetched());
         co_await page->load(content);
     }
     co_return co_await page->printToPdf();
@@ -26,13 +26,13 @@ HeadlessBrowser::~HeadlessBrowser()
         m_browser->stop();
 }
 
-Task<Result<QByteArray>> HeadlessBrowser::render(QString browserExecPath, QString page)
+Task<Result<QByteArray>> HeadlessBrowser::render(QString browserExecPath, QString page, QUrl site)
 {
     const auto browser = runningBrowser(browserExecPath);
     Timer watchdog(m_clock);
     watchdog.startOnce(timeout, [browser] { browser->connection().fail("The browser did not answer in time"); });
     try {
-        co_return co_await print(browser, &m_clock, page);
+        co_return co_await print(browser, &m_clock, page, site);
     } catch (const std::exception &error) {
         browser->connection().fail(error.what());
         co_return std::unexpected(valueOfFormat("receipt_render_failed", {error.what()}));

@@ -4,6 +4,8 @@
 #include "core/clock.h"
 #include "core/result.h"
 
+#include <QUrl>
+
 #include <memory>
 
 class BrowserProcess;
@@ -17,8 +19,8 @@ public:
     explicit HeadlessBrowser(Clock &clock) : m_clock(clock) {}
     ~HeadlessBrowser();
 
-    // Gives an A4 PDF document.
-    Task<Result<QByteArray>> render(QString browserExecPath, QString page);
+    // Gives an A4 PDF document. Of the network, the page may load only what the site serves.
+    Task<Result<QByteArray>> render(QString browserExecPath, QString page, QUrl site);
 
 private:
     std::shared_ptr<BrowserProcess> runningBrowser(const QString &executable);

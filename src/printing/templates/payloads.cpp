@@ -114,5 +114,7 @@ QString buildJSON(const TemplateSection &section)
     QStringList members;
     for (const Property &property : properties)
         members << toJsonMember(property.name, property.value);
-    return '{' + members.join(", ") + '}';
+    QString object = '{' + members.join(", ") + '}';
+    // The object stands in a script, which a name with "</script>" would end. Outside its texts JSON has no "<".
+    return object.replace("</", R"(<\/)");
 }

@@ -11,13 +11,6 @@ constexpr int maxRedirects = 5;
 // Qt takes a well compressed answer above this size for an attack, and a catalogue compresses very well.
 constexpr qint64 maxUncheckedSize = 512 * 1024 * 1024;
 
-bool isSameOrigin(const QUrl &url, const QUrl &other)
-{
-    const int defaultPort = url.scheme() == "https" ? 443 : 80;
-    return url.scheme() == other.scheme() && url.host() == other.host()
-           && url.port(defaultPort) == other.port(defaultPort);
-}
-
 QNetworkRequest toNetworkRequest(const HttpRequest &request)
 {
     QNetworkRequest result(request.url);

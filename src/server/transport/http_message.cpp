@@ -3,6 +3,13 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+bool isSameOrigin(const QUrl &url, const QUrl &other)
+{
+    const int defaultPort = url.scheme() == "https" ? 443 : 80;
+    return url.scheme() == other.scheme() && url.host() == other.host()
+           && url.port(defaultPort) == other.port(defaultPort);
+}
+
 QByteArray HttpResponse::header(QByteArrayView name) const
 {
     for (const auto &[key, value] : headers) {

@@ -13,6 +13,9 @@
 
 class QIODevice;
 
+// Whether the two have one scheme, host and port.
+bool isSameOrigin(const QUrl &url, const QUrl &other);
+
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 struct HttpRequest

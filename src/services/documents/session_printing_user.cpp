@@ -8,6 +8,12 @@ QString SessionPrintingUser::fullName() const
     return session ? session->fullName() : QString();
 }
 
+QUrl SessionPrintingUser::site() const
+{
+    const auto &session = m_application.session();
+    return session ? session->credentials().site : QUrl();
+}
+
 std::optional<QString> SessionPrintingUser::browserExecPath() const
 {
     const auto &session = m_application.session();

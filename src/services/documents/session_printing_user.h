@@ -11,6 +11,7 @@ public:
     explicit SessionPrintingUser(const Application &application) : m_application(application) {}
 
     QString fullName() const override;
+    QUrl site() const override;
     std::optional<QString> browserExecPath() const override;
     void updateBrowserExecPath(const QString &path) override;
 

@@ -19,10 +19,12 @@ struct TestPrinter : PrintingUser
     {}
 
     QString fullName() const override { return "Layla Hassan"; }
+    QUrl site() const override { return shopSite; }
     std::optional<QString> browserExecPath() const override { return browserPath; }
     void updateBrowserExecPath(const QString &path) override { browserPath = path; }
 
     std::optional<QString> browserPath;
+    QUrl shopSite;
     ApiCalls calls;
     BrowserInstaller installer;
     HeadlessBrowser browser;
