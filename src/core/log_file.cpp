@@ -26,7 +26,6 @@ void LogFile::append(const LogRecord &record)
     const QStringList parts{DateTimeHelper::formatDate(record.time, DateTimeHelper::logPattern), toString(record.level),
                             record.loggerName, record.message};
     m_file.write(parts.join(' ').toUtf8() + "\r\n");
-    // An error is what someone will look for after a crash.
-    if (record.level >= LogLevel::Warning)
-        m_file.flush();
+    // The last records before a crash or a kill are the ones that support reads first.
+    m_file.flush();
 }

@@ -33,6 +33,18 @@ TEST(LogFile, AppendsUpToTenMebibytesAndThenStartsAfresh)
     }
 }
 
+TEST(LogFile, EveryRecordIsOnDiskBeforeTheNextOneComes)
+{
+    const QTemporaryDir directory;
+    const auto log = LogFile::create(directory.path()).value();
+    QFile file(directory.filePath("DodoRAV.log"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const LogLevel level : {LogLevel::Fine, LogLevel::Info}) {
+        log->append({level, "opened", "Shift", {QDate(2024, 3, 5), QTime(9, 0)}});
+        EXPECT_EQ(file.readAll(), "2024-03-05 9:00 AM " + toString(level).toUtf8() + " Shift opened\r\n");
+    }
+}
+
 TEST(LogFile, ReportsAFileThatCannotBeOpened)
 {
     const QTemporaryDir directory;
