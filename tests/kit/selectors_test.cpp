@@ -140,6 +140,26 @@ TEST_F(SelectorsTest, ThePagedAndTheSimpleSelectorNeedNoPointer)
     EXPECT_EQ(resultOf(std::move(position)), 1);
 }
 
+TEST_F(SelectorsTest, DownFromAFreshSearchFieldReachesTheFirstRow)
+{
+    auto item = showGenericSelector(views, {{.title = "Sara"}, {.title = "Omar"}});
+    EXPECT_EQ(ui.focusedName(), "search");
+    ui.press(Qt::Key_Down);
+    ui.press(Qt::Key_Return);
+    EXPECT_EQ(resultOf(std::move(item)), 0);
+
+    ui.turn(Layout::Landscape);
+    const PagedItemSelector<QString> names{
+        .fetch = [](SelectorQuery, PageRequest) { return later(Result<std::vector<QString>>({"Sara", "Omar"})); },
+        .rowOf = [](const QString &name) { return SelectorRow{.title = name}; }};
+    auto name = showPagedItemSelector(views, clock, names);
+    ui.waitForText("Omar");
+    EXPECT_EQ(ui.focusedName(), "search");
+    ui.press(Qt::Key_Down);
+    ui.press(Qt::Key_Return);
+    EXPECT_EQ(resultOf(std::move(name)), "Sara");
+}
+
 TEST_F(SelectorsTest, ADoubleClickOrTapOnARowDoesNotPressWhatLiesBeneath)
 {
     QPointingDevice *touchScreen = QTest::createTouchDevice();

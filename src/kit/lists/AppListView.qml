@@ -34,4 +34,10 @@ ListView {
         if (focusedItem && focusedItem.parent === contentItem && focusedItem !== currentItem)
             currentIndex = indexAt(focusedItem.x + 1, focusedItem.y + 1);
     }
+    // A list that is itself given the focus, as the Down key of the field above it does, hands it to its first row,
+    // where Enter chooses.
+    onActiveFocusChanged: {
+        if (activeFocus && Window.activeFocusItem === root)
+            focusFirstRow();
+    }
 }
