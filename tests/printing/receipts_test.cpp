@@ -67,7 +67,7 @@ TEST_F(Receipts, ASaleOffersItsValues)
     EXPECT_EQ(filled(lines), "2.0 10.00 11.50 1.00 15.00 23.00 | 20.00 3.00 23.00 23.00 2.00 23.00");
 }
 
-TEST_F(Receipts, AReturnNegatesAmountsButNotRatesChangeBalancesOrZero)
+TEST_F(Receipts, AReturnNegatesAmountsAndTaxRatesButNotChangeBalancesOrZero)
 {
     sale.transactionType = TransactionType::Returns;
     sale.serverId = "RET-1";
@@ -77,7 +77,7 @@ TEST_F(Receipts, AReturnNegatesAmountsButNotRatesChangeBalancesOrZero)
     EXPECT_EQ(filled(head), "POS-7|RET-1|Returns - مرتجعات|true|INV-1|by Mona|2025-04-01");
     EXPECT_EQ(filled(totals),
               "-20.00 0.00 -3.00 -23.00 -23.00 | 2.00 40.00 17.00 | true Cash -25.00 true Card 0.00 false");
-    EXPECT_EQ(filled(lines), "-2.0 -10.00 -11.50 -1.00 15.00 -23.00 | -20.00 -3.00 -23.00 -23.00 -2.00 -23.00");
+    EXPECT_EQ(filled(lines), "-2.0 -10.00 -11.50 -1.00 -15.00 -23.00 | -20.00 -3.00 -23.00 -23.00 -2.00 -23.00");
 }
 
 TEST_F(Receipts, OnlyHtmlGetsAPageWithAnEscapedTitle)

@@ -37,7 +37,7 @@ Json itemValues(const CartLine &line, double sign)
             {"unit_untaxed_price", amount(line.unitNet() * sign)},
             {"unit_price", amount(line.enteredRate * sign)},
             {"unit_discount_value", amount(line.enteredDiscountValue * sign)},
-            {"unit_tax_percent", amount(line.taxPercent())},
+            {"unit_tax_percent", amount(line.taxPercent() * sign)},
             {"unit_total_price", amount(line.lineTotal() * sign)},
             {"line_untaxed_price", amount(line.lineNet() * sign)},
             {"line_tax_value", amount(line.lineTaxValue() * sign)},
