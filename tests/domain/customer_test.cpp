@@ -24,6 +24,17 @@ TEST(POSCustomer, HandsItsPartsTheIdThatTheServerGave)
     EXPECT_FALSE(typed.withNewId("C-7", std::nullopt).zatcaConfig);
 }
 
+TEST(CustomerAddress, NamesItsCountryByTheCodeAlone)
+{
+    const Country saudiArabia{"Saudi Arabia", "Saudi Arabia", "sa"};
+    const std::pair<Country, bool> cases[] = {
+        {{"SA", "السعودية", "sa"}, true}, {{"Saudi Arabia", "Saudi Arabia", "SA"}, false}, {{}, false}};
+    for (const auto &[other, isSame] : cases) {
+        EXPECT_EQ(saudiArabia == other, isSame) << other.code.toStdString();
+        EXPECT_EQ(CustomerAddress{.country = saudiArabia} == CustomerAddress{.country = other}, isSame);
+    }
+}
+
 TEST(POSCustomer, GetsEInvoicingDataWhenThereIsFirstSomethingToKeep)
 {
     const std::vector<CustomerZatcaBuyersIds> buyerIds{{"C-1", "IQA", "Iqama", "1"}};

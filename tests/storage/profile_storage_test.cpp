@@ -1,6 +1,7 @@
 #include "support/storage/test_database.h"
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(ProfileStorage, LookupsAccumulateWhileSalesPersonsAreReplaced)
     resultOf(lookups.saveLookups({.territories = {{"n", "Far north"}}}));
     EXPECT_THAT(resultOf(lookups.getTerritories()),
                 ElementsAre(TitledItem{"n", "Far north"}, TitledItem{"s", "South"}));
-    EXPECT_THAT(resultOf(lookups.getCountries()), ElementsAre(Country{"Egypt", "مصر", "eg"}));
+    EXPECT_THAT(resultOf(lookups.getCountries()), ElementsAre(FieldsAre("Egypt", "مصر", "eg")));
 
     resultOf(profiles.saveSalesPersons({{"1", "Ali"}, {"2", "Huda"}}));
     resultOf(profiles.saveSalesPersons({{"2", "Huda S."}}));

@@ -11,7 +11,8 @@ struct Country
     QString title;
     QString code;
 
-    bool operator==(const Country &) const = default;
+    // The code alone names a country: its id and its title may come in another language or spelling.
+    bool operator==(const Country &other) const { return code == other.code; }
 };
 
 struct CustomerAddress
