@@ -1,6 +1,8 @@
 #include "every_operation.h"
 #include "sandbox/sample/pharmacy.h"
 #include "sandbox/server.h"
+#include "server/account/account_deletion_client.h"
+#include "server/account/contact_us_client.h"
 #include "server/api_errors.h"
 #include "server/invoices/draft_invoice.h"
 #include "server/material_requests/material_request_client.h"
@@ -178,7 +180,7 @@ TEST_F(Operations, AProfileWithoutRolesLetsTheUserDoBothAndProposesRoundedAmount
     EXPECT_EQ(profile.paymentMethods.at(0).openingAmount.amount(), 100);
 }
 
-TEST_F(Operations, TheQuotationTemplateAloneIsFetchedUnderTheSitesPath)
+TEST_F(Operations, TheQuotationTemplateIsFetchedUnderTheSitesPath)
 {
     const QTemporaryDir directory;
     const QByteArray address = "api/method/kivo_pos.api.download_quotation_items_template?api_version=1";
@@ -192,6 +194,21 @@ TEST_F(Operations, TheQuotationTemplateAloneIsFetchedUnderTheSitesPath)
     EXPECT_EQ(resultOf(pos.downloadQuotationItemsTemplate(directory.path())).value().data,
               directory.filePath("quotation_template.csv"));
     EXPECT_EQ(server.requests().back().address, "/shop/" + address);
+}
+
+TEST_F(Operations, TheAccountAndContactRequestsGoBelowTheSitesPath)
+{
+    const ContactUsClient contact(calls, credentials.site);
+    const AccountDeletionClient deletion(calls, credentials);
+    const std::vector<std::pair<std::function<void()>, QByteArray>> cases{
+        {[&] { resultOf(contact.submitContactMessage({})); }, "contact_us"},
+        {[&] { resultOf(deletion.getDeletionMasterData()); }, "get_user_deletion_master_data"},
+        {[&] { resultOf(deletion.requestUserDeletion("moved")); }, "request_user_deletion"},
+        {[&] { resultOf(deletion.cancelUserDeletion()); }, "cancel_user_deletion"}};
+    for (const auto &[call, method] : cases) {
+        call();
+        EXPECT_EQ(server.requests().back().address, "/shop/api/method/kivo_pos.api." + method);
+    }
 }
 
 } // namespace

@@ -22,16 +22,19 @@ AccountDeletionClient::AccountDeletionClient(ApiCalls &calls, Credentials creden
 
 Task<ApiResult<DeletionMasterDataOut>> AccountDeletionClient::getDeletionMasterData() const
 {
-    return m_operations.get<DeletionMasterDataOut>({"getDeletionMasterData", "get_user_deletion_master_data"});
+    return m_operations.get<DeletionMasterDataOut>(
+        {.name = "getDeletionMasterData", .method = "get_user_deletion_master_data", .isBelowSitePath = true});
 }
 
 Task<ApiResult<RequestUserDeletionOut>> AccountDeletionClient::requestUserDeletion(const QString &reason) const
 {
-    return m_operations.post<RequestUserDeletionOut>({"requestUserDeletion", "request_user_deletion"},
-                                                     Json{{"reason", reason.toStdString()}});
+    return m_operations.post<RequestUserDeletionOut>(
+        {.name = "requestUserDeletion", .method = "request_user_deletion", .isBelowSitePath = true},
+        Json{{"reason", reason.toStdString()}});
 }
 
 Task<ApiResult<Json>> AccountDeletionClient::cancelUserDeletion() const
 {
-    return m_operations.post<Json>({"cancelUserDeletion", "cancel_user_deletion"});
+    return m_operations.post<Json>(
+        {.name = "cancelUserDeletion", .method = "cancel_user_deletion", .isBelowSitePath = true});
 }

@@ -16,5 +16,6 @@ ContactUsClient::ContactUsClient(ApiCalls &calls, const QUrl &site)
 
 Task<ApiResult<Json>> ContactUsClient::submitContactMessage(const ContactMessageIn &message) const
 {
-    return m_operations.post<Json>({"submitContactMessage", "contact_us"}, toJson(message));
+    return m_operations.post<Json>({.name = "submitContactMessage", .method = "contact_us", .isBelowSitePath = true},
+                                   toJson(message));
 }
