@@ -205,6 +205,22 @@ TEST_F(Listing, APersonIsPickedByKeyboardFromTheProfilesCustomers)
     EXPECT_TRUE(person.pdfUrl.contains(person.id));
 }
 
+TEST_F(Listing, TheHintShowsOnceTheMetadataHasComeEvenWithoutASearch)
+{
+    launchSignedIn();
+    server.editData("listing_metadata", [](Json &data) { data.erase("search"); });
+    server.hold("listing_metadata");
+    startTask(discardResult(pickListedPerson(app().navigator,
+                                             {app().calls, app().user()->credentials(), app().api, machine.clock},
+                                             sandbox::sample::mainCounter, "")));
+    ui().waitForView("ListingItemSelectorWidget");
+    EXPECT_FALSE(ui().shows(valueOf("listing_customer_search_hint")));
+
+    server.release("listing_metadata");
+    ui().waitForText(valueOf("listing_customer_search_hint"));
+    EXPECT_FALSE(ui().has("search"));
+}
+
 TEST_F(Listing, OnlyWebAndMapAddressesAreOpenedAsPlaces)
 {
     launchSignedIn();

@@ -50,7 +50,7 @@ ColumnLayout {
     }
 
     ListingSearchHintWidget {
-        visible: root.controller.hasSearch && text !== ""
+        visible: root.controller.hasMetadata && text !== ""
         text: root.searchHint
     }
 

@@ -16,6 +16,7 @@ class ListingController : public Controller
     QML_UNCREATABLE("")
     Q_PROPERTY(PagedList *items READ items CONSTANT)
     Q_PROPERTY(DebouncedSearch *search READ search CONSTANT)
+    Q_PROPERTY(bool hasMetadata READ hasMetadata NOTIFY changed)
     Q_PROPERTY(bool hasSearch READ hasSearch NOTIFY changed)
     Q_PROPERTY(QString searchTitle READ searchTitle NOTIFY changed)
 
@@ -34,7 +35,8 @@ public:
 
     PagedListModel<ListingItemOut> *items() { return &m_items; }
     DebouncedSearch *search() { return &m_search; }
-    bool hasSearch() const { return *m_metadata && (*m_metadata)->search; }
+    bool hasMetadata() const { return m_metadata->has_value(); }
+    bool hasSearch() const { return hasMetadata() && (*m_metadata)->search; }
     QString searchTitle() const { return hasSearch() ? (*m_metadata)->search->title : QString(); }
 
     // Loads the metadata and then the first page. The search text stays.
