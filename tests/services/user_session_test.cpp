@@ -8,6 +8,8 @@
 #include "support/base/testing.h"
 #include "support/platform/fake_platform.h"
 
+#include <QDir>
+
 namespace {
 
 struct UserSessionTest : testing::Test
@@ -114,4 +116,15 @@ TEST_F(UserSessionTest, TheLanguageIsTheStoredOneThenTheDevicesThenEnglish)
         EXPECT_EQ(AppLocalizations::instance().language().code, chosen);
         EXPECT_EQ(storage.selectedLanguageCode.get(), chosen);
     }
+}
+
+TEST_F(UserSessionTest, ALanguageThatCannotBeStoredIsNotShownEither)
+{
+    LanguageChoice choice(storage);
+    resultOf(choice.updateLanguageAndReloadApp("en"));
+    QDir(machine.directories.applicationSupport).remove("preferences.ini");
+    QDir(machine.directories.applicationSupport).mkdir("preferences.ini");
+
+    EXPECT_THROW(resultOf(choice.updateLanguageAndReloadApp("ar")), std::runtime_error);
+    EXPECT_EQ(AppLocalizations::instance().language().code, "en");
 }
