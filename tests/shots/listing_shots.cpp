@@ -51,4 +51,12 @@ TEST_P(ListingShots, CustomerSelector)
                                              sandbox::sample::mainCounter, sandbox::sample::noCreditCustomer)));
     ui().item("selectorRow");
     ui().shoot("listing-selector");
+
+    ui().press(Qt::Key_Escape);
+    server.editData("listing_metadata", [](Json &data) { data.erase("search"); });
+    startTask(discardResult(pickListedPerson(app().navigator,
+                                             {app().calls, app().user()->credentials(), app().api, machine.clock},
+                                             sandbox::sample::mainCounter, sandbox::sample::noCreditCustomer)));
+    ui().waitForText(valueOf("listing_customer_search_hint"));
+    ui().shoot("listing-selector-unsearched");
 }
