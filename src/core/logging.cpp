@@ -1,5 +1,7 @@
 #include "core/logging.h"
 
+#include "core/text.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -48,7 +50,9 @@ void Logger::log(LogLevel level, const QString &message, const QString &error) c
         return;
     const std::scoped_lock lock(root().mutex);
     if (root().listener)
-        root().listener({level, message, m_name, QDateTime::currentDateTime(), error});
+        // A localised text filled in for an Arabic screen carries marks that mean nothing in a log file.
+        root().listener({level, withoutDirectionMarks(message), m_name, QDateTime::currentDateTime(),
+                         withoutDirectionMarks(error)});
 }
 
 void initializeLogging(LogLevel level, LogListener listener)

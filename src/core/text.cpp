@@ -31,6 +31,16 @@ QString isolated(const QString &run)
     return QChar(0x2068) + run + QChar(0x2069);
 }
 
+QString withoutDirectionMarks(QString text)
+{
+    text.removeIf([](QChar c) {
+        const char16_t code = c.unicode();
+        return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
+               || (code >= 0x2066 && code <= 0x2069);
+    });
+    return text;
+}
+
 QString newUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -15,6 +15,9 @@ QString getInitials(const QString &name);
 // The run set apart from the direction of the text around it, in Unicode's first-strong isolates, so that a code,
 // number or path inside an Arabic sentence keeps its own order and takes no neighbouring mark with it.
 QString isolated(const QString &run);
+// The text without the invisible marks and isolates that order it on the screen, for wherever it goes other than
+// the screen.
+QString withoutDirectionMarks(QString text);
 
 // A random version 4 UUID, without braces.
 QString newUuid();

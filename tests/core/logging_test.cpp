@@ -1,5 +1,8 @@
+#include "core/localizations.h"
 #include "core/log_file.h"
 #include "core/log_history.h"
+#include "core/logging.h"
+#include "support/base/captured_log.h"
 #include "support/base/testing.h"
 
 #include <QTemporaryDir>
@@ -49,4 +52,21 @@ TEST(LogFile, ReportsAFileThatCannotBeOpened)
 {
     const QTemporaryDir directory;
     EXPECT_FALSE(LogFile::create(directory.filePath("missing")));
+}
+
+TEST(Logger, WritesAnArabicTextWithoutTheMarksThatOrderItOnTheScreen)
+{
+    AppLocalizations::instance().setLanguage("ar");
+    const QString shown = valueOfFormat("timeout_message_format", {"30"});
+    const QString line = joinIsolated({"POS-1", "عميل نقدي"}, " - ");
+    AppLocalizations::instance().setLanguage("en");
+    ASSERT_TRUE(shown.contains(QChar(0x2068))) << "the screen's text is isolated";
+
+    const CapturedLog log;
+    makeLogger("Sync").error("Sync failed: " + shown, line);
+    const QString written = log.text();
+    EXPECT_TRUE(written.contains("30 ثانية")) << qPrintable(written);
+    EXPECT_TRUE(written.contains("POS-1\u00A0- عميل نقدي")) << qPrintable(written);
+    for (const char16_t mark : {0x200E, 0x200F, 0x2066, 0x2067, 0x2068, 0x2069})
+        EXPECT_FALSE(written.contains(QChar(mark))) << int(mark);
 }
