@@ -48,7 +48,9 @@ Task<double> expectedCash(POSTransactionRepository repository, Task<std::optiona
     const auto cash = std::ranges::find(shift->profile.paymentMethods, cashPaymentName, &POSShiftAmount::id);
     if (cash == shift->profile.paymentMethods.end())
         co_return 0.0;
-    const auto transactions = co_await repository.getShiftTransactions(shift->id);
+    auto transactions = co_await repository.getShiftTransactions(shift->id);
+    // A held sale has taken no money yet, whatever payments were typed before it was put aside.
+    std::erase_if(transactions, [](const POSTransaction &transaction) { return transaction.isHeld; });
     const auto entries = co_await repository.getShiftPaymentEntries(shift->id);
     co_return calculateTotalInShiftForPaymentMethod(*cash, entries, transactions).expectedClosingAmount.amount();
 }

@@ -145,11 +145,14 @@ TEST_F(TransactionManager, ARecordThatIsDiscardedWhileAwaitingApprovalGivesItsSt
     EXPECT_EQ(item(paracetamol).quantity, 500);
 }
 
-TEST_F(TransactionManager, TheDrawerCountsUnsentSalesAndReturnsOfTheOpenShift)
+TEST_F(TransactionManager, TheDrawerCountsUnsentSalesAndReturnsOfTheOpenShiftButNoHeldSale)
 {
     addLine(paracetamol, 2);
     sale().selectPaymentMethod("Cash");
     sale().updatePaymentAmount(23);
+    auto held = newRecord(TransactionType::Sales);
+    held.isHeld = true;
+    resultOf(transactions.createTransaction(held));
     resultOf(transactions.createTransaction(newRecord(TransactionType::Sales), StoreAs::Queued));
     resultOf(transactions.createTransaction(newRecord(TransactionType::Sales), StoreAs::Synced));
     resultOf(transactions.createTransaction(newRecord(TransactionType::Returns), StoreAs::Queued));
