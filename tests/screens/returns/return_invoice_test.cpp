@@ -192,6 +192,20 @@ TEST_F(ReturnInvoiceTest, AnOutdatedAnswerGivesOnlyItsDraftAndAReloadVoidsTheVal
     EXPECT_FALSE(screen->canCreate());
 }
 
+TEST_F(ReturnInvoiceTest, AReturnOpenedValidatedStaysSoThroughAReload)
+{
+    open(sandbox::sample::paidInvoice, true);
+    screen->reload();
+    settle();
+    EXPECT_TRUE(screen->canCreate());
+    EXPECT_FALSE(screen->canValidate());
+
+    refund(0, "64.4");
+    create();
+    ASSERT_EQ(server.requests(draft).size(), 1u);
+    EXPECT_EQ(server.lastRequest(draft).json()["invoice"], sandbox::sample::paidInvoice);
+}
+
 TEST_F(ReturnInvoiceTest, AnAnswerHoldsDespiteItsWarningButNotWithAnUnknownItem)
 {
     open();

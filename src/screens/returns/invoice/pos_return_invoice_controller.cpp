@@ -128,7 +128,10 @@ Task<> POSReturnInvoiceController::whileLocked(Step step)
 
 Task<> POSReturnInvoiceController::initialize()
 {
-    m_validation.invalidate();
+    // The lines of a return that was made here come back as sold, and must be priced again. One that was opened
+    // validated comes back as the server holds it, and stays so.
+    if (!m_context.isOpenedValidated)
+        m_validation.invalidate();
     m_context.transaction->startLoading();
     if (!m_context.operationMode)
         co_return m_context.transaction->failLoading(m_context.operationMode.error());
