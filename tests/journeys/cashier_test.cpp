@@ -90,6 +90,14 @@ TEST_P(CashierMode, ThePickSlipIsPrintedFromTheDesktopsPreview)
     EXPECT_TRUE(server.lastRequest("download_document").address.contains("pick_slip"));
 }
 
+TEST_P(CashierMode, ADeskThatSellsAndTakesPaymentsChoosesTheTypeOfASaleThatHasNone)
+{
+    server.shop().set("default_transaction_type", "");
+    enterDesk(dispensary);
+    prepareOrder(creditCustomer, SalesTransactionType::Prepayment);
+    EXPECT_EQ(sale().context().cashier().saleType, SalesTransactionType::Prepayment);
+}
+
 TEST_P(CashierMode, AnOrderIsStoppedFromTheList)
 {
     enterDesk(cashDesk);

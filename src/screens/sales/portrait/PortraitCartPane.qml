@@ -59,7 +59,7 @@ ColumnLayout {
 
     SaleTypeBox {
         Layout.fillWidth: true
-        visible: root.sale.rules.isSalesUser
+        visible: root.sale.rules.makesOrders
         selector: root.controller.cashier.saleType
     }
 
