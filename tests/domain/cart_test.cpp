@@ -78,6 +78,7 @@ TEST_F(Cart, TotalsToTheCent)
          {discounted(sampleLine("A", 50, 2, levy), 5)},
          7,
          "90.00 13.50 103.50 7.25 96.25"},
+        {"a discount of half a cent", {sampleLine("A", 100.05)}, 30, "100.05 0.00 100.05 30.02 70.03"},
         {"a free item",
          {sampleLine("A", 11.5, 2, vat), given(sampleLine("A", 11.5, 1, vat))},
          0,
@@ -94,6 +95,9 @@ TEST_F(Cart, TotalsToTheCent)
              {cart.netTotal(), cart.totalTaxes(), cart.total(), cart.discountValue(), cart.grandTotal()})
             texts << asFixed(figure);
         EXPECT_EQ(texts.join(' '), figures) << name;
+        // What is shown is what is stored and sent.
+        for (const double figure : {cart.discountValue(), cart.grandTotal()})
+            EXPECT_EQ(figure, Money(figure).amount()) << name;
     }
 }
 

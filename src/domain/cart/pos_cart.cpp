@@ -45,14 +45,18 @@ double POSCart::total() const
     return m_fetched.total.value_or(toPrecision(m_sums.net + m_sums.taxes));
 }
 
+// Rounded once, to the cent that the discount's editor showed, so that the total, the discount and the grand total
+// that are shown, stored and sent add up.
 double POSCart::discountValue() const
 {
-    return m_fetched.discountValue > 0 ? *m_fetched.discountValue : m_discountPercent / 100 * total();
+    if (m_fetched.discountValue > 0)
+        return *m_fetched.discountValue;
+    return Money(withoutNoise(m_discountPercent / 100 * total())).amount();
 }
 
 double POSCart::grandTotal() const
 {
-    return m_fetched.grandTotal.value_or(total() - discountValue());
+    return m_fetched.grandTotal.value_or((Money(total()) - Money(discountValue())).amount());
 }
 
 double POSCart::outstandingAmount() const
