@@ -58,9 +58,10 @@ TEST_F(CashDesk, NothingOfTheLastOrderSurvivesAnotherLoadNorAFailedOne)
     EXPECT_TRUE(rules().isReadOnly());
     EXPECT_EQ(facts().saleType, SalesTransactionType::Prepayment);
 
-    server.editData("get_order_details", [](auto &data) { data["items"][1]["id"] = "ELSEWHERE"; });
+    server.editData("get_order_details",
+                    [](auto &data) { data["items"][1].update({{"id", "ELSEWHERE"}, {"title", "Gauze"}}); });
     loadOrder(sample::readyOrder);
-    EXPECT_THAT(takeErrors(), ElementsAre(ContainsText("ELSEWHERE")));
+    EXPECT_THAT(takeErrors(), ElementsAre(valueOfFormat("returned_item_not_found", {"Gauze", "ELSEWHERE"})));
     EXPECT_TRUE(sale().cart.isEmpty());
     EXPECT_EQ(*sale().invoiceId, std::nullopt);
     EXPECT_EQ(facts().orderId, std::nullopt);

@@ -3,6 +3,7 @@
 #include "components/cashier/cashier_state.h"
 #include "components/sale/sales_transaction_controller.h"
 #include "core/lists.h"
+#include "core/localizations.h"
 #include "server/invoices/invoice_details.h"
 #include "server/orders/order_details.h"
 #include "services/items/item_service.h"
@@ -60,6 +61,11 @@ Task<ValidationError> DocumentLoader::fillWithOrder(QString orderId, LoadOrderOp
     if (!reply)
         co_return auto(reply.error().message);
     const auto items = co_await context.itemService->getItemsById(mapTexts(reply->data.items, &DocumentLineOut::id));
+    const auto *missing = firstWhere(reply->data.items, [&items](const OrderItemOut &row) {
+        return std::ranges::find(items, row.id, &POSItem::id) == items.end();
+    });
+    if (missing)
+        co_return valueOfFormat("returned_item_not_found", {missing->title, missing->id}).toHtmlEscaped();
     const auto order = reply->data.toOrder(items, context.profile().taxes);
     if (!order)
         co_return order.error().toHtmlEscaped();
