@@ -73,13 +73,17 @@ TEST_P(QuotationsInBothLayouts, IsValidatedSubmittedAndSavedAndTheNextIsAnother)
     EXPECT_FALSE(quotation().canSubmit());
     EXPECT_TRUE(server.requests("create_update_validate_draft_invoice").empty());
 
+    machine.desktop.pickedPath = folder.filePath("unchosen");
+    quotation().exporter()->downloadSubmittedQuotation();
+    ui().waitFor([&] { return QFile::exists(folder.filePath("unchosen.xlsx")); }, "the workbook");
+    waitUntilIdle();
     if (isLandscape())
         ui().click("export");
     ui().click("pdf");
     EXPECT_TRUE(saveAs("offer.txt", "offer.pdf").startsWith("%PDF"));
     ui().click("excel");
     EXPECT_TRUE(saveAs("offer", "offer.xlsx").startsWith("PK"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
 
     isLandscape() ? ui().click("newSale") : ui().press(Qt::Key_F5);
     ui().click("ok");

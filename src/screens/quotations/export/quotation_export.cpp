@@ -38,9 +38,10 @@ void QuotationExport::startDownloadQuotation()
         emit opened();
 }
 
+// The button waits for a choice; without one, the workbook is saved.
 void QuotationExport::downloadSubmittedQuotation()
 {
-    if (!canDownload())
+    if (!m_context.isIdle())
         return;
     if (const auto &files = m_validation.validated())
         start(m_documents.downloadQuotationFile(*files, m_type));
