@@ -51,7 +51,8 @@ TEST_P(CashierShots, FullLists)
 TEST_P(CashierShots, BothRolesAndNeither)
 {
     enterDesk(dispensary);
-    prepareOrder(creditCustomer);
+    // Choosing the type brings its box into view.
+    prepareOrder(creditCustomer, SalesTransactionType::Prepayment);
     ui().shoot("mode-cashier-and-sales");
 
     enterDesk(mainCounter);
