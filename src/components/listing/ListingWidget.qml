@@ -29,16 +29,17 @@ ColumnLayout {
         list: list
     }
 
+    // The band stays, empty, while there is no search to offer.
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: search.height + 10
-        visible: root.controller.hasSearch
+        implicitHeight: search.visible ? search.height + 10 : 10
         color: Theme.white
 
         ListingSearchField {
             id: search
 
             objectName: "search"
+            visible: root.controller.hasSearch
             anchors.left: parent.left
             anchors.leftMargin: 20
             width: root.hasNarrowSearch ? root.Window.width / 4 : parent.width - 40
