@@ -25,6 +25,8 @@ struct CashierFacts
     bool isBusy = false;
 
     bool isCreditFacility() const { return saleType == SalesTransactionType::CreditFacility; }
+    // The loaded order, and not an approved invoice, is what keeps the cart from changing.
+    bool isOrderReadOnly() const { return orderId && isReadOnlyCart; }
     // An order from an approval list has yet to go to the cashier.
     std::optional<QString> orderToPay() const { return isOrderFromApproval ? std::nullopt : orderId; }
 };

@@ -302,7 +302,7 @@ Task<> SalesTransactionController::explainWhyLocked()
     // Both reasons may hold, and the second is told once the first has been read.
     if (!m_context.sale()->hasCustomer())
         co_await m_context.prompts().showErrorDialog(valueOf("select_customer_first"));
-    if (!isClosed() && m_context.cashier().isReadOnlyCart)
+    if (!isClosed() && m_context.cashier().isOrderReadOnly())
         co_await m_context.prompts().showErrorDialog(valueOf("prepaid_orders_read_only"));
 }
 

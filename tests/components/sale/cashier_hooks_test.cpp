@@ -79,9 +79,12 @@ TEST_F(Dispensary, ATapOnTheLockedCartGivesEachReasonInTurn)
         CashierFacts facts;
         QStringList errors;
     };
+    // An approved invoice locks the cart too, but it is no prepaid order.
     for (const auto &[hasCustomer, facts, errors] :
-         {Case{true, {.hasApprovedInvoice = true, .isReadOnlyCart = true}, {readOnly}},
+         {Case{true, {.orderId = "SO-1", .isReadOnlyCart = true}, {readOnly}},
           {false, {.orderId = "SO-1", .hasPrepaymentRequest = true, .isReadOnlyCart = true}, {noCustomer, readOnly}},
+          {true, {.hasApprovedInvoice = true, .isReadOnlyCart = true}, {}},
+          {false, {.hasApprovedInvoice = true, .isReadOnlyCart = true}, {noCustomer}},
           {false, {}, {noCustomer}},
           {true, {}, {}}}) {
         SCOPED_TRACE(errors.join(", ").toStdString());
