@@ -86,14 +86,18 @@ TEST_F(ItemViews, ASoldOutCardIgnoresAPressButLeadsToItsAlternatives)
 
 TEST_F(ItemViews, OnlyASaleListShowsTheStockDotsAndAlternatives)
 {
+    // The item is sold out, and therefore short.
+    editProfile([](POSProfileData &profile) { profile.hideUnavailableItems = true; });
     for (const auto type : {TransactionType::Sales, TransactionType::Quotation, TransactionType::MaterialRequest}) {
         SCOPED_TRACE(toString(type).toStdString());
         const bool isSale = type == TransactionType::Sales;
         open(type);
         searchFor(naproxen);
         EXPECT_EQ(ui.has("itemCard/stockDot"), isSale);
+        EXPECT_EQ(ui.has("itemCard/shortage"), isSale);
         EXPECT_EQ(ui.has("itemCard/alternatives"), isSale);
         EXPECT_TRUE(ui.has("itemCard/details"));
+        EXPECT_THAT(column(counter->list.results(), "isOutOfStock"), testing::ElementsAre(isSale ? "true" : "false"));
 
         ui.click("listView");
         ui.item("itemRow");
