@@ -11,7 +11,7 @@ AppButton {
     implicitWidth: isLandscape ? 76 : 32
     implicitHeight: 32
     horizontalPadding: 4
-    fontSize: 11
+    fontSize: 10
     elevation: 0
     captionOpacity: isLandscape ? 1 : 0
     opacity: enabled ? 1 : 0.5
