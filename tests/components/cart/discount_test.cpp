@@ -79,4 +79,18 @@ TEST_F(InvoiceDiscountTest, AnApprovalIsRecordedOnlyWithTheDiscountThatItAllowed
     EXPECT_EQ(cart().discountPercent(), 10);
 }
 
+TEST_F(CartFixture, TheInvoiceDiscountOpensAtTheAmountThatTheCartShows)
+{
+    addLine(lipBalm, 2);
+    ASSERT_EQ(asFixed(cart().total()), "16.10");
+    // 95 percent of it is 15.295, which binary arithmetic puts a hair above the half cent.
+    cart().setDiscountPercent(95);
+    auto stored = showInvoiceDiscount(session, rights.checker, 0);
+    const auto dialog = navigator.top<POSDiscountDetailsController>();
+    EXPECT_EQ(dialog->entry()->amountText(), asFixed(cart().discountValue()));
+    EXPECT_EQ(dialog->entry()->percentText(), "95.00");
+    dialog->close();
+    EXPECT_FALSE(resultOf(std::move(stored)));
+}
+
 } // namespace

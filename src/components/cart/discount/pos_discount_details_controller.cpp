@@ -21,7 +21,8 @@ POSDiscountDetailsController::POSDiscountDetailsController(std::shared_ptr<POSSe
       m_maxDiscount(maxDiscount)
 {
     const double total = m_sale->cart.total();
-    m_entry.show(total, total * m_sale->cart.discountPercent() / 100);
+    // Without the noise, as the cart rounds it, so that the dialog opens at the discount that the cart shows.
+    m_entry.show(total, withoutNoise(total * m_sale->cart.discountPercent() / 100));
     connect(&m_entry, &DiscountEntry::edited, this, [this] { m_isChanged = true; });
     connect(m_session.get(), &POSSession::transactionReplaced, this, &Controller::close);
 }
