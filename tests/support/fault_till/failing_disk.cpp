@@ -21,8 +21,9 @@ void refuseMarks(const std::string &databasePath, bool refuses)
     if (std::exchange(areMarksRefused, refuses) == refuses)
         return;
     SQLite::Database file(databasePath, SQLite::OPEN_READWRITE, 2000);
-    // A sync would also make the till's own writes last, whether or not the till has synced them.
-    file.exec("PRAGMA synchronous = OFF");
+    // A sync would also make the till's own writes last, whether or not the till has synced them. Without one, a
+    // checkpoint could leave the file behind a log that the till then starts afresh, so this connection makes none.
+    file.exec("PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0");
     if (!refuses) {
         file.exec("DROP TRIGGER IF EXISTS refusedMark; DROP TRIGGER IF EXISTS refusedSyncedRecord");
         return;
