@@ -65,6 +65,7 @@ AppBottomSheet {
         }
 
         UomWidget {
+            Layout.fillWidth: false
             Layout.preferredWidth: root.width / 3
             controller: root.editor
         }

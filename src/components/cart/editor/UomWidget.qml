@@ -28,7 +28,7 @@ RowLayout {
         text: Strings.valueOf("item_uoms")
         iconName: "calculate"
         size: 25
-        color: enabled ? Theme.primary : Theme.grey
+        color: enabled ? Theme.primary : Theme.lightGrey
         onClicked: root.controller.showLineUnits()
     }
 

@@ -17,21 +17,53 @@ Column {
     readonly property real quantityWidth: controller.showDiscount ? 40 : 60
     readonly property real priceWidth: controller.showDiscount ? 60 : 80
     readonly property real removeWidth: controller.canRemove ? Math.max(0, width - nameWidth - discountWidth - quantityWidth - priceWidth) : 0
+    // Where the inner lines between the columns stand, from the start edge.
+    readonly property var columnEdges: {
+        const widths = [nameWidth, discountWidth, quantityWidth, priceWidth, removeWidth].filter(width => width > 0);
+        let edge = 0;
+        return widths.slice(0, -1).map(width => edge += width);
+    }
     readonly property alias list: list
 
-    Row {
-        width: root.width
+    component ColumnLines: Item {
+        id: lines
+
+        anchors.fill: parent
 
         Repeater {
-            model: [["item_name", root.nameWidth], ["disc", root.discountWidth], ["qty", root.quantityWidth], ["unit_price", root.priceWidth]]
+            model: root.columnEdges
 
-            TableTitleWidget {
-                required property var modelData
+            Rectangle {
+                required property real modelData
 
-                width: modelData[1]
-                height: 34
-                visible: width > 0
-                text: Strings.valueOf(modelData[0])
+                x: root.LayoutMirroring.enabled ? root.width - modelData - width : modelData
+                width: 1
+                height: lines.height
+                color: Theme.pageGrey
+            }
+        }
+    }
+
+    Item {
+        width: root.width
+        height: 34
+
+        ColumnLines {}
+
+        Row {
+            anchors.fill: parent
+
+            Repeater {
+                model: [["item_name", root.nameWidth], ["disc", root.discountWidth], ["qty", root.quantityWidth], ["unit_price", root.priceWidth]]
+
+                TableTitleWidget {
+                    required property var modelData
+
+                    width: modelData[1]
+                    height: 34
+                    visible: width > 0
+                    text: Strings.valueOf(modelData[0])
+                }
             }
         }
     }
@@ -70,8 +102,10 @@ Column {
 
             Divider {
                 width: parent.width
-                color: Theme.lightGrey
+                color: Theme.pageGrey
             }
+
+            ColumnLines {}
 
             Row {
                 anchors.fill: parent
