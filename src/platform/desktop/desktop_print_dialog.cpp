@@ -9,6 +9,7 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -104,6 +105,9 @@ Task<Result<bool>> DesktopPrintDialog::print(QByteArray pdf)
     dialog->deleteLater();
     if (answer != QDialog::Accepted)
         co_return false;
+    // A stopped queue would hold the job until someone starts it again, long after the customer has gone.
+    if (printer->outputFormat() == QPrinter::NativeFormat && QPrinterInfo(*printer).state() == QPrinter::Error)
+        co_return std::unexpected(valueOf("printer_refused"));
 
     bool isPrinted = false;
     co_await runInBackground([&] { isPrinted = paintPages(*printer, pdf); });

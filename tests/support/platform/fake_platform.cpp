@@ -106,7 +106,7 @@ Platform FakePlatform::platform(SecretStore &secretStore)
         .keepAwake = desktop,
         .vibration = desktop,
         .scanner = scanner,
-        .printDialog = printing,
+        .printDialog = *printDialog,
         .browserFinder = printing,
     };
 }

@@ -109,4 +109,6 @@ struct FakePlatform
     FakeDesktop desktop;
     FakeScanner scanner;
     FakePrinting printing;
+    // Where documents go to be printed: the fake above, unless a test puts the real dialog in its place.
+    PrintDialog *printDialog = &printing;
 };
