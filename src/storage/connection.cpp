@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
@@ -9,6 +10,9 @@ namespace {
 
 // How long to wait for another program, such as a backup, to let go of the file.
 constexpr int busyTimeoutMs = 2000;
+// Virtual machine steps between two questions whether to stop: a fraction of a millisecond even where each step
+// fills in an index of texts.
+constexpr int stepsBetweenChecks = 100;
 
 } // namespace
 
@@ -28,9 +32,15 @@ bool Connection::isReadOnly() const
 
 void Connection::transaction(Access access, const std::function<void()> &work)
 {
+    m_wasInterrupted = false;
     SQLite::Transaction transaction(*m_database, access == Access::Write ? SQLite::TransactionBehavior::IMMEDIATE
                                                                          : SQLite::TransactionBehavior::DEFERRED);
-    work();
+    {
+        // The rollback and the commit are never stopped.
+        m_mayStop = true;
+        const auto stopped = qScopeGuard([this] { m_mayStop = false; });
+        work();
+    }
     transaction.commit();
 }
 
@@ -47,4 +57,19 @@ Statement Connection::prepare(const std::string &sql)
 qint64 Connection::lastInsertedRowId() const
 {
     return m_database->getLastInsertRowid();
+}
+
+void Connection::interruptWhen(std::function<bool()> shouldStop)
+{
+    m_shouldStop = std::move(shouldStop);
+    sqlite3_progress_handler(
+        m_database->getHandle(), stepsBetweenChecks,
+        [](void *connection) {
+            auto &self = *static_cast<Connection *>(connection);
+            if (!self.m_mayStop)
+                return 0;
+            self.m_wasInterrupted = self.m_wasInterrupted || self.m_shouldStop();
+            return int(self.m_wasInterrupted);
+        },
+        this);
 }

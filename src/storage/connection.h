@@ -59,7 +59,15 @@ public:
 
     qint64 lastInsertedRowId() const;
 
+    // While `shouldStop` is true, the statement that runs within a transaction's work fails, and wasInterrupted()
+    // tells so until the next transaction begins. It is called often, on the connection's thread.
+    void interruptWhen(std::function<bool()> shouldStop);
+    bool wasInterrupted() const { return m_wasInterrupted; }
+
 private:
     std::unique_ptr<SQLite::Database> m_database;
+    std::function<bool()> m_shouldStop;
+    bool m_mayStop = false;
+    bool m_wasInterrupted = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

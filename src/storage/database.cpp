@@ -3,6 +3,8 @@
 #include "core/logging.h"
 #include "storage/schema/schema.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 std::unique_ptr<Connection> openFile(const QString &path)
@@ -34,32 +36,46 @@ POSDatabase::POSDatabase(QString path, OpenFailureHandler onOpenFailed)
 
 POSDatabase::~POSDatabase()
 {
+    m_isClosing = true;
     m_worker.start([this] { writeOwed(); });
     m_worker.waitForDone();
 }
 
-Task<> POSDatabase::perform(Connection::Access access, Operation operation, Operation owedOnFailure)
+void POSDatabase::prepare(std::function<bool(Connection &)> work)
+{
+    auto isUnfinished = std::make_shared<bool>(false);
+    auto job = std::make_shared<Job>(
+        Connection::Access::Read, Turn::Prepares,
+        [work = std::move(work), isUnfinished](Connection &db) { *isUnfinished = !work(db); }, Operation(),
+        isUnfinished);
+    ++m_preparing;
+    job->finish = [this](std::exception_ptr failure, const std::optional<QString> &) {
+        --m_preparing;
+        if (!failure)
+            return;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &exception) {
+            QMetaObject::invokeMethod(&m_answers, [reason = QString(exception.what())] {
+                makeLogger("POSDatabase").warning("Could not prepare for later look-ups: " + reason);
+            });
+        }
+    };
+    enqueue(std::move(job), true);
+}
+
+Task<> POSDatabase::perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure)
 {
     std::exception_ptr failure;
     std::optional<QString> openFailure;
     const Deferred<bool> done;
-    m_worker.start([&, done] {
-        try {
-            // Taken over, so that freeing a page of downloaded records does not hold up the window either.
-            const auto work = std::exchange(operation, {});
-            if (!m_connection)
-                m_connection = openFile(m_path);
-            writeOwed();
-            m_connection->transaction(access, [&] { work(*m_connection); });
-        } catch (const std::exception &exception) {
-            failure = std::current_exception();
-            if (owedOnFailure)
-                m_owed.push_back(std::move(owedOnFailure));
-            if (!m_connection)
-                openFailure = exception.what();
-        }
+    auto job = std::make_shared<Job>(access, turn, std::move(operation), std::move(owedOnFailure));
+    job->finish = [&, done](std::exception_ptr error, std::optional<QString> reason) {
+        failure = std::move(error);
+        openFailure = std::move(reason);
         QMetaObject::invokeMethod(&m_answers, [done] { done.resolve(true); }, Qt::QueuedConnection);
-    });
+    };
+    enqueue(std::move(job), true);
     co_await done;
 
     if (openFailure) {
@@ -68,6 +84,52 @@ Task<> POSDatabase::perform(Connection::Access access, Operation operation, Oper
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void POSDatabase::enqueue(std::shared_ptr<Job> job, bool isNew)
+{
+    // What gives way is stopped for the others, but neither for itself nor for what readies keys.
+    const bool counts = isNew && job->turn != Turn::Prepares;
+    if (counts)
+        ++m_waiting;
+    m_worker.start([this, job = std::move(job), counts] {
+        if (counts)
+            --m_waiting;
+        runOnWorker(*job);
+    });
+}
+
+void POSDatabase::runOnWorker(Job &job)
+{
+    if (job.turn == Turn::Prepares && m_isClosing) {
+        --m_preparing;
+        return;
+    }
+    try {
+        if (!m_connection) {
+            m_connection = openFile(m_path);
+            m_connection->interruptWhen([this] {
+                return (m_running != Turn::InOrder && m_waiting > 0) || (m_running == Turn::Prepares && m_isClosing);
+            });
+        }
+        writeOwed();
+        m_running = job.turn;
+        const auto ran = qScopeGuard([this] { m_running = Turn::InOrder; });
+        m_connection->transaction(job.access, [&] { job.work(*m_connection); });
+    } catch (const std::exception &exception) {
+        if (m_connection && m_connection->wasInterrupted())
+            return enqueue(std::make_shared<Job>(std::move(job)), false);
+        if (job.owedOnFailure)
+            m_owed.push_back(std::move(job.owedOnFailure));
+        job.work = nullptr;
+        job.finish(std::current_exception(), m_connection ? std::nullopt : std::optional<QString>(exception.what()));
+        return;
+    }
+    if (job.isUnfinished && *job.isUnfinished)
+        return enqueue(std::make_shared<Job>(std::move(job)), false);
+    // Freed here, so that freeing a page of downloaded records does not hold up the window either.
+    job.work = nullptr;
+    job.finish({}, std::nullopt);
 }
 
 // Each in a transaction of its own, so that one that can never be written stops no sale.

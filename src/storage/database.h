@@ -6,10 +6,13 @@
 
 #include <QThreadPool>
 
+#include <atomic>
+
 #include <type_traits>
 
-// Operations run in the order of the calls, whether or not they are awaited. The closure runs on the worker, so it
-// captures by value, and never `this`. What it throws undoes its writes and reaches whoever awaits it.
+// Operations run in the order of the calls, whether or not they are awaited, except those that give way. The closure
+// runs on the worker, so it captures by value, and never `this`. What it throws undoes its writes and reaches whoever
+// awaits it.
 //
 //     return m_database.read([id](Connection &db) { return countryDAO.getById(db, id); });
 //
@@ -40,6 +43,20 @@ public:
         return run(Connection::Access::Write, std::move(work));
     }
 
+    // A read that may take long, such as a search: it is stopped for each operation asked for after it, and run
+    // again once they are done, so that it holds none of them up.
+    template <typename Work>
+    auto readGivingWay(Work work)
+    {
+        return run(Connection::Access::Read, std::move(work), {}, Turn::GivesWay);
+    }
+
+    // Readies what later operations need, such as keys, a part at a time: the work is done again until it returns
+    // true. It gives way as readGivingWay() does and writes only TEMP tables. Nobody waits for it; closing drops it.
+    void prepare(std::function<bool(Connection &)> work);
+    // Whether some of that work is yet to be done.
+    bool isPreparing() const { return m_preparing > 0; }
+
     // For recording what has already happened elsewhere. It fails as write() does, but then stays owed: it is tried
     // again before every later operation, and on closing, until it succeeds.
     template <typename Work>
@@ -55,32 +72,54 @@ public:
 private:
     using Operation = std::function<void(Connection &)>;
 
+    enum class Turn { InOrder, GivesWay, Prepares };
+
+    struct Job
+    {
+        Connection::Access access;
+        Turn turn;
+        Operation work;
+        Operation owedOnFailure;
+        // Set by work that is to be done again.
+        std::shared_ptr<bool> isUnfinished;
+        // On the worker.
+        std::function<void(std::exception_ptr failure, std::optional<QString> openFailure)> finish;
+    };
+
     template <typename Work, typename T = std::invoke_result_t<Work &, Connection &>>
-    Task<T> run(Connection::Access access, Work work, Operation owedOnFailure = {})
+    Task<T> run(Connection::Access access, Work work, Operation owedOnFailure = {}, Turn turn = Turn::InOrder)
     {
         if constexpr (std::is_void_v<T>)
-            return perform(access, std::move(work), std::move(owedOnFailure));
+            return perform(access, turn, std::move(work), std::move(owedOnFailure));
         else
-            return fetch<T>(access, std::move(work), std::move(owedOnFailure));
+            return fetch<T>(access, turn, std::move(work), std::move(owedOnFailure));
     }
 
     template <typename T>
-    Task<T> fetch(Connection::Access access, std::function<T(Connection &)> work, Operation owedOnFailure)
+    Task<T> fetch(Connection::Access access, Turn turn, std::function<T(Connection &)> work, Operation owedOnFailure)
     {
         std::optional<T> result;
         co_await perform(
-            access, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); },
+            access, turn, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); },
             std::move(owedOnFailure));
         co_return std::move(*result);
     }
 
-    Task<> perform(Connection::Access access, Operation operation, Operation owedOnFailure);
+    Task<> perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure);
+    void enqueue(std::shared_ptr<Job> job, bool isNew);
+    void runOnWorker(Job &job);
     void writeOwed();
 
     const QString m_path;
     const OpenFailureHandler m_onOpenFailed;
     std::unique_ptr<Connection> m_connection;
     std::vector<Operation> m_owed;
+    // Operations asked for that have not begun, but for those taken up again.
+    std::atomic<int> m_waiting = 0;
+    std::atomic<bool> m_isClosing = false;
+    std::atomic<int> m_preparing = 0;
+    // Only on the worker.
+    Turn m_running = Turn::InOrder;
     // Its thread is the one on which operations are awaited.
     QObject m_answers;
     QThreadPool m_worker;

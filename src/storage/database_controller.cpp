@@ -1,7 +1,10 @@
 #include "storage/database_controller.h"
 
 #include "core/localizations.h"
+#include "storage/database.h"
 #include "storage/database_directory.h"
+#include "storage/items/item_search_dao.h"
+#include "storage/key_index.h"
 
 #include <QUrl>
 
@@ -26,4 +29,17 @@ POSTransactionRepository POSDatabaseController::getPOSTransactionRepository() co
 POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 {
     return {m_database, AppLocalizations::instance().language().code};
+}
+
+void POSDatabaseController::prepareLookups() const
+{
+    // One at a time, so that what a scan interrupts is only the one being filled.
+    for (KeyIndex &index : KeyIndex::all()) {
+        m_database.prepare([index = std::move(index)](Connection &db) {
+            index.prepare(db);
+            return true;
+        });
+    }
+    getPOSItemRepository().rehearseLookups();
+    m_database.prepare(&ItemSearchDAO::prepareTexts);
 }

@@ -32,6 +32,9 @@ public:
     POSItemRepository getPOSItemRepository() const { return {m_database, m_clock}; }
     POSCustomerRepository getCustomerRepository() const { return POSCustomerRepository(m_database); }
 
+    // Readies the keys of look-ups in the background, so that the first scan does not wait for them.
+    void prepareLookups() const;
+
     // For work that spans several repositories' tables and must be one transaction.
     POSDatabase &database() const { return m_database; }
 

@@ -1,8 +1,46 @@
 #include "storage/key_index.h"
 
+#include <mutex>
+#include <set>
+
+namespace {
+
+struct KnownColumns
+{
+    std::mutex mutex;
+    std::set<std::pair<std::string, std::string>> columns;
+};
+
+KnownColumns &knownColumns()
+{
+    static KnownColumns known;
+    return known;
+}
+
+} // namespace
+
 KeyIndex::KeyIndex(std::string table, std::string column)
     : m_table(std::move(table)), m_column(std::move(column)), m_keys("keys_" + m_table + '_' + m_column)
-{}
+{
+    auto &known = knownColumns();
+    const std::scoped_lock lock(known.mutex);
+    known.columns.emplace(m_table, m_column);
+}
+
+std::vector<KeyIndex> KeyIndex::all()
+{
+    auto &known = knownColumns();
+    std::set<std::pair<std::string, std::string>> columns;
+    {
+        const std::scoped_lock lock(known.mutex);
+        columns = known.columns;
+    }
+    std::vector<KeyIndex> indexes;
+    indexes.reserve(columns.size());
+    for (const auto &[table, column] : columns)
+        indexes.emplace_back(table, column);
+    return indexes;
+}
 
 std::string KeyIndex::equals(Connection &db, const std::string &key) const
 {
@@ -37,7 +75,7 @@ void KeyIndex::build(Connection &db) const
     const auto script = QString(R"(
         CREATE TEMP TABLE IF NOT EXISTS %1 (rowKey TEXT, keyedRow INTEGER, PRIMARY KEY (rowKey, keyedRow)) WITHOUT ROWID;
         DELETE FROM %1;
-        INSERT INTO %1 SELECT %3, rowid FROM %2;
+        INSERT INTO %1 SELECT %3, rowid FROM %2 ORDER BY 1, 2;
 
         CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 BEGIN
             INSERT INTO %1 VALUES (new.%3, new.rowid);

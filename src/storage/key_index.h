@@ -5,7 +5,8 @@
 
 // The keys are in a TEMP table, which is filled at the first use and from then on follows the rows through TEMP
 // triggers, also into a rollback. It is filled anew after another connection has written to the file.
-// Two objects for the same column share the keys.
+// Two objects for the same column share the keys. Every column that has been given one is known, so that their keys
+// can be filled before anyone looks.
 //
 //     const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
 //     barcodes.select(db, "WHERE " + byBarcode.equals(db), barcode);
@@ -13,6 +14,12 @@ class KeyIndex
 {
 public:
     KeyIndex(std::string table, std::string column);
+
+    // One for each column that an object has been made for.
+    static std::vector<KeyIndex> all();
+
+    // Fills the keys now, unless they are up to date.
+    void prepare(Connection &db) const { bringUpToDate(db); }
 
     // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
     std::string equals(Connection &db, const std::string &key = "?1") const;

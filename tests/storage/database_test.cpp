@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <latch>
+
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -58,6 +60,74 @@ TEST_F(Database, OperationsRunInOrderOffTheCallersThreadEvenWhenDropped)
 
     EXPECT_NE(run([](Connection &) { return QThread::currentThread(); }), QThread::currentThread());
     EXPECT_THAT(order, ElementsAre(0, 1, 2));
+}
+
+TEST_F(Database, AReadThatGivesWayIsStoppedForALaterOperationAndAnswersAfterIt)
+{
+    std::latch started(1);
+    std::latch writeAsked(1);
+    std::vector<std::string> order;
+    int attempts = 0;
+    auto search = database.readGivingWay([&](Connection &db) {
+        if (++attempts == 1) {
+            started.count_down();
+            writeAsked.wait();
+        }
+        const auto count = db.value<int>("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                         "WHERE i < 100000) SELECT COUNT(*) FROM n");
+        order.push_back("search");
+        return count;
+    });
+    started.wait();
+    auto write = database.write([&](Connection &) { order.push_back("write"); });
+    writeAsked.count_down();
+
+    EXPECT_EQ(resultOf(std::move(search)), 100000);
+    resultOf(std::move(write));
+    EXPECT_THAT(order, ElementsAre("write", "search"));
+    EXPECT_EQ(attempts, 2);
+}
+
+TEST_F(Database, PreparingGivesWayToEveryOperationAndStopsOnClosing)
+{
+    const std::string endless =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT COUNT(*) FROM n";
+    std::latch started(1);
+    std::latch readAsked(1);
+    std::vector<std::string> order;
+    database.prepare([&](Connection &db) {
+        if (order.empty()) {
+            started.count_down();
+            readAsked.wait();
+            db.execute(endless);
+        }
+        order.push_back("prepared");
+        return true;
+    });
+    started.wait();
+    auto read = database.read([&](Connection &) { order.push_back("read"); });
+    readAsked.count_down();
+    resultOf(std::move(read));
+    run([](Connection &) {});
+    EXPECT_THAT(order, ElementsAre("read", "prepared"));
+
+    bool isStopped = false;
+    {
+        POSDatabase other(path() + "-other", {});
+        std::latch running(1);
+        other.prepare([&](Connection &db) {
+            running.count_down();
+            try {
+                db.execute(endless);
+            } catch (const std::exception &) {
+                isStopped = db.wasInterrupted();
+                throw;
+            }
+            return true;
+        });
+        running.wait();
+    }
+    EXPECT_TRUE(isStopped);
 }
 
 TEST_F(Database, ACorruptFileGivesAnAlertEachTimeAndIsLeftAlone)

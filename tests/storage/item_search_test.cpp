@@ -1,4 +1,5 @@
 #include "core/lists.h"
+#include "support/base/captured_log.h"
 #include "support/domain/samples.h"
 #include "support/storage/item_catalogue.h"
 #include "support/storage/item_view_query.h"
@@ -20,10 +21,17 @@ struct ItemSearches : testing::Test, TestDatabase
     const POSItemRepository items = controller.getPOSItemRepository();
 };
 
-TEST_F(ItemSearches, FindWhatTheItemViewFinds)
+TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
 {
     // Enough for pages within the first items, which are searched in a way of their own, across their end and beyond.
     ItemCatalogue::store(items, 1200);
+    // Arabic, and a letter whose capital LIKE takes for another.
+    std::vector others{ItemCatalogue::item(1203), ItemCatalogue::item(1205), ItemCatalogue::item(1207)};
+    others[0].title = "شراب الباراسيتامول للأطفال";
+    others[1].title = "كريم ÉCLAT للبشرة";
+    others[2].title = "Crème éclat";
+    others[2].barcodes = {"٦٢٨٠٠٠١"};
+    resultOf(items.saveItems(others));
     struct Case
     {
         std::vector<Filter> filters;
@@ -39,6 +47,11 @@ TEST_F(ItemSearches, FindWhatTheItemViewFinds)
         {standardFilters("6290000000004")},
         {standardFilters("lot-%A")},
         {standardFilters("SN-______-1")},
+        {standardFilters("الباراسيتامول")},
+        {standardFilters("ÉCLAT")},
+        {standardFilters("٦٢٨")},
+        {standardFilters("renamed")},
+        {{{Title, "crème"}, {Brand, "bra"}}, SearchMode::Basic},
         // An expired batch, a delivered serial, words that do not stand together, and quotes.
         {standardFilters("LOT-000002A"), SearchMode::Standard, false},
         {standardFilters("SN-000032-0"), SearchMode::Standard, false},
@@ -63,18 +76,37 @@ TEST_F(ItemSearches, FindWhatTheItemViewFinds)
         {.pageSize = 30, .offset = 100, .itemGroups = groups},
         {.itemGroups = {}},
     };
-    for (const auto &testCase : cases) {
-        SCOPED_TRACE(&testCase - cases);
-        bool foundAny = false;
-        for (auto search : pages) {
-            search.filters = testCase.filters;
-            search.mode = testCase.mode;
-            const auto found = mapTexts(resultOf(items.searchItems(search)), [](auto &hit) { return hit.item.id; });
-            EXPECT_EQ(found, run([&](Connection &db) { return searchItemView(db, search, "2025-03-05"); }));
-            foundAny = foundAny || !found.isEmpty();
+    const auto expectTheSame = [&] {
+        for (const auto &testCase : cases) {
+            SCOPED_TRACE(&testCase - cases);
+            bool foundAny = false;
+            for (auto search : pages) {
+                search.filters = testCase.filters;
+                search.mode = testCase.mode;
+                const auto found = mapTexts(resultOf(items.searchItems(search)), [](auto &hit) { return hit.item.id; });
+                EXPECT_EQ(found, run([&](Connection &db) { return searchItemView(db, search, "2025-03-05"); }));
+                foundAny = foundAny || !found.isEmpty();
+            }
+            EXPECT_EQ(foundAny, testCase.findsAny);
         }
-        EXPECT_EQ(foundAny, testCase.findsAny);
-    }
+    };
+    others[2].title = "Crème éclat renamed";
+    others[2].brand = "Brand";
+    resultOf(items.saveItems({others[2]}));
+    expectTheSame();
+
+    // The index then follows the rows as they change, in batches and serials too.
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    ItemCatalogue::store(items, 1200);
+    others[2].title = "Crème éclat";
+    others[1].title += " renamed";
+    resultOf(items.saveItems(others));
+    const CapturedLog log;
+    expectTheSame();
+    // Both the few rows that it lets through and the many.
+    EXPECT_THAT(log.text().toStdString(), testing::HasSubstr("CAST(value AS INTEGER)"));
+    EXPECT_THAT(log.text().toStdString(), testing::HasSubstr("MATCH"));
 }
 
 TEST_F(ItemSearches, EachResultCarriesItsOwnBatchOrSerial)

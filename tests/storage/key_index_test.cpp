@@ -52,6 +52,17 @@ TEST_F(KeyIndexes, SurviveTheRollbackOfTheOperationThatBuiltOrChangedThem)
     }
 }
 
+TEST_F(KeyIndexes, AreFilledAheadOfTheFirstLookUpForEveryColumnThatHasThem)
+{
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    const auto filled = rows("SELECT name FROM temp.sqlite_master WHERE type = 'table' AND name LIKE 'keys_%'");
+    EXPECT_THAT(filled, testing::Contains("keys_POSItemBarcodeEntity_barcode"));
+    EXPECT_THAT(filled, testing::Contains("keys_POSItemBatchEntity_itemCode"));
+    EXPECT_EQ(filled.size(), KeyIndex::all().size());
+    EXPECT_THAT(itemsWith("007"), ElementsAre("B"));
+}
+
 TEST_F(KeyIndexes, NoticeWhatAnotherConnectionWrote)
 {
     EXPECT_THAT(itemsWith("9"), IsEmpty());

@@ -94,6 +94,7 @@ MasterDataLoader::MasterDataLoader(Dependencies dependencies, QString posProfile
 Task<> MasterDataLoader::load(bool forceFullReload)
 {
     const auto finish = qScopeGuard([this] {
+        m_dependencies.cacheClient.prepareLookups();
         m_isDone = true;
         emit changed();
     });

@@ -34,6 +34,9 @@ public:
     Task<> setMasterTemplatesToCache(std::vector<TemplateOut> templates) const;
     Task<> setMasterCustomerDataToCache(std::vector<CustomerOut> customers) const;
 
+    // After a download, ahead of the cashier's first look-up.
+    void prepareLookups() const { m_db.prepareLookups(); }
+
 private:
     POSDatabaseController m_db;
 };

@@ -8,7 +8,9 @@ POSContext::POSContext(const Dependencies &dependencies)
       m_lastSignIn(dependencies.application.session()),
       m_userId(m_lastSignIn->userId()),
       m_dbController(dependencies.databases, m_lastSignIn->site(), dependencies.clock)
-{}
+{
+    m_dbController.prepareLookups();
+}
 
 bool POSContext::isSameSite(const QUrl &site) const
 {

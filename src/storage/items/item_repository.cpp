@@ -45,7 +45,7 @@ void dropSuperseded(std::vector<POSItem> &items)
 
 Task<std::vector<SearchItemResult>> POSItemRepository::searchItems(ItemSearch search) const
 {
-    return m_database.read([search, today = today()](Connection &db) {
+    return m_database.readGivingWay([search, today = today()](Connection &db) {
         std::vector<SearchItemResult> results;
         for (auto &item : assembled(db, search.priceList, ItemSearchDAO::search(db, search, today))) {
             const auto matchedFields = ItemSearchDAO::matchedFields(db, item.id, search.filters, today);
@@ -137,6 +137,18 @@ Task<std::optional<ItemPrice>> POSItemRepository::getItemPrice(QString priceList
 Task<std::vector<ItemUnitOfMeasurement>> POSItemRepository::getItemUnitOfMeasures(QString itemCode) const
 {
     return m_database.read([=](Connection &db) { return ItemDetailsDAO::getUnitsByItemCode(db, itemCode); });
+}
+
+void POSItemRepository::rehearseLookups() const
+{
+    m_database.prepare([today = today()](Connection &db) {
+        if (const auto barcode = db.value<QString>("SELECT barcode FROM POSItemBarcodeEntity LIMIT 1")) {
+            const auto codes = ItemDetailsDAO::getItemCodesByBarcode(db, *barcode);
+            assembled(db, {}, POSItemDAO::getItemsByIds(db, codes));
+        }
+        assembled(db, {}, ItemSearchDAO::search(db, {}, today));
+        return true;
+    });
 }
 
 Task<> POSItemRepository::updateItemQuantities(QMap<QString, double> quantities) const

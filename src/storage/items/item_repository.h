@@ -43,6 +43,10 @@ public:
     Task<std::optional<ItemPrice>> getItemPrice(QString priceList, QString itemCode, QString batchId) const;
     Task<std::vector<ItemUnitOfMeasurement>> getItemUnitOfMeasures(QString itemCode) const;
 
+    // In the background, looks up an item as a scan does and the first page as a search does, so that the first of
+    // them finds what they read ready.
+    void rehearseLookups() const;
+
     // Takes over the server's stock, by item code. Sales and returns change it through their own repository.
     Task<> updateItemQuantities(QMap<QString, double> quantities) const;
 

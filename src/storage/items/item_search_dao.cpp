@@ -8,6 +8,7 @@
 #include "storage/items/item_dao.h"
 #include "storage/items/item_serial_dao.h"
 #include "storage/key_index.h"
+#include "storage/text_index.h"
 
 namespace {
 
@@ -24,9 +25,37 @@ enum class Approach {
 };
 
 constexpr int firstItemCount = 1000;
+// As many rows as the index of texts may let through for reading them to beat walking the first items.
+constexpr int fewRows = 1000;
+
+struct RowTest
+{
+    std::string column;
+    QString text;
+    std::string sql;
+};
 
 // The conditions on the rows of each searched table.
-using TestsByTable = std::map<std::string, std::vector<std::string>>;
+using TestsByTable = std::map<std::string, std::vector<RowTest>>;
+
+// For each table that a search reads, on the columns that the searches of the till look in.
+const std::map<std::string, TextIndex> textIndexes = [] {
+    std::map<std::string, TextIndex> indexes;
+    const auto add = [&](const std::string &table, std::vector<std::string> columns) {
+        indexes.emplace(table, TextIndex(table, std::move(columns)));
+    };
+    add(itemTable, {"itemCode", "itemTitle", "itemGroupId", "description", "brand"});
+    add(batchTable, {"batchId"});
+    add(serialTable, {"serialNumber"});
+    add("POSItemBarcodeEntity", {"barcode"});
+    add("POSDrugItemActiveIngredientEntity", {"drugActiveIngredient"});
+    return indexes;
+}();
+
+std::string joinedTests(const std::vector<RowTest> &tests, const char *connector)
+{
+    return '(' + joined(mapL(tests, &RowTest::sql), connector) + ')';
+}
 
 std::pair<std::string, std::string> tableAndNameOf(ItemColumn column)
 {
@@ -65,16 +94,25 @@ std::pair<std::string, std::string> tableAndNameOf(ItemColumn column)
     std::unreachable();
 }
 
+// For each table of an item's rows that a search reads.
+const std::map<std::string, KeyIndex> byItem = [] {
+    std::map<std::string, KeyIndex> indexes;
+    for (const std::string &table : {batchTable, serialTable, std::string("POSItemBarcodeEntity"),
+                                     std::string("POSDrugItemActiveIngredientEntity")})
+        indexes.emplace(table, KeyIndex(table, "itemCode"));
+    return indexes;
+}();
+
 std::string fromRowsOfItem(Connection &db, const std::string &table)
 {
-    return "FROM " + table + " WHERE " + KeyIndex(table, "itemCode").equals(db, itemTable + ".itemCode");
+    return "FROM " + table + " WHERE " + byItem.at(table).equals(db, itemTable + ".itemCode");
 }
 
 void addWalk(Connection &db, Conditions &conditions, const TestsByTable &tests, const char *connector)
 {
     std::vector<std::string> matches;
     for (const auto &[table, rowTests] : tests) {
-        const auto test = '(' + joined(rowTests, connector) + ')';
+        const auto test = joinedTests(rowTests, connector);
         matches.push_back(table == itemTable ? test
                                              : "EXISTS (SELECT 1 " + fromRowsOfItem(db, table) + " AND " + test + ')');
     }
@@ -83,15 +121,88 @@ void addWalk(Connection &db, Conditions &conditions, const TestsByTable &tests, 
     conditions.add(joined(matches, connector));
 }
 
-void addScans(Conditions &conditions, const TestsByTable &tests, const char *connector, const char *setOperator)
+std::vector<TextIndex::Test> textsOf(const std::vector<RowTest> &tests)
 {
-    std::vector<std::string> scans;
-    for (const auto &[table, rowTests] : tests)
-        scans.push_back("SELECT itemCode FROM " + table + " WHERE " + joined(rowTests, connector));
-    conditions.add("itemCode IN (" + joined(scans, setOperator) + ')');
+    return mapL(tests, [](const RowTest &test) { return TextIndex::Test(test.column, test.text); });
 }
 
-std::vector<POSItem> findPage(Connection &db, const ItemSearch &search, const QString &today, Approach approach)
+// The rows of each searched table that the index of texts lets through, when it narrows every table down to a few.
+using Candidates = std::map<std::string, std::vector<qint64>>;
+
+std::optional<Candidates> fewCandidates(Connection &db, const TestsByTable &tests, bool needsAll)
+{
+    Candidates candidates;
+    std::size_t count = 0;
+    for (const auto &[table, rowTests] : tests) {
+        const auto index = textIndexes.find(table);
+        if (index == textIndexes.end())
+            return std::nullopt;
+        auto rows = index->second.rowsUpTo(db, textsOf(rowTests), needsAll, fewRows);
+        if (!rows)
+            return std::nullopt;
+        count += rows->size();
+        if (count > fewRows)
+            return std::nullopt;
+        candidates.emplace(table, std::move(*rows));
+    }
+    return candidates;
+}
+
+// Where a table's texts are indexed, only the rows that the index names are read.
+void addScans(Connection &db, Conditions &conditions, const TestsByTable &tests, bool needsAll,
+              const std::optional<Candidates> &candidates)
+{
+    std::vector<std::string> scans;
+    for (const auto &[table, rowTests] : tests) {
+        auto scan = "SELECT itemCode FROM " + table + " WHERE " + joinedTests(rowTests, needsAll ? " AND " : " OR ");
+        const auto index = textIndexes.find(table);
+        if (candidates) {
+            const auto ids = mapTexts(candidates->at(table), [](qint64 id) { return QString::number(id); });
+            scan += " AND rowid IN (SELECT CAST(value AS INTEGER) FROM json_each(" + conditions.parameter(ids) + "))";
+        } else if (index != textIndexes.end()) {
+            if (const auto rows = index->second.narrowing(db, conditions, textsOf(rowTests), needsAll))
+                scan += " AND " + *rows;
+        }
+        scans.push_back(scan);
+    }
+    conditions.add("itemCode IN (" + joined(scans, needsAll ? " INTERSECT " : " UNION ALL ") + ')');
+}
+
+using Sellable = std::map<std::string, std::string>;
+
+Sellable isSellable(Conditions &conditions, const QString &today)
+{
+    return {
+        {batchTable, POSItemBatchDAO::isUnexpired(conditions.parameter(today))},
+        {serialTable, POSItemSerialDAO::isActive},
+    };
+}
+
+TestsByTable testsOf(Conditions &conditions, const std::vector<Filter> &filters, const Sellable &sellable)
+{
+    TestsByTable tests;
+    for (const auto &[column, text] : filters) {
+        const auto [table, name] = tableAndNameOf(column);
+        const auto lowered = text.toLower();
+        const auto test = name + " LIKE " + conditions.parameter(likeContaining(lowered));
+        tests[table].push_back({name, lowered, sellable.contains(table) ? test + " AND " + sellable.at(table) : test});
+    }
+    return tests;
+}
+
+bool needsAllOf(const ItemSearch &search)
+{
+    return search.mode != SearchMode::Standard;
+}
+
+std::optional<Candidates> fewCandidates(Connection &db, const ItemSearch &search, const QString &today)
+{
+    Conditions unused;
+    return fewCandidates(db, testsOf(unused, search.filters, isSellable(unused, today)), needsAllOf(search));
+}
+
+std::vector<POSItem> findPage(Connection &db, const ItemSearch &search, const QString &today, Approach approach,
+                              const std::optional<Candidates> &candidates = {})
 {
     Conditions conditions;
     conditions.add("disabled = 0");
@@ -100,25 +211,16 @@ std::vector<POSItem> findPage(Connection &db, const ItemSearch &search, const QS
     if (search.inStockOnly)
         conditions.add("quantity > 0 OR isStockItem = 0");
 
-    const std::map<std::string, std::string> isSellable{
-        {batchTable, POSItemBatchDAO::isUnexpired(conditions.parameter(today))},
-        {serialTable, POSItemSerialDAO::isActive},
-    };
-    TestsByTable tests;
-    for (const auto &[column, text] : search.filters) {
-        const auto [table, name] = tableAndNameOf(column);
-        const auto test = name + " LIKE " + conditions.parameter(likeContaining(text.toLower()));
-        tests[table].push_back(isSellable.contains(table) ? test + " AND " + isSellable.at(table) : test);
-    }
-    const bool needsAll = search.mode != SearchMode::Standard;
-    const char *connector = needsAll ? " AND " : " OR ";
+    const Sellable sellable = isSellable(conditions, today);
+    const TestsByTable tests = testsOf(conditions, search.filters, sellable);
+    const bool needsAll = needsAllOf(search);
     if (approach == Approach::WalkFirstItems)
-        addWalk(db, conditions, tests, connector);
+        addWalk(db, conditions, tests, needsAll ? " AND " : " OR ");
     else if (!tests.empty())
-        addScans(conditions, tests, connector, needsAll ? " INTERSECT " : " UNION ALL ");
+        addScans(db, conditions, tests, needsAll, candidates);
 
     // MAX gives NULL for an item without such rows, and 0 when none of them can be sold.
-    for (const auto &[table, test] : isSellable)
+    for (const auto &[table, test] : sellable)
         conditions.add("(SELECT MAX(" + test + ") " + fromRowsOfItem(db, table) + ") IS NOT 0");
 
     auto items = POSItemDAO::getPage(db, conditions, search.offset, search.pageSize);
@@ -161,12 +263,32 @@ std::vector<POSItem> ItemSearchDAO::search(Connection &db, ItemSearch search, co
 {
     if (search.mode == SearchMode::Advanced)
         std::erase_if(search.filters, [](const Filter &filter) { return filter.text.isEmpty(); });
-    if (!search.filters.empty()) {
+    if (search.filters.empty())
+        return findPage(db, search, today, Approach::ScanTables);
+    // Few rows that contain the texts are read quicker than the first items are walked.
+    const auto candidates = fewCandidates(db, search, today);
+    if (!candidates) {
         auto items = findPage(db, search, today, Approach::WalkFirstItems);
         if (std::ssize(items) == search.pageSize)
             return items;
     }
-    return findPage(db, search, today, Approach::ScanTables);
+    return findPage(db, search, today, Approach::ScanTables, candidates);
+}
+
+bool ItemSearchDAO::prepareTexts(Connection &db)
+{
+    bool isDone = true;
+    for (const auto &[table, index] : textIndexes)
+        isDone = index.prepare(db) && isDone;
+    return isDone;
+}
+
+qint64 ItemSearchDAO::textsSize(Connection &db)
+{
+    qint64 size = 0;
+    for (const auto &[table, index] : textIndexes)
+        size += index.size(db);
+    return size;
 }
 
 MatchedFields ItemSearchDAO::matchedFields(Connection &db, const QString &itemCode, const std::vector<Filter> &filters,

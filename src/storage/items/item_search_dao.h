@@ -13,6 +13,11 @@ namespace ItemSearchDAO {
 // Leaves out the items whose batches have all expired by `today`, or none of whose serials is active.
 std::vector<POSItem> search(Connection &db, ItemSearch search, const QString &today);
 
+// Fills in the next part of the index of the searched texts. True once the index is complete.
+bool prepareTexts(Connection &db);
+// The bytes that the index holds.
+qint64 textsSize(Connection &db);
+
 MatchedFields matchedFields(Connection &db, const QString &itemCode, const std::vector<Filter> &filters,
                             const QString &today);
 

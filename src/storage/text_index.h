@@ -1,0 +1,55 @@
+// Narrows a search for texts inside columns down to a few rows, without reading every row or changing the file.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Conditions;
+class Connection;
+
+// Each column's texts are cut into every run of three characters, in a TEMP table that is filled a part at a time,
+// and from then on follows the rows through TEMP triggers, also into a rollback. A row whose column contains a text
+// has all of the text's runs in that column, so the rows found are all of those that contain it and a few others: the
+// caller tests them as it would test every row. It is filled anew after another connection has written to the file.
+//
+//     const TextIndex titles("POSItemEntity", {"itemTitle"});
+//     if (const auto rows = titles.narrowing(db, conditions, {{"itemTitle", text}}, true))
+//         where += " AND " + *rows;
+class TextIndex
+{
+public:
+    using Test = std::pair<std::string, QString>;
+
+    TextIndex(std::string table, std::vector<std::string> columns);
+
+    const std::string &table() const { return m_table; }
+    bool covers(const std::string &column) const;
+
+    // Does the next part of the work: fills in rows, then packs the index. True once it is all done.
+    bool prepare(Connection &db, int rowCount = 20'000) const;
+
+    // A condition on the rows of the table that holds for the rows where every test, or any one of them, holds, and
+    // for a few others. Nothing while the index is incomplete, or when a text is too short or holds a wildcard of LIKE.
+    std::optional<std::string> narrowing(Connection &db, Conditions &conditions, const std::vector<Test> &tests,
+                                         bool needsAll) const;
+
+    // The rows that narrowing() would let through, in the order of their ids, unless it would not narrow them or they
+    // are more than the limit.
+    std::optional<std::vector<qint64>> rowsUpTo(Connection &db, const std::vector<Test> &tests, bool needsAll,
+                                                int limit) const;
+
+    // The bytes that the index holds.
+    qint64 size(Connection &db) const;
+
+private:
+    std::string nameOf(const std::string &column) const { return m_name + '_' + column; }
+    bool isComplete(Connection &db) const;
+    void start(Connection &db, qint64 dataVersion) const;
+
+    std::string m_table;
+    std::vector<std::string> m_columns;
+    std::string m_name;
+};
