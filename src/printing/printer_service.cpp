@@ -18,8 +18,10 @@ bool PrinterService::isReady() const
 
 Task<ValidationError> PrinterService::setupRequirements(DownloadProgress onProgress)
 {
-    if (co_await detectBrowser())
+    if (co_await detectBrowser()) {
+        startBrowser();
         co_return std::nullopt;
+    }
 
     const Result<QString> directory = tryGetAppDirectory();
     if (!directory)
@@ -30,7 +32,14 @@ Task<ValidationError> PrinterService::setupRequirements(DownloadProgress onProgr
         co_return executable.error();
     m_logger.info(*executable);
     m_uses.user.updateBrowserExecPath(*executable);
+    startBrowser();
     co_return std::nullopt;
+}
+
+void PrinterService::startBrowser()
+{
+    if (isReady())
+        m_uses.browser.start(*m_uses.user.browserExecPath());
 }
 
 Task<Result<bool>> PrinterService::printTransactionReceipt(const TransactionReceipt &receipt,

@@ -33,8 +33,10 @@ public:
     // Whether the browser that renders receipts is known and still there.
     bool isReady() const;
 
-    // Finds a browser, or else downloads one.
+    // Finds a browser, or else downloads one, and starts it for the receipts to come.
     Task<ValidationError> setupRequirements(DownloadProgress onProgress);
+    // Starts the browser that is ready for the receipts to come.
+    void startBrowser();
 
     // These two have read the cart by the time they return their task.
     Task<Result<bool>> printTransactionReceipt(const TransactionReceipt &receipt, const QString &printFormat);

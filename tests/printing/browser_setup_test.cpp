@@ -1,3 +1,4 @@
+#include "core/files.h"
 #include "core/localizations.h"
 #include "platform/desktop/desktop_browser_finder.h"
 #include "sandbox/server.h"
@@ -83,10 +84,13 @@ TEST_F(BrowserSetup, ABrowserThatCannotTellItsVersionIsTakenWithoutBeingRun)
 TEST_F(BrowserSetup, AnInstalledBrowserIsReadyUntilItIsDeleted)
 {
     offerArchive({"chrome"});
-    platform.printing.installedBrowser = shellScript(platform.root.filePath("edge"), "");
+    const QString started = platform.root.filePath("started");
+    platform.printing.installedBrowser = shellScript(platform.root.filePath("edge"), "echo \"$@\" >> " + started);
     EXPECT_EQ(setUpBrowser(), std::nullopt);
     EXPECT_TRUE(printer->service.isReady());
     EXPECT_TRUE(server.requests().empty());
+    // For the receipts of the shift that is opening.
+    waitUntil([&] { return readFile(started).value_or("").contains("--headless"); }, "the browser to start");
 
     QFile::remove(*platform.printing.installedBrowser);
     EXPECT_FALSE(printer->service.isReady());

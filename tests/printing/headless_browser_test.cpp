@@ -80,6 +80,18 @@ TEST_F(Browser, StaysWarmRecoversFromACrashAndEndsWithItsOwner)
     expectNoProcessLeft();
 }
 
+TEST_F(Browser, StartsAheadOfTheFirstPageAndPrintsEachPageOnItsOwn)
+{
+    const QString executable = realBrowser();
+    browser->start(executable);
+    waitUntil([&] { return launches().size() == 1; }, "the browser to start");
+
+    EXPECT_EQ(textOf(executable, "<p>first</p><script>setTimeout(() => document.body.append('late'), 100)</script>"),
+              "first late");
+    EXPECT_EQ(textOf(executable, "second"), "second");
+    EXPECT_EQ(launches().size(), 1);
+}
+
 TEST_F(Browser, LetsScriptsDrawButNotReadFilesOrAskQuestions)
 {
     const QString body = R"(<p id="qr"></p><iframe src="file:///etc/passwd"></iframe>

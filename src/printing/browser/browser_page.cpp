@@ -56,7 +56,11 @@ BrowserPage::~BrowserPage()
 
 Task<bool> BrowserPage::load(QString content)
 {
-    co_await open();
+    if (m_target.isEmpty())
+        co_await open();
+    m_settled = {};
+    m_addressesOfRequest.clear();
+    m_fetched.clear();
     // The main frame has the id of its tab.
     co_await call("Page.setDocumentContent", {{"frameId", m_target}, {"html", withoutSockets(content)}});
     co_await call("Emulation.setVirtualTimePolicy",

@@ -1,4 +1,5 @@
-// One tab of the browser, which loads one page and prints it. The tab closes when this is destroyed.
+// One tab of the browser, which loads a page and prints it, and may then load the next. The tab closes when this is
+// destroyed.
 #pragma once
 
 #include "core/clock.h"
@@ -17,6 +18,7 @@ public:
     ~BrowserPage() override;
 
     // True once the page has what it asked for and its scripts have had their time; false when that takes too long.
+    // It replaces the page that was loaded before.
     Task<bool> load(QString content);
 
     // The addresses that have been fetched completely.

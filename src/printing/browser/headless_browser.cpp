@@ -6,33 +6,49 @@
 
 namespace {
 
-// A script that never arrives holds up all that follows it, so a stalled page is not printed as far as it got. It is
-// loaded once more, without the addresses that did not answer.
-Task<QByteArray> print(std::shared_ptr<BrowserProcess> browser, Clock *clock, QString content, QUrl site)
+std::shared_ptr<BrowserPage> pageOf(BrowserProcess &browser, Clock &clock, const QUrl &site,
+                                    std::optional<QSet<QString>> reachable = {})
 {
-    auto page = std::make_unique<BrowserPage>(browser->connection(), *clock, site);
-    if (!co_await page->load(content)) {
-        page = std::make_unique<BrowserPage>(browser->connection(), *clock, site, page->fetched());
-        co_await page->load(content);
-    }
-    co_return co_await page->printToPdf();
+    return std::make_shared<BrowserPage>(browser.connection(), clock, site, std::move(reachable));
 }
 
 } // namespace
 
+HeadlessBrowser::HeadlessBrowser(Clock &clock) : m_clock(clock) {}
+
 HeadlessBrowser::~HeadlessBrowser()
 {
+    m_freePage.reset();
     if (m_browser)
         m_browser->stop();
 }
 
-Task<Result<QByteArray>> HeadlessBrowser::render(QString browserExecPath, QString page, QUrl site)
+void HeadlessBrowser::start(const QString &browserExecPath)
+{
+    runningBrowser(browserExecPath);
+}
+
+// A script that never arrives holds up all that follows it, so a stalled page is not printed as far as it got. It is
+// loaded once more, in a tab of its own without the addresses that did not answer. Only a tab that printed is used
+// again.
+Task<Result<QByteArray>> HeadlessBrowser::render(QString browserExecPath, QString content, QUrl site)
 {
     const auto browser = runningBrowser(browserExecPath);
     Timer watchdog(m_clock);
     watchdog.startOnce(timeout, [browser] { browser->connection().fail("The browser did not answer in time"); });
     try {
-        co_return co_await print(browser, &m_clock, page, site);
+        auto page =
+            m_freePage && m_freePageSite == site ? std::exchange(m_freePage, {}) : pageOf(*browser, m_clock, site);
+        if (!co_await page->load(content)) {
+            page = pageOf(*browser, m_clock, site, page->fetched());
+            co_await page->load(content);
+        }
+        QByteArray pdf = co_await page->printToPdf();
+        if (browser == m_browser && !m_freePage) {
+            m_freePage = std::move(page);
+            m_freePageSite = site;
+        }
+        co_return pdf;
     } catch (const std::exception &error) {
         browser->connection().fail(error.what());
         co_return std::unexpected(valueOfFormat("receipt_render_failed", {error.what()}));
@@ -43,7 +59,9 @@ std::shared_ptr<BrowserProcess> HeadlessBrowser::runningBrowser(const QString &e
 {
     if (m_browser && m_browser->executable() != executable)
         m_browser->connection().fail("Another browser was chosen");
-    if (!m_browser || m_browser->connection().hasFailed())
+    if (!m_browser || m_browser->connection().hasFailed()) {
+        m_freePage.reset();
         m_browser = {new BrowserProcess(executable), [](BrowserProcess *browser) { browser->deleteLater(); }};
+    }
     return m_browser;
 }

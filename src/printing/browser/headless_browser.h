@@ -1,4 +1,5 @@
-// Renders pages in a Chromium-family browser, which is started for the first and kept running for the next.
+// Renders pages in a Chromium-family browser, which is started ahead of the first, or else for it, and kept running
+// for the next. A tab that has printed one page loads the next.
 #pragma once
 
 #include "core/clock.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class BrowserPage;
 class BrowserProcess;
 
 class HeadlessBrowser
@@ -16,8 +18,11 @@ public:
     // A browser that takes longer over one page is killed.
     static constexpr auto timeout = 30s;
 
-    explicit HeadlessBrowser(Clock &clock) : m_clock(clock) {}
+    explicit HeadlessBrowser(Clock &clock);
     ~HeadlessBrowser();
+
+    // So that the first page does not wait for the browser to start.
+    void start(const QString &browserExecPath);
 
     // Gives an A4 PDF document. Of the network, the page may load only what the site serves.
     Task<Result<QByteArray>> render(QString browserExecPath, QString page, QUrl site);
@@ -27,4 +32,7 @@ private:
 
     Clock &m_clock;
     std::shared_ptr<BrowserProcess> m_browser;
+    // A tab of that browser that is free for the next page of the same site.
+    std::shared_ptr<BrowserPage> m_freePage;
+    QUrl m_freePageSite;
 };

@@ -152,8 +152,10 @@ Task<ValidationError> POSOpenShiftController::openOnServer()
 
 Task<ValidationError> POSOpenShiftController::setUpPrinting()
 {
-    if (m_printer.isReady())
+    if (m_printer.isReady()) {
+        m_printer.startBrowser();
         co_return std::nullopt;
+    }
     m_downloadProgress = 0;
     const LoaderScope busy(m_isDownloading);
     co_return co_await m_printer.setupRequirements([this](double fraction) { m_downloadProgress = fraction; });
