@@ -154,8 +154,8 @@ void download(benchmark::State &state)
     const auto endLogging = qScopeGuard([] { initializeLogging(LogLevel::Info, {}); });
 
     TestConnection connection;
-    const SandboxProcess smallShop(10'000);
-    const SandboxProcess largeShop(100'000);
+    const SandboxProcess smallShop(itemCountOf(state) / 10);
+    const SandboxProcess largeShop(itemCountOf(state));
     for (auto _ : state) {
         TestDatabase smallDb;
         const Timing small = timeDownload(connection, smallDb, smallShop.signIn(connection.calls));
@@ -165,14 +165,15 @@ void download(benchmark::State &state)
         const Timing first = timeDownload(connection, db, credentials);
         const Timing again = timeDownload(connection, db, credentials);
 
-        state.counters["download_s"] = first.seconds;
-        state.counters["redownload_s"] = again.seconds;
-        state.counters["download_growth"] = first.seconds / small.seconds;
-        state.counters["download_stall_ms"] = std::max(first.longestStallMs, again.longestStallMs);
-        state.counters["download_peak_mb"] = peakMegabytes();
-        state.counters["download_vs_floor"] = first.seconds / bareInsertSeconds(db);
+        const auto set = [&](const std::string &name, double value) { state.counters[figure(state, name)] = value; };
+        set("download_s", first.seconds);
+        set("redownload_s", again.seconds);
+        set("download_growth", first.seconds / small.seconds);
+        set("download_stall_ms", std::max(first.longestStallMs, again.longestStallMs));
+        set("download_peak_mb", peakMegabytes());
+        set("download_vs_floor", first.seconds / bareInsertSeconds(db));
     }
 }
-MEASUREMENT(download);
+CATALOGUE_MEASUREMENT(download);
 
 } // namespace

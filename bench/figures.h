@@ -7,4 +7,7 @@
 void printFigures(const Json &figures);
 void writeFigures(const Json &figures, const QString &path);
 
+// The names of those that miss their targets.
+QStringList missedFigures(const Json &figures);
+
 Json readFigures(const QString &path);

@@ -1,92 +1,196 @@
 // Searching and scanning in a large catalogue.
 
 #include "bench/measurement.h"
+#include "storage/items/item_search_dao.h"
 #include "support/storage/item_catalogue.h"
 #include "support/storage/item_view_query.h"
 #include "support/storage/test_database.h"
 
+#include <QTest>
+
 namespace {
 
-constexpr int largeCatalogue = 100'000;
-constexpr int smallCatalogue = 10'000;
+// As long as a session has been open before the cashier's first look-up.
+constexpr auto sessionAge = 2s;
+
+struct Searched
+{
+    std::string name;
+    QString text;
+};
+
+std::vector<Searched> searchesOf(int itemCount)
+{
+    return {
+        {"empty", ""},
+        {"word", "syrup"},
+        // A few dozen items in each hundred thousand have the same title.
+        {"rare", ItemCatalogue::item(itemCount / 2 + 7).title},
+        {"barcode", ItemCatalogue::item(itemCount / 2 + 5).barcodes.front()},
+        {"miss", "no such item"},
+    };
+}
+
+ItemSearch searchFor(const QString &text)
+{
+    return {.filters = text.isEmpty() ? std::vector<Filter>() : standardFilters(text),
+            .itemGroups = ItemCatalogue::groups(),
+            .priceList = "Retail"};
+}
+
+QStringList barcodesOf(int itemCount, int scans)
+{
+    QStringList barcodes;
+    for (int number = 0; barcodes.size() < scans;) {
+        number = (number + 7919) % itemCount;
+        barcodes << ItemCatalogue::item(number).barcodes.front();
+    }
+    return barcodes;
+}
 
 double scanMilliseconds(const POSItemRepository &repository, int itemCount, int scans)
 {
-    int number = 0;
-    std::vector<QString> barcodes(scans);
-    std::ranges::generate(barcodes, [&] {
-        number = (number + 7919) % itemCount;
-        return ItemCatalogue::item(number).barcodes.front();
-    });
+    const QStringList barcodes = barcodesOf(itemCount, scans);
     auto barcode = barcodes.begin();
     return medianMilliseconds(scans, [&] { resultOf(repository.tryFindByBarcode("Retail", *barcode++)).value(); });
 }
 
-void measureScan(benchmark::UserCounters &figures, const POSItemRepository &large)
+class Site
 {
-    TestDatabase smallSite;
-    const auto small = smallSite.controller.getPOSItemRepository();
-    ItemCatalogue::store(small, smallCatalogue);
+public:
+    explicit Site(int itemCount) : m_itemCount(itemCount)
+    {
+        m_storing = millisecondsOf([&] { ItemCatalogue::store(repository(), itemCount); }) / 1000;
+    }
+
+    POSItemRepository repository() { return m_site.controller.getPOSItemRepository(); }
+    TestDatabase &database() { return m_site; }
+    int itemCount() const { return m_itemCount; }
+    double storingSeconds() const { return m_storing; }
+
+private:
+    TestDatabase m_site;
+    int m_itemCount;
+    double m_storing = 0;
+};
+
+class Measurement
+{
+public:
+    Measurement(benchmark::State &state, Site &site) : m_state(state), m_site(site) {}
+
+    void set(const std::string &name, double value) { m_state.counters[figure(m_state, name)] = value; }
+    double get(const std::string &name) { return m_state.counters[figure(m_state, name)]; }
+
+    void measureSearch()
+    {
+        TestDatabase &db = m_site.database();
+        const auto repository = m_site.repository();
+        const auto today = db.clock.now().toUTC().date().toString(Qt::ISODate);
+        double lowest = INFINITY;
+        for (const auto &[name, text] : searchesOf(m_site.itemCount())) {
+            const ItemSearch search = searchFor(text);
+            const auto askView = [&](Connection &connection) { return searchItemView(connection, search, today); };
+            // The view takes seconds over the large catalogue.
+            const int viewRuns = m_site.itemCount() > usualItemCount ? 1 : 7;
+            const double viewMs = medianMilliseconds(viewRuns, [&] { resultOf(db.database.read(askView)); });
+            const double ownMs = medianMilliseconds(7, [&] { resultOf(repository.searchItems(search)); });
+            set("search_" + name + "_ms", ownMs);
+            set("search_" + name + "_view_ms", viewMs);
+            lowest = std::min(lowest, viewMs / ownMs);
+        }
+        set("search_speedup", lowest);
+    }
 
     // Taking turns, so that other load on the machine weighs on both alike.
-    double largeMs = INFINITY;
-    double smallMs = INFINITY;
-    for (int round = 0; round < 5; ++round) {
-        largeMs = std::min(largeMs, scanMilliseconds(large, largeCatalogue, 1000));
-        smallMs = std::min(smallMs, scanMilliseconds(small, smallCatalogue, 1000));
+    void measureScan(const POSItemRepository &smaller, int smallerCount)
+    {
+        double largeMs = INFINITY;
+        double smallMs = INFINITY;
+        for (int round = 0; round < 5; ++round) {
+            largeMs = std::min(largeMs, scanMilliseconds(m_site.repository(), m_site.itemCount(), 1000));
+            smallMs = std::min(smallMs, scanMilliseconds(smaller, smallerCount, 1000));
+        }
+        set("scan_ms", largeMs);
+        set("scan_growth", largeMs / smallMs);
     }
-    figures["scan_ms"] = largeMs;
-    figures["scan_growth"] = largeMs / smallMs;
-}
 
-void measureSearch(benchmark::UserCounters &figures, TestDatabase &site)
-{
-    const std::pair<std::string, QString> texts[]{
-        {"empty", ""},
-        {"word", "syrup"},
-        {"barcode", ItemCatalogue::item(largeCatalogue / 2 + 5).barcodes.front()},
-        {"miss", "no such item"},
-    };
-    const auto repository = site.controller.getPOSItemRepository();
-    const auto today = site.clock.now().toUTC().date().toString(Qt::ISODate);
-    double lowest = INFINITY;
-    for (const auto &[name, text] : texts) {
-        const ItemSearch search{.filters = text.isEmpty() ? std::vector<Filter>() : standardFilters(text),
-                                .itemGroups = ItemCatalogue::groups(),
-                                .priceList = "Retail"};
-        const auto askView = [&](Connection &db) { return searchItemView(db, search, today); };
-        const double viewMs = medianMilliseconds(7, [&] { resultOf(site.database.read(askView)); });
-        const double ownMs = medianMilliseconds(7, [&] { resultOf(repository.searchItems(search)); });
-        figures["search_" + name + "_ms"] = ownMs;
-        figures["search_" + name + "_view_ms"] = viewMs;
-        lowest = std::min(lowest, viewMs / ownMs);
+    // A scan while a search that finds nothing goes through every item.
+    void measureScanDuringSearch()
+    {
+        const auto repository = m_site.repository();
+        const ItemSearch miss = searchFor("no such item");
+        const QStringList barcodes = barcodesOf(m_site.itemCount(), 21);
+        std::vector<double> times;
+        for (const QString &barcode : barcodes) {
+            auto searching = repository.searchItems(miss);
+            times.push_back(millisecondsOf([&] { resultOf(repository.tryFindByBarcode("Retail", barcode)); }));
+            resultOf(std::move(searching));
+        }
+        const double scanMs = medianOf(times);
+        set("scan_during_search_ms", scanMs);
+        set("scan_during_search_vs_warm", scanMs / get("scan_ms"));
     }
-    figures["search_speedup"] = lowest;
-}
 
-// The first look-ups on a new connection pay for its keys.
-void measureFirstUse(benchmark::UserCounters &figures, TestDatabase &site)
-{
-    POSDatabase reopened(site.path(), {});
-    const POSItemRepository repository(reopened, site.clock);
-    const ItemSearch firstPage{.itemGroups = ItemCatalogue::groups(), .priceList = "Retail"};
-    figures["search_first_ms"] = millisecondsOf([&] { resultOf(repository.searchItems(firstPage)); });
-    figures["scan_first_ms"] = scanMilliseconds(repository, largeCatalogue, 1);
-}
+    // The first look-ups, each on a connection of its own to the same file, once the session has been open a while.
+    void measureFirstUse()
+    {
+        const auto firstUse = [&](const std::function<void(const POSItemRepository &)> &lookUp) {
+            TestDatabase &db = m_site.database();
+            DatabaseDirectory directory(db.folder.path(), db.prompts);
+            const POSDatabaseController reopened(directory, QUrl("https://shop.example.com"), db.clock);
+            reopened.prepareLookups();
+            QTest::qWait(std::chrono::milliseconds(sessionAge).count());
+            return millisecondsOf([&] { lookUp(reopened.getPOSItemRepository()); });
+        };
+        const double scanMs =
+            firstUse([&](const auto &repository) { scanMilliseconds(repository, m_site.itemCount(), 1); });
+        const double searchMs =
+            firstUse([](const auto &repository) { resultOf(repository.searchItems(searchFor(""))); });
+        set("scan_first_ms", scanMs);
+        set("scan_first_vs_warm", scanMs / get("scan_ms"));
+        set("search_first_ms", searchMs);
+        set("search_first_vs_warm", searchMs / get("search_empty_ms"));
+    }
+
+private:
+    benchmark::State &m_state;
+    Site &m_site;
+};
 
 void itemLookup(benchmark::State &state)
 {
-    TestDatabase site;
-    const auto repository = site.controller.getPOSItemRepository();
-    const auto store = [&] { ItemCatalogue::store(repository, largeCatalogue); };
+    const int itemCount = itemCountOf(state);
+    Site site(itemCount);
+    const int smallerCount = itemCount / 10;
+    TestDatabase smallerSite;
+    const auto smaller = smallerSite.controller.getPOSItemRepository();
+    ItemCatalogue::store(smaller, smallerCount);
     for (auto _ : state) {
-        state.counters["item_save_s"] = millisecondsOf(store) / 1000;
-        state.counters["item_resave_s"] = millisecondsOf(store) / 1000;
-        measureSearch(state.counters, site);
-        measureScan(state.counters, repository);
-        measureFirstUse(state.counters, site);
+        Measurement measurement(state, site);
+        measurement.set("item_save_s", site.storingSeconds());
+        measurement.set("item_resave_s",
+                        millisecondsOf([&] { ItemCatalogue::store(site.repository(), itemCount); }) / 1000);
+        // As at the till, where the keys of look-ups are readied when the session opens.
+        TestDatabase &db = site.database();
+        measurement.set("lookups_prepare_s", millisecondsOf([&] {
+                                                 db.controller.prepareLookups();
+                                                 // Longer than a test waits for anything over the large catalogue.
+                                                 while (db.database.isPreparing())
+                                                     QTest::qWait(10);
+                                             }) / 1000);
+        measurement.set("text_index_mb", double(resultOf(db.database.read(&ItemSearchDAO::textsSize))) / (1024 * 1024));
+        measurement.set("temp_store_mb",
+                        resultOf(db.database.read([](Connection &connection) {
+                            return connection.value<double>("SELECT page_count * page_size / 1048576.0 FROM "
+                                                            "pragma_page_count('temp'), pragma_page_size('temp')");
+                        })).value_or(0));
+        measurement.measureSearch();
+        measurement.measureScan(smaller, smallerCount);
+        measurement.measureScanDuringSearch();
+        measurement.measureFirstUse();
     }
 }
-MEASUREMENT(itemLookup);
+CATALOGUE_MEASUREMENT(itemLookup);
 
 } // namespace

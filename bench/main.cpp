@@ -1,4 +1,5 @@
-// dodorav-bench [--figures FILE] [--benchmark_filter=REGEX]: runs each measurement in a process of its own.
+// dodorav-bench [--figures FILE] [--benchmark_filter=REGEX] [large]: runs each measurement in a process of its own,
+// and fails when one fails or a figure misses its target.
 
 #include "bench/figures.h"
 #include "bench/measurement.h"
@@ -50,12 +51,15 @@ int measure(int &argc, char **argv)
     return EXIT_SUCCESS;
 }
 
-QStringList measurementNames(const QString &filter)
+// Those over the large catalogue only when asked for.
+QStringList measurementNames(const QString &filter, bool isLarge)
 {
     QProcess lister;
     lister.start(QCoreApplication::applicationFilePath(), {"--benchmark_list_tests", "--benchmark_filter=" + filter});
     lister.waitForFinished();
-    return QString::fromUtf8(lister.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QStringList names = QString::fromUtf8(lister.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    names.removeIf([isLarge](const QString &name) { return name.contains(largeMark.data()) != isLarge; });
+    return names;
 }
 
 int listMeasurements(int &argc, char **argv)
@@ -73,9 +77,13 @@ int measureAll(int &argc, char **argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOptions({figuresOption, filterOption});
+    parser.addPositionalArgument("large", "Over a catalogue of a million items instead.", "[large]");
     parser.process(application);
+    const QStringList scale = parser.positionalArguments();
+    if (scale.size() > 1 || (scale.size() == 1 && scale.front() != "large"))
+        parser.showHelp(EXIT_FAILURE);
 
-    const auto names = measurementNames(parser.value(filterOption));
+    const auto names = measurementNames(parser.value(filterOption), !scale.isEmpty());
     if (names.isEmpty())
         throw std::runtime_error("No measurement matches the filter.");
 
@@ -85,15 +93,21 @@ int measureAll(int &argc, char **argv)
     int status = EXIT_SUCCESS;
     for (const auto &name : names) {
         std::fprintf(stderr, "Measuring %s\n", qPrintable(name));
-        if (QProcess::execute(QCoreApplication::applicationFilePath(), {measureOption.data(), name, answer}) == 0)
+        if (QProcess::execute(QCoreApplication::applicationFilePath(), {measureOption.data(), name, answer}) == 0) {
             figures.update(readFigures(answer));
-        else
+        } else {
+            std::fprintf(stderr, "%s failed\n", qPrintable(name));
             status = EXIT_FAILURE;
+        }
     }
 
     printFigures(figures);
     if (parser.isSet(figuresOption))
         writeFigures(figures, parser.value(figuresOption));
+    if (const QStringList missed = missedFigures(figures); !missed.isEmpty()) {
+        std::fprintf(stderr, "\nMissed: %s\n", qPrintable(missed.join(", ")));
+        status = EXIT_FAILURE;
+    }
     return status;
 }
 

@@ -8,8 +8,10 @@
 //     }
 //     MEASUREMENT(scan);
 //
-// Every counter is a figure; those with a target are listed in figures.cpp. The function runs once, in a process of its
-// own, so that peak memory and start-up times are its own. It fails the run by throwing.
+// Every counter is a figure; those with a target are listed in figures.cpp. A measurement over the catalogue takes its
+// size from the state, and names its figures with figure(), as `./dev bench large` runs it with a million items. The
+// function runs once, in a process of its own, so that peak memory and start-up times are its own. It fails the run by
+// throwing.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,10 @@
 #include <vector>
 
 inline constexpr std::string_view windowPrefix = "window/";
+inline constexpr std::string_view largeMark = "/large";
+
+inline constexpr int usualItemCount = 100'000;
+inline constexpr int largeItemCount = 1'000'000;
 
 // Runs under a QCoreApplication.
 #define MEASUREMENT(function) BENCHMARK(function)->Iterations(1)
@@ -26,9 +32,25 @@ inline constexpr std::string_view windowPrefix = "window/";
 // Runs under a QApplication, on a display of its own.
 #define WINDOW_MEASUREMENT(function) MEASUREMENT(function)->Name(std::string(windowPrefix) + #function)
 
+// Once over the usual catalogue and once over the large one.
+#define CATALOGUE_MEASUREMENT(function)                                                                                \
+    MEASUREMENT(function)->Arg(usualItemCount);                                                                        \
+    MEASUREMENT(function)->Name(#function + std::string(largeMark))->Arg(largeItemCount)
+#define CATALOGUE_WINDOW_MEASUREMENT(function)                                                                         \
+    WINDOW_MEASUREMENT(function)->Arg(usualItemCount);                                                                 \
+    WINDOW_MEASUREMENT(function)                                                                                       \
+        ->Name(std::string(windowPrefix) + #function + std::string(largeMark))                                         \
+        ->Arg(largeItemCount)
+
+// The number of items of a catalogue measurement.
+int itemCountOf(const benchmark::State &state);
+// The name of a figure, which has "large_" before it over the large catalogue.
+std::string figure(const benchmark::State &state, const std::string &name);
+
 double millisecondsOf(const std::function<void()> &action);
 double medianMilliseconds(int runs, const std::function<void()> &action);
 double medianOf(std::vector<double> values);
 
-// The most memory that this process has held so far.
+// The most memory that this process has held so far, and what it holds now.
 double peakMegabytes();
+double residentMegabytes();

@@ -1,4 +1,5 @@
-// From a sale to the PDF of its receipt, with a browser that has yet to start and with one that is running.
+// From a sale to the PDF of its receipt: the first of a shift, whose opening has started the browser, and the later
+// ones.
 
 #include "bench/measurement.h"
 #include "core/event_bus.h"
@@ -6,6 +7,8 @@
 #include "support/base/testing.h"
 #include "support/domain/samples.h"
 #include "support/printing/test_printer.h"
+
+#include <QTest>
 
 namespace {
 
@@ -23,21 +26,27 @@ void receipt(benchmark::State &state)
     const POSTransaction sale = sampleSale();
 
     FakePlatform platform;
-    // The printers stay, so that no cold figure includes the end of the browser before.
+    // The printers stay, so that no figure includes the end of the browser before.
     std::deque<TestPrinter> printers;
     const auto print = [&] {
         resultOf(printers.back().service.printTransactionReceipt({cart, customer, sale}, printFormat)).value();
     };
 
     for (auto _ : state) {
-        const double cold = medianMilliseconds(5, [&] {
+        std::vector<double> firsts;
+        for (int shift = 0; shift < 5; ++shift) {
             printers.emplace_back(platform);
-            print();
-        });
-        const double warm = medianMilliseconds(11, print);
-        state.counters["receipt_cold_ms"] = cold;
-        state.counters["receipt_warm_ms"] = warm;
-        state.counters["receipt_warm_vs_cold"] = warm / cold;
+            if (const auto error = resultOf(printers.back().service.setupRequirements({})))
+                throw std::runtime_error(error->toStdString());
+            // The cashier's first sale takes longer than the browser to start.
+            QTest::qWait(2000);
+            firsts.push_back(millisecondsOf(print));
+        }
+        const double first = medianOf(firsts);
+        const double later = medianMilliseconds(11, print);
+        state.counters["receipt_first_ms"] = first;
+        state.counters["receipt_later_ms"] = later;
+        state.counters["receipt_later_vs_first"] = later / first;
     }
 }
 MEASUREMENT(receipt);

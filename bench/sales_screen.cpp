@@ -1,4 +1,5 @@
-// The sales screen in the real window over a large catalogue: scanning into a short and a long cart, and its memory.
+// The sales screen in the real window over a large catalogue: scanning into a short and a long cart, to the line and to
+// the next frame that the window draws, the longest that the window's thread is held up, and the memory.
 
 #include "app/composition.h"
 #include "bench/measurement.h"
@@ -7,13 +8,84 @@
 #include "support/app/sales_journey.h"
 #include "support/storage/item_catalogue.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <atomic>
+
 namespace {
 
-constexpr int itemCount = 100'000;
 constexpr int scansPerFigure = 21;
+
+// When the window's next frame after a moment is on the screen. The render loop may have a thread of its own.
+class FrameClock
+{
+public:
+    explicit FrameClock(QQuickWindow &window)
+    {
+        m_clock.start();
+        const auto now = [this] { return m_clock.nsecsElapsed(); };
+        // The frame that has taken in the state of the items, rather than one that was being drawn already.
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &m_context,
+            [this, now] {
+                if (m_after >= 0 && m_synchronized < 0)
+                    m_synchronized = now();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &m_context,
+            [this, now] {
+                if (m_synchronized >= 0 && m_shown < 0)
+                    m_shown = now();
+            },
+            Qt::DirectConnection);
+    }
+
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+
+    // The milliseconds from the moment to the next frame shown after it.
+    double waitForFrameAfter(qint64 moment)
+    {
+        m_shown = -1;
+        m_synchronized = -1;
+        m_after = moment;
+        waitUntil([&] { return m_shown >= 0; }, "a frame");
+        m_after = -1;
+        return double(m_shown - moment) / 1e6;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    QObject m_context;
+    std::atomic<qint64> m_after = -1;
+    std::atomic<qint64> m_synchronized = -1;
+    std::atomic<qint64> m_shown = -1;
+};
+
+// The longest time between two turns of the window's event loop.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_ticks.setTimerType(Qt::PreciseTimer);
+        m_ticks.callOnTimeout([this] {
+            m_longestMs = std::max(m_longestMs, double(m_sinceTick.nsecsElapsed()) / 1e6);
+            m_sinceTick.start();
+        });
+        m_sinceTick.start();
+        m_ticks.start(1ms);
+    }
+
+    double longestMs() const { return m_longestMs; }
+
+private:
+    QTimer m_ticks;
+    QElapsedTimer m_sinceTick;
+    double m_longestMs = 0;
+};
 
 class LargeTill : public SalesJourney
 {
@@ -24,12 +96,14 @@ public:
         double toFrame = 0;
     };
 
-    LargeTill()
+    explicit LargeTill(int itemCount) : m_itemCount(itemCount)
     {
         layout = Layout::Landscape;
         launchAtTill();
         const POSDatabaseController &db = session()->dbController();
         ItemCatalogue::store(db.getPOSItemRepository(), itemCount);
+        // As when the session opens, which it has done before the catalogue was there.
+        db.prepareLookups();
         POSProfileData profile = session()->profileData();
         profile.priceList = "Retail";
         profile.itemGroups = ItemCatalogue::groups();
@@ -38,6 +112,7 @@ public:
         unplug();
         toggleOnline();
         ui().item("itemCard");
+        m_frames.emplace(app().window.window());
     }
 
     ~LargeTill() override { quit(); }
@@ -51,11 +126,11 @@ public:
         while (lines.count() <= lineCount + scansPerFigure / 2) {
             const int before = lines.count();
             const QString barcode = nextPlainBarcode();
-            const double added = millisecondsOf([&] {
-                machine.scanner.scan(barcode);
-                waitUntil([&] { return lines.count() > before; }, barcode);
-            });
-            const double drawn = millisecondsOf([&] { app().window.window().grabWindow(); });
+            const qint64 scanned = m_frames->now();
+            machine.scanner.scan(barcode);
+            waitUntil([&] { return lines.count() > before; }, barcode);
+            const double added = double(m_frames->now() - scanned) / 1e6;
+            const double drawn = m_frames->waitForFrameAfter(m_frames->now());
             if (before >= lineCount - scansPerFigure / 2) {
                 toLine.push_back(added);
                 toFrame.push_back(added + drawn);
@@ -73,29 +148,34 @@ private:
     QString nextPlainBarcode()
     {
         while (true) {
-            m_number = (m_number + 7919) % itemCount;
+            m_number = (m_number + 7919) % m_itemCount;
             const POSItem item = ItemCatalogue::item(m_number);
             if (!item.disabled && !item.isBatchRequired && !item.isSerialRequired && item.quantity > 0)
                 return item.barcodes.front();
         }
     }
 
+    int m_itemCount;
     int m_number = 0;
+    std::optional<FrameClock> m_frames;
 };
 
 void salesScreen(benchmark::State &state)
 {
-    LargeTill till;
+    LargeTill till(itemCountOf(state));
     for (auto _ : state) {
+        const StallWatch stalls;
         const auto inShortCart = till.scanAt(10);
         const auto inLongCart = till.scanAt(200);
-        state.counters["scan_to_line_ms"] = inShortCart.toLine;
-        state.counters["scan_to_frame_ms"] = inShortCart.toFrame;
-        state.counters["cart_growth"] = inLongCart.toLine / inShortCart.toLine;
-        state.counters["cart_frame_growth"] = inLongCart.toFrame / inShortCart.toFrame;
-        state.counters["sales_rss_mb"] = peakMegabytes();
+        const auto set = [&](const std::string &name, double value) { state.counters[figure(state, name)] = value; };
+        set("scan_to_line_ms", inShortCart.toLine);
+        set("scan_to_frame_ms", inShortCart.toFrame);
+        set("cart_growth", inLongCart.toLine / inShortCart.toLine);
+        set("cart_frame_growth", inLongCart.toFrame / inShortCart.toFrame);
+        set("sales_stall_ms", stalls.longestMs());
+        set("sales_rss_mb", residentMegabytes());
     }
 }
-WINDOW_MEASUREMENT(salesScreen);
+CATALOGUE_WINDOW_MEASUREMENT(salesScreen);
 
 } // namespace

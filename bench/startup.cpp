@@ -1,4 +1,4 @@
-// From starting the real program to its first frame.
+// From starting the real program to the first frame of its sign-in screen.
 
 #include "bench/measurement.h"
 
@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int starts = 5;
+// The client names each screen that it shows in its log, which also goes to the console.
+constexpr QByteArrayView signInShown = "showing loginscreen";
 
 double timeStart(const QString &dataDirectory)
 {
@@ -22,9 +24,13 @@ double timeStart(const QString &dataDirectory)
 
     const double elapsed = millisecondsOf([&] {
         client.start(QCoreApplication::applicationDirPath() + "/dodorav", {});
-        for (QByteArray output; !output.contains("frame rendered"); output += client.readAll().toLower()) {
+        const auto isDrawn = [](const QByteArray &output) {
+            const auto shown = output.indexOf(signInShown);
+            return shown >= 0 && output.indexOf("frame rendered", shown) >= 0;
+        };
+        for (QByteArray output; !isDrawn(output); output += client.readAll().toLower()) {
             if (!client.waitForReadyRead())
-                throw std::runtime_error("The client drew no frame: " + output.toStdString());
+                throw std::runtime_error("The client drew no sign-in screen: " + output.toStdString());
         }
     });
     client.kill();

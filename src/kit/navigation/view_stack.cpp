@@ -1,5 +1,7 @@
 #include "kit/navigation/view_stack.h"
 
+#include "core/logging.h"
+
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -106,6 +108,7 @@ Task<bool> ViewStack::present(View view, bool isPage)
     m_layers.push_back(layer);
     connect(controller, &Controller::closed, this, [this, controller](bool accepted) { remove(controller, accepted); });
     arrange();
+    makeLogger("Navigation").debug("Showing " + view.type);
     controller->load();
     co_return co_await layer.outcome;
 }
