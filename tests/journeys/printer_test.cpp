@@ -154,19 +154,23 @@ TEST_F(Printer, AReceiptIsPrintedAsTheDialogChoseAndItsCodeScans)
     waitUntilIdle();
 }
 
-TEST_F(Printer, AStoppedQueueRefusesTheReceiptAndTheSaleIsKept)
+TEST_F(Printer, AStoppedOrRefusingQueueRefusesTheReceiptAndTheSaleIsKept)
 {
-    ask("cupsdisable", {queue});
     enterSales();
     checkOut();
-    print({});
-    ui().waitForText(valueOf("printer_refused"));
-    ask("cupsenable", {queue});
-    EXPECT_THAT(printed(), IsEmpty());
-    ASSERT_THAT(server.shop().ledger, SizeIs(1));
-    ui().click("ok");
-    waitUntilIdle();
-    EXPECT_FALSE(isPrinted());
+    for (const auto &[stop, start] : {std::pair("cupsdisable", "cupsenable"), std::pair("cupsreject", "cupsaccept")}) {
+        ask(stop, {queue});
+        print({});
+        ui().waitForText(valueOf("printer_refused"));
+        ask(start, {queue});
+        EXPECT_THAT(printed(), IsEmpty()) << stop;
+        ASSERT_THAT(server.shop().ledger, SizeIs(1));
+        ui().click("ok");
+        waitUntilIdle();
+        EXPECT_FALSE(isPrinted());
+        if (std::string_view(stop) == "cupsdisable")
+            ui().click("print");
+    }
     ui().click("print");
     print({.pages = std::pair(1, 1)});
     ui().waitFor([this] { return isPrinted(); }, "the receipt");

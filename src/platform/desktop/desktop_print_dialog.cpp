@@ -11,6 +11,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#if __has_include(<cups/cups.h>)
+#include <cups/cups.h>
+#endif
+
 namespace {
 
 constexpr double pointsPerInch = 72;
@@ -64,6 +68,27 @@ void paintPage(QPainter &painter, const QPrinter &printer, QPdfDocument &pdf, in
     painter.drawImage(QRectF({}, size), image);
 }
 
+// Qt's print engine drops the print system's answer to the job, so the queue is asked beforehand. A stopped one would
+// hold the job until someone starts it again, long after the customer has gone.
+bool takesJobs(const QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return true;
+    if (QPrinterInfo(printer).state() == QPrinter::Error)
+        return false;
+#if __has_include(<cups/cups.h>)
+    cups_dest_t *queue = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.printerName().toLocal8Bit().constData(), nullptr);
+    if (!queue)
+        return false;
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", queue->num_options, queue->options);
+    const bool isAccepting = !accepting || std::string_view(accepting) != "false";
+    cupsFreeDests(1, queue);
+    return isAccepting;
+#else
+    return true;
+#endif
+}
+
 bool paintPages(QPrinter &printer, const QByteArray &bytes)
 {
     Document document(bytes);
@@ -105,8 +130,7 @@ Task<Result<bool>> DesktopPrintDialog::print(QByteArray pdf)
     dialog->deleteLater();
     if (answer != QDialog::Accepted)
         co_return false;
-    // A stopped queue would hold the job until someone starts it again, long after the customer has gone.
-    if (printer->outputFormat() == QPrinter::NativeFormat && QPrinterInfo(*printer).state() == QPrinter::Error)
+    if (!takesJobs(*printer))
         co_return std::unexpected(valueOf("printer_refused"));
 
     bool isPrinted = false;
