@@ -33,8 +33,10 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 
 void POSDatabaseController::prepareLookups() const
 {
-    // One at a time, so that what a scan interrupts is only the one being filled.
-    for (KeyIndex &index : KeyIndex::all()) {
+    // One at a time, so that what a scan interrupts is only the one being filled. The items' first, which a scan reads.
+    auto indexes = KeyIndex::all();
+    std::ranges::stable_partition(indexes, [](const KeyIndex &index) { return index.table().starts_with("POSItem"); });
+    for (KeyIndex &index : indexes) {
         m_database.prepare([index = std::move(index)](Connection &db) {
             index.prepare(db);
             return true;

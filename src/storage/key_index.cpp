@@ -75,7 +75,7 @@ void KeyIndex::build(Connection &db) const
     const auto script = QString(R"(
         CREATE TEMP TABLE IF NOT EXISTS %1 (rowKey TEXT, keyedRow INTEGER, PRIMARY KEY (rowKey, keyedRow)) WITHOUT ROWID;
         DELETE FROM %1;
-        INSERT INTO %1 SELECT %3, rowid FROM %2 ORDER BY 1, 2;
+        INSERT INTO %1 SELECT %3, rowid FROM %2;
 
         CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 BEGIN
             INSERT INTO %1 VALUES (new.%3, new.rowid);

@@ -18,6 +18,8 @@ public:
     // One for each column that an object has been made for.
     static std::vector<KeyIndex> all();
 
+    const std::string &table() const { return m_table; }
+
     // Fills the keys now, unless they are up to date.
     void prepare(Connection &db) const { bringUpToDate(db); }
 
