@@ -10,7 +10,9 @@
 #include "services/connection/api_wrapper.h"
 #include "services/master_data/profile_conversion.h"
 
+#include <QCryptographicHash>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -169,8 +171,16 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         co_return StepState::Cancelled;
     const POSCacheClient &cache = m_dependencies.cacheClient;
     std::optional<QString> cursor = co_await cache.getNextPageId(m_posProfileId, Pages::cursor);
+    // The cursors asked with so far. A page that names one of them again leads round the same pages for ever. Kept as
+    // digests, so that a server's long cursors do not pile up.
+    QSet<QByteArray> asked;
+    const auto digestOf = [](const QString &text) {
+        return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+    };
 
     while (true) {
+        if (cursor)
+            asked.insert(digestOf(*cursor));
         auto reply =
             co_await m_dependencies.api.callApi((m_dependencies.posClient.*Pages::fetch)(m_posProfileId, cursor));
         if (!reply)
@@ -179,6 +189,9 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
             co_return StepState::Cancelled;
 
         auto &page = reply->data;
+        // Nothing of such a page is stored. The last page may name the cursor it was asked with: nothing follows it.
+        if (page.numLeft != 0 && page.nextPage && asked.contains(digestOf(*page.nextPage)))
+            co_return std::unexpected(unexpectedResponse().message);
         bool hasStored = false;
         if constexpr (requires { page.package; }) {
             if (page.package) {
@@ -197,8 +210,8 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         reportProgress(*step, page.numLeft);
         if (page.numLeft == 0)
             co_return StepState::Completed;
-        // Asking without a cursor would start the list again, and asking with the same one would bring the same page.
-        if (!page.nextPage || (!hasStored && page.nextPage == cursor))
+        // Asking without a cursor would start the list again.
+        if (!page.nextPage)
             co_return std::unexpected(unexpectedResponse().message);
         cursor = page.nextPage;
     }

@@ -299,15 +299,50 @@ TEST_F(MasterDataLoaderTest, APageWithoutACursorEndsItsListOrFailsIt)
     EXPECT_EQ(server.requests(pricePages).size(), 1);
 }
 
-TEST_F(MasterDataLoaderTest, APageThatNamesItselfAsTheNextWithoutRowsFailsItsList)
+TEST_F(MasterDataLoaderTest, EmptyPagesThatLeadBackToACursorFailTheirList)
 {
-    const Json empty{{"next_page", "a"}, {"num_left", 5}, {"customers", Json::array()}};
-    server.answerData(customerPages, empty, 2);
-    server.answerData(customerPages, {{"next_page", "b"}, {"num_left", 0}, {"customers", Json::array()}});
-    EXPECT_THAT(load(), ElementsAre(Completed, Completed, Completed, Completed, Failed));
-    EXPECT_EQ(loader->steps().back().message, unexpectedResponse().message);
-    EXPECT_EQ(server.requests(customerPages).size(), 2);
+    // Each list of cursors ends with one that was asked with before. The page after them must never be asked for.
+    for (const std::vector<std::string> &cycle : {std::vector<std::string>{"a", "a"}, {"a", "b", "a"}}) {
+        for (const std::string &cursor : cycle)
+            server.answerData(customerPages, {{"next_page", cursor}, {"num_left", 5}, {"customers", Json::array()}});
+        server.answerData(customerPages, {{"next_page", "z"}, {"num_left", 0}, {"customers", Json::array()}});
+
+        EXPECT_THAT(load(), ElementsAre(Completed, Completed, Completed, Completed, Failed));
+        EXPECT_EQ(loader->steps().back().message, unexpectedResponse().message);
+        EXPECT_EQ(server.requests(customerPages).size(), cycle.size());
+        server.clearFaults();
+    }
 }
+
+// The page of the request at the first index names the cursor that the request at the second was sent with.
+struct APageWithRowsThatLeadsBack : MasterDataLoaderTest, testing::WithParamInterface<std::pair<int, int>>
+{};
+
+TEST_P(APageWithRowsThatLeadsBack, FailsItsListAndKeepsTheLastGoodCursor)
+{
+    const auto [badPage, namedRequest] = GetParam();
+    shop.pageSize = 2;
+    server.editData(itemPages, [](Json &) {}, badPage);
+    server.editData(itemPages, [this, namedRequest](Json &page) {
+        page["next_page"] = server.requests(itemPages).at(namedRequest).parameter("page")->toStdString();
+    });
+
+    EXPECT_THAT(load(), ElementsAre(Completed, Failed, Completed, Completed, Completed));
+    EXPECT_EQ(loader->steps()[1].message, unexpectedResponse().message);
+    const std::vector<sandbox::Request> asked = server.requests(itemPages);
+    ASSERT_EQ(std::ssize(asked), badPage + 1);
+    const QString lastGood = asked.back().parameter("page").value();
+    EXPECT_EQ(db.count("POSItemEntity"), badPage * shop.pageSize);
+    EXPECT_THAT(db.rows("SELECT nextItemPageId FROM PosMasterDataLoadStateEntity"), ElementsAre(lastGood));
+
+    shop.pageSize = 20;
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(server.requests(itemPages).front().parameter("page"), lastGood);
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
+// It names its own cursor, or the one before.
+INSTANTIATE_TEST_SUITE_P(Cursors, APageWithRowsThatLeadsBack, testing::Values(std::pair{1, 1}, std::pair{2, 1}));
 
 TEST_F(MasterDataLoaderTest, ATemplateIsEnabledUnlessTheServerSaysOtherwise)
 {
