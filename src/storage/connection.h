@@ -64,10 +64,16 @@ public:
     void interruptWhen(std::function<bool()> shouldStop);
     bool wasInterrupted() const { return m_wasInterrupted; }
 
+    // Whether work that readies later look-ups, such as keys, is on its way, so that a look-up that comes first may
+    // do without what is not ready yet rather than wait for it.
+    void setIsPreparing(bool isPreparing) { m_isPreparing = isPreparing; }
+    bool isPreparing() const { return m_isPreparing; }
+
 private:
     std::unique_ptr<SQLite::Database> m_database;
     std::function<bool()> m_shouldStop;
     bool m_mayStop = false;
     bool m_wasInterrupted = false;
+    bool m_isPreparing = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

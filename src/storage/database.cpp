@@ -113,6 +113,7 @@ void POSDatabase::runOnWorker(Job &job)
             });
         }
         writeOwed();
+        m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
         const auto ran = qScopeGuard([this] { m_running = Turn::InOrder; });
         m_connection->transaction(job.access, [&] { job.work(*m_connection); });

@@ -33,15 +33,20 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 
 void POSDatabaseController::prepareLookups() const
 {
-    // One at a time, so that what a scan interrupts is only the one being filled. The items' first, which a scan reads.
+    // The keys first, the items' before the others, since a scan reads them; then a first look-up; then the index of
+    // texts. As one piece of work, done a part at a time, so that they keep that order and a scan that stops the work
+    // costs it a part at most.
     auto indexes = KeyIndex::all();
     std::ranges::stable_partition(indexes, [](const KeyIndex &index) { return index.table().starts_with("POSItem"); });
-    for (KeyIndex &index : indexes) {
-        m_database.prepare([index = std::move(index)](Connection &db) {
-            index.prepare(db);
-            return true;
-        });
-    }
-    getPOSItemRepository().rehearseLookups();
-    m_database.prepare(&ItemSearchDAO::prepareTexts);
+    m_database.prepare([indexes = std::move(indexes), rehearse = getPOSItemRepository().lookupRehearsal(),
+                        isRehearsed = false](Connection &db) mutable {
+        if (!std::ranges::all_of(indexes, [&](const KeyIndex &index) { return index.prepare(db); }))
+            return false;
+        if (!isRehearsed) {
+            rehearse(db);
+            isRehearsed = true;
+            return false;
+        }
+        return ItemSearchDAO::prepareTexts(db);
+    });
 }

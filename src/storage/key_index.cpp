@@ -1,5 +1,6 @@
 #include "storage/key_index.h"
 
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -42,9 +43,17 @@ std::vector<KeyIndex> KeyIndex::all()
     return indexes;
 }
 
+namespace {
+
+// Where the part that has been filled ends once it is all of the table.
+constexpr qint64 wholeTable = std::numeric_limits<qint64>::max();
+
+} // namespace
+
 std::string KeyIndex::equals(Connection &db, const std::string &key) const
 {
-    return m_table + ".rowid IN (" + rowIds(db, "= " + key) + ')';
+    // A key from a column is looked up once a row, where reading the rows that lack keys would read them as often.
+    return m_table + ".rowid IN (" + rowIds(db, "= " + key, key.starts_with('?')) + ')';
 }
 
 std::string KeyIndex::isAnyOf(Connection &db, const std::string &list) const
@@ -52,39 +61,74 @@ std::string KeyIndex::isAnyOf(Connection &db, const std::string &list) const
     return m_table + ".rowid IN (" + rowIds(db, "IN (SELECT value FROM json_each(" + list + "))") + ')';
 }
 
-std::string KeyIndex::rowIds(Connection &db, const std::string &test) const
+bool KeyIndex::prepare(Connection &db, int rowCount) const
 {
-    bringUpToDate(db);
-    return "SELECT keyedRow FROM " + m_keys + " WHERE rowKey " + test;
+    const qint64 upTo = filledUpTo(db);
+    if (upTo == wholeTable)
+        return true;
+    const auto end =
+        db.value<qint64>("SELECT rowid FROM main." + m_table + " WHERE rowid > ?1 ORDER BY rowid LIMIT 1 OFFSET ?2",
+                         upTo, rowCount - 1)
+            .value_or(wholeTable);
+    fill(db, upTo, end);
+    return end == wholeTable;
 }
 
-void KeyIndex::bringUpToDate(Connection &db) const
+std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayReadRows) const
 {
-    // What has been built is noted in SQL too, so that a rollback takes the note away with the keys.
-    db.execute("CREATE TEMP TABLE IF NOT EXISTS built_keys (name TEXT PRIMARY KEY, dataVersion INTEGER)");
+    const qint64 upTo = filledUpTo(db);
+    const auto keyed = "SELECT keyedRow FROM " + m_keys + " WHERE rowKey " + test;
+    if (upTo == wholeTable)
+        return keyed;
+    // Waiting for the rest of the keys would take longer than reading the rows that they lack, and the rest is filled
+    // in the background anyway.
+    if (mayReadRows && db.isPreparing()) {
+        return keyed + " UNION ALL SELECT rowid FROM main." + m_table + " AS unkeyed WHERE unkeyed.rowid > (SELECT upTo "
+               + "FROM temp.built_keys WHERE name = '" + m_keys + "') AND unkeyed." + m_column + ' ' + test;
+    }
+    fill(db, upTo, wholeTable);
+    return keyed;
+}
+
+qint64 KeyIndex::filledUpTo(Connection &db) const
+{
+    // What has been filled is noted in SQL too, so that a rollback takes the note away with the keys.
+    db.execute("CREATE TEMP TABLE IF NOT EXISTS built_keys (name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER)");
     const auto name = QString::fromStdString(m_keys);
-    const auto dataVersion = db.value<qint64>("PRAGMA data_version");
-    if (db.value<qint64>("SELECT dataVersion FROM built_keys WHERE name = ?1", name) == dataVersion)
-        return;
-    build(db);
-    db.execute("INSERT OR REPLACE INTO built_keys VALUES (?1, ?2)", name, dataVersion);
+    const auto dataVersion = db.value<qint64>("PRAGMA data_version").value_or(0);
+    if (db.value<qint64>("SELECT dataVersion FROM built_keys WHERE name = ?1", name) != dataVersion)
+        start(db, dataVersion);
+    return db.value<qint64>("SELECT upTo FROM built_keys WHERE name = ?1", name).value();
 }
 
-void KeyIndex::build(Connection &db) const
+void KeyIndex::fill(Connection &db, qint64 from, qint64 to) const
 {
+    // In the order of the keys, which adds to the end of each page instead of splitting pages all over.
+    db.execute("INSERT INTO " + m_keys + " SELECT " + m_column + ", rowid FROM main." + m_table
+                   + " WHERE rowid > ?1 AND rowid <= ?2 ORDER BY 1, 2",
+               from, to);
+    db.execute("UPDATE built_keys SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_keys), to);
+}
+
+void KeyIndex::start(Connection &db, qint64 dataVersion) const
+{
+    // A row past the part that has been filled gets its key with that part.
+    const auto isFilled = QString("rowid <= (SELECT upTo FROM built_keys WHERE name = '%1')").arg(m_keys.c_str());
     const auto script = QString(R"(
         CREATE TEMP TABLE IF NOT EXISTS %1 (rowKey TEXT, keyedRow INTEGER, PRIMARY KEY (rowKey, keyedRow)) WITHOUT ROWID;
         DELETE FROM %1;
-        INSERT INTO %1 SELECT %3, rowid FROM %2;
 
-        CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 BEGIN
+        CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 WHEN new.%4 BEGIN
             INSERT INTO %1 VALUES (new.%3, new.rowid);
         END;
-        CREATE TEMP TRIGGER IF NOT EXISTS %1_update AFTER UPDATE OF %3 ON main.%2 WHEN new.%3 <> old.%3 BEGIN
-            UPDATE %1 SET rowKey = new.%3 WHERE rowKey = old.%3 AND keyedRow = old.rowid;
+        CREATE TEMP TRIGGER IF NOT EXISTS %1_update AFTER UPDATE OF %3 ON main.%2
+        WHEN old.%4 AND new.%3 IS NOT old.%3 BEGIN
+            UPDATE %1 SET rowKey = new.%3 WHERE rowKey IS old.%3 AND keyedRow = old.rowid;
         END;
-        CREATE TEMP TRIGGER IF NOT EXISTS %1_delete AFTER DELETE ON main.%2 BEGIN
-            DELETE FROM %1 WHERE rowKey = old.%3 AND keyedRow = old.rowid;
+        CREATE TEMP TRIGGER IF NOT EXISTS %1_delete AFTER DELETE ON main.%2 WHEN old.%4 BEGIN
+            DELETE FROM %1 WHERE rowKey IS old.%3 AND keyedRow = old.rowid;
         END;)");
-    db.executeScript(script.arg(m_keys.c_str(), m_table.c_str(), m_column.c_str()).toStdString());
+    db.executeScript(script.arg(m_keys.c_str(), m_table.c_str(), m_column.c_str(), isFilled).toStdString());
+    db.execute("INSERT OR REPLACE INTO built_keys VALUES (?1, ?2, ?3)", QString::fromStdString(m_keys), dataVersion,
+               std::numeric_limits<qint64>::min());
 }

@@ -3,10 +3,11 @@
 
 #include "storage/table.h"
 
-// The keys are in a TEMP table, which is filled at the first use and from then on follows the rows through TEMP
-// triggers, also into a rollback. It is filled anew after another connection has written to the file.
-// Two objects for the same column share the keys. Every column that has been given one is known, so that their keys
-// can be filled before anyone looks.
+// The keys are in a TEMP table, which is filled in the order of the rows, a part at a time, and follows the rows that
+// it has reached through TEMP triggers, also into a rollback. It is filled anew after another connection has written
+// to the file. Two objects for the same column share the keys. Every column that has been given one is known, so that
+// their keys can be filled before anyone looks. A look-up that comes while they are being filled in the background
+// reads the rows that the keys have not reached yet from the table; otherwise it fills the rest of the keys first.
 //
 //     const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
 //     barcodes.select(db, "WHERE " + byBarcode.equals(db), barcode);
@@ -20,8 +21,8 @@ public:
 
     const std::string &table() const { return m_table; }
 
-    // Fills the keys now, unless they are up to date.
-    void prepare(Connection &db) const { bringUpToDate(db); }
+    // Fills in the next part of the keys, unless they are up to date. True once they are.
+    bool prepare(Connection &db, int rowCount = 50'000) const;
 
     // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
     std::string equals(Connection &db, const std::string &key = "?1") const;
@@ -31,7 +32,7 @@ public:
     template <typename Row, typename KeyOf>
     void saveAll(Connection &db, const Table<Row> &table, const std::vector<Row> &rows, KeyOf keyOf) const
     {
-        auto lookUp = db.prepare(rowIds(db));
+        auto lookUp = db.prepare(rowIds(db, "= ?1", false));
         for (const auto &row : rows) {
             if (lookUp.bind(std::invoke(keyOf, row)).next())
                 table.updateAt(db, lookUp.template valueAt<qint64>(0), row);
@@ -42,9 +43,12 @@ public:
     }
 
 private:
-    std::string rowIds(Connection &db, const std::string &test = "= ?1") const;
-    void bringUpToDate(Connection &db) const;
-    void build(Connection &db) const;
+    // Of the rows whose key passes the test. Only a query that runs once may read rows instead of keys.
+    std::string rowIds(Connection &db, const std::string &test, bool mayReadRows = true) const;
+    // Where the keys end, once they have been started for the file as it is now.
+    qint64 filledUpTo(Connection &db) const;
+    void fill(Connection &db, qint64 from, qint64 to) const;
+    void start(Connection &db, qint64 dataVersion) const;
 
     std::string m_table;
     std::string m_column;

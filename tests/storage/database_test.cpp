@@ -105,10 +105,14 @@ TEST_F(Database, PreparingGivesWayToEveryOperationAndStopsOnClosing)
         return true;
     });
     started.wait();
-    auto read = database.read([&](Connection &) { order.push_back("read"); });
+    auto read = database.read([&](Connection &db) {
+        order.push_back("read");
+        // So that a look-up does without what is not ready yet, rather than wait for it.
+        EXPECT_TRUE(db.isPreparing());
+    });
     readAsked.count_down();
     resultOf(std::move(read));
-    run([](Connection &) {});
+    run([](Connection &db) { EXPECT_FALSE(db.isPreparing()); });
     EXPECT_THAT(order, ElementsAre("read", "prepared"));
 
     bool isStopped = false;

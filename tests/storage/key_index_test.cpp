@@ -63,6 +63,38 @@ TEST_F(KeyIndexes, AreFilledAheadOfTheFirstLookUpForEveryColumnThatHasThem)
     EXPECT_THAT(itemsWith("007"), ElementsAre("B"));
 }
 
+TEST_F(KeyIndexes, WhileFilledInTheBackgroundReadTheRowsThatTheyHaveNotReachedAndOnlyThose)
+{
+    execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'C'), ('9', 'D')");
+    Connection db(path());
+    db.setIsPreparing(true);
+    const auto itemsWith = [&](const QString &barcode) {
+        return db.values<QString>(query(db) + " ORDER BY itemCode", barcode);
+    };
+    const auto keyCount = [&] { return db.value<qint64>("SELECT COUNT(*) FROM keys_POSItemBarcodeEntity_barcode"); };
+
+    EXPECT_THAT(itemsWith("7"), ElementsAre("A", "C"));
+    EXPECT_EQ(keyCount(), 0);
+    EXPECT_FALSE(byBarcode.prepare(db, 2));
+    EXPECT_EQ(keyCount(), 2);
+
+    // On both sides of where the keys end.
+    db.executeScript("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A';"
+                     "DELETE FROM POSItemBarcodeEntity WHERE itemCode = 'C';"
+                     "UPDATE POSItemBarcodeEntity SET barcode = '7' WHERE itemCode = 'D';"
+                     "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'E')");
+    EXPECT_THAT(itemsWith("7"), ElementsAre("D", "E"));
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_THAT(queryRows(db, "EXPLAIN QUERY PLAN " + query(db)).filter("SCAN"), IsEmpty());
+
+    while (!byBarcode.prepare(db, 2)) {
+    }
+    EXPECT_EQ(keyCount(), db.value<qint64>("SELECT COUNT(*) FROM POSItemBarcodeEntity"));
+    EXPECT_THAT(itemsWith("7"), ElementsAre("D", "E"));
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_THAT(itemsWith("007"), ElementsAre("B"));
+}
+
 TEST_F(KeyIndexes, NoticeWhatAnotherConnectionWrote)
 {
     EXPECT_THAT(itemsWith("9"), IsEmpty());

@@ -139,16 +139,15 @@ Task<std::vector<ItemUnitOfMeasurement>> POSItemRepository::getItemUnitOfMeasure
     return m_database.read([=](Connection &db) { return ItemDetailsDAO::getUnitsByItemCode(db, itemCode); });
 }
 
-void POSItemRepository::rehearseLookups() const
+std::function<void(Connection &)> POSItemRepository::lookupRehearsal() const
 {
-    m_database.prepare([today = today()](Connection &db) {
+    return [today = today()](Connection &db) {
         if (const auto barcode = db.value<QString>("SELECT barcode FROM POSItemBarcodeEntity LIMIT 1")) {
             const auto codes = ItemDetailsDAO::getItemCodesByBarcode(db, *barcode);
             assembled(db, {}, POSItemDAO::getItemsByIds(db, codes));
         }
         assembled(db, {}, ItemSearchDAO::search(db, {}, today));
-        return true;
-    });
+    };
 }
 
 Task<> POSItemRepository::updateItemQuantities(QMap<QString, double> quantities) const

@@ -8,6 +8,7 @@
 #include <QMap>
 
 class Clock;
+class Connection;
 class POSDatabase;
 
 // Items come with their price in the given list and all their details, but without their batches.
@@ -43,9 +44,9 @@ public:
     Task<std::optional<ItemPrice>> getItemPrice(QString priceList, QString itemCode, QString batchId) const;
     Task<std::vector<ItemUnitOfMeasurement>> getItemUnitOfMeasures(QString itemCode) const;
 
-    // In the background, looks up an item as a scan does and the first page as a search does, so that the first of
-    // them finds what they read ready.
-    void rehearseLookups() const;
+    // Looks up an item as a scan does and the first page as a search does, so that the first of them finds what they
+    // read ready. For the work that readies look-ups in the background.
+    std::function<void(Connection &)> lookupRehearsal() const;
 
     // Takes over the server's stock, by item code. Sales and returns change it through their own repository.
     Task<> updateItemQuantities(QMap<QString, double> quantities) const;
