@@ -33,20 +33,32 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 
 void POSDatabaseController::prepareLookups() const
 {
-    // The keys first, the items' before the others, since a scan reads them; then a first look-up; then the index of
-    // texts. As one piece of work, done a part at a time, so that they keep that order and a scan that stops the work
-    // costs it a part at most.
+    // The tables first, since making one prepares every look-up again; then the keys, the items' before the others,
+    // since a scan reads them; then a first look-up; then the index of texts. As one piece of work, done a part at a
+    // time, so that they keep that order and a scan that stops the work costs it a part at most.
     auto indexes = KeyIndex::all();
     std::ranges::stable_partition(indexes, [](const KeyIndex &index) { return index.table().starts_with("POSItem"); });
+    enum class Step { MakeTables, FillKeys, Rehearse, FillTexts };
     m_database.prepare([indexes = std::move(indexes), rehearse = getPOSItemRepository().lookupRehearsal(),
-                        isRehearsed = false](Connection &db) mutable {
-        if (!std::ranges::all_of(indexes, [&](const KeyIndex &index) { return index.prepare(db); }))
+                        step = Step::MakeTables](Connection &db) mutable {
+        switch (step) {
+        case Step::MakeTables:
+            for (const KeyIndex &index : indexes)
+                index.prepare(db);
+            ItemSearchDAO::prepareTexts(db);
+            step = Step::FillKeys;
             return false;
-        if (!isRehearsed) {
+        case Step::FillKeys:
+            if (std::ranges::all_of(indexes, [&](const KeyIndex &index) { return index.prepare(db); }))
+                step = Step::Rehearse;
+            return false;
+        case Step::Rehearse:
             rehearse(db);
-            isRehearsed = true;
+            step = Step::FillTexts;
             return false;
+        case Step::FillTexts:
+            return ItemSearchDAO::prepareTexts(db);
         }
-        return ItemSearchDAO::prepareTexts(db);
+        std::unreachable();
     });
 }

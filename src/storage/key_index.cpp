@@ -63,42 +63,53 @@ std::string KeyIndex::isAnyOf(Connection &db, const std::string &list) const
 
 bool KeyIndex::prepare(Connection &db, int rowCount) const
 {
-    const qint64 upTo = filledUpTo(db);
-    if (upTo == wholeTable)
+    // Made apart from the filling, so that the look-ups prepared in between are not prepared again.
+    const auto upTo = startedUpTo(db);
+    if (!upTo) {
+        start(db);
+        return false;
+    }
+    if (*upTo == wholeTable)
         return true;
     const auto end =
         db.value<qint64>("SELECT rowid FROM main." + m_table + " WHERE rowid > ?1 ORDER BY rowid LIMIT 1 OFFSET ?2",
-                         upTo, rowCount - 1)
+                         *upTo, rowCount - 1)
             .value_or(wholeTable);
-    fill(db, upTo, end);
+    fill(db, *upTo, end);
     return end == wholeTable;
 }
 
 std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayReadRows) const
 {
     const qint64 upTo = filledUpTo(db);
-    const auto keyed = "SELECT keyedRow FROM " + m_keys + " WHERE rowKey " + test;
+    auto keyed = "SELECT keyedRow FROM " + m_keys + " WHERE rowKey " + test;
     if (upTo == wholeTable)
         return keyed;
     // Waiting for the rest of the keys would take longer than reading the rows that they lack, and the rest is filled
     // in the background anyway.
     if (mayReadRows && db.isPreparing()) {
-        return keyed + " UNION ALL SELECT rowid FROM main." + m_table + " AS unkeyed WHERE unkeyed.rowid > (SELECT upTo "
-               + "FROM temp.built_keys WHERE name = '" + m_keys + "') AND unkeyed." + m_column + ' ' + test;
+        return keyed + " UNION ALL SELECT rowid FROM main." + m_table
+               + " AS unkeyed WHERE unkeyed.rowid > (SELECT upTo FROM temp.built_keys WHERE name = '" + m_keys
+               + "') AND unkeyed." + m_column + ' ' + test;
     }
     fill(db, upTo, wholeTable);
     return keyed;
 }
 
-qint64 KeyIndex::filledUpTo(Connection &db) const
+std::optional<qint64> KeyIndex::startedUpTo(Connection &db) const
 {
     // What has been filled is noted in SQL too, so that a rollback takes the note away with the keys.
     db.execute("CREATE TEMP TABLE IF NOT EXISTS built_keys (name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER)");
-    const auto name = QString::fromStdString(m_keys);
-    const auto dataVersion = db.value<qint64>("PRAGMA data_version").value_or(0);
-    if (db.value<qint64>("SELECT dataVersion FROM built_keys WHERE name = ?1", name) != dataVersion)
-        start(db, dataVersion);
-    return db.value<qint64>("SELECT upTo FROM built_keys WHERE name = ?1", name).value();
+    return db.value<qint64>("SELECT upTo FROM built_keys WHERE name = ?1 AND dataVersion = ?2",
+                            QString::fromStdString(m_keys), db.value<qint64>("PRAGMA data_version").value_or(0));
+}
+
+qint64 KeyIndex::filledUpTo(Connection &db) const
+{
+    if (const auto upTo = startedUpTo(db))
+        return *upTo;
+    start(db);
+    return std::numeric_limits<qint64>::min();
 }
 
 void KeyIndex::fill(Connection &db, qint64 from, qint64 to) const
@@ -110,7 +121,7 @@ void KeyIndex::fill(Connection &db, qint64 from, qint64 to) const
     db.execute("UPDATE built_keys SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_keys), to);
 }
 
-void KeyIndex::start(Connection &db, qint64 dataVersion) const
+void KeyIndex::start(Connection &db) const
 {
     // A row past the part that has been filled gets its key with that part.
     const auto isFilled = QString("rowid <= (SELECT upTo FROM built_keys WHERE name = '%1')").arg(m_keys.c_str());
@@ -129,6 +140,6 @@ void KeyIndex::start(Connection &db, qint64 dataVersion) const
             DELETE FROM %1 WHERE rowKey IS old.%3 AND keyedRow = old.rowid;
         END;)");
     db.executeScript(script.arg(m_keys.c_str(), m_table.c_str(), m_column.c_str(), isFilled).toStdString());
-    db.execute("INSERT OR REPLACE INTO built_keys VALUES (?1, ?2, ?3)", QString::fromStdString(m_keys), dataVersion,
-               std::numeric_limits<qint64>::min());
+    db.execute("INSERT OR REPLACE INTO built_keys VALUES (?1, ?2, ?3)", QString::fromStdString(m_keys),
+               db.value<qint64>("PRAGMA data_version").value_or(0), std::numeric_limits<qint64>::min());
 }

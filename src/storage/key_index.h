@@ -21,7 +21,8 @@ public:
 
     const std::string &table() const { return m_table; }
 
-    // Fills in the next part of the keys, unless they are up to date. True once they are.
+    // Fills in the next part of the keys, unless they are up to date. True once they are. The first part only makes
+    // their table.
     bool prepare(Connection &db, int rowCount = 50'000) const;
 
     // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
@@ -45,10 +46,12 @@ public:
 private:
     // Of the rows whose key passes the test. Only a query that runs once may read rows instead of keys.
     std::string rowIds(Connection &db, const std::string &test, bool mayReadRows = true) const;
-    // Where the keys end, once they have been started for the file as it is now.
+    // Where the keys end, unless they have yet to be started for the file as it is now.
+    std::optional<qint64> startedUpTo(Connection &db) const;
+    // The same, starting them when they have to be.
     qint64 filledUpTo(Connection &db) const;
     void fill(Connection &db, qint64 from, qint64 to) const;
-    void start(Connection &db, qint64 dataVersion) const;
+    void start(Connection &db) const;
 
     std::string m_table;
     std::string m_column;

@@ -1,11 +1,14 @@
 #include "storage/text_index.h"
 
+#include "core/lists.h"
+
 #include "storage/conditions.h"
 #include "storage/connection.h"
 #include "storage/table.h"
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <span>
 
 namespace {
@@ -14,8 +17,11 @@ constexpr int runLength = 3;
 // Where the part that has been filled in ends once it is all of the table.
 constexpr qint64 wholeTable = std::numeric_limits<qint64>::max();
 
-// Each run of three characters, as a string of the index's query language.
-std::optional<QString> runsOf(const QString &text)
+// At most this many runs are looked up: the rarest, which let few rows through, and each one more costs as much.
+constexpr int runsLookedUp = 4;
+
+// Each run of three characters, in the order of the text, unless it is too short or holds a wildcard of LIKE.
+std::optional<QStringList> runsOf(const QString &text)
 {
     if (text.contains('%') || text.contains('_'))
         return std::nullopt;
@@ -23,16 +29,15 @@ std::optional<QString> runsOf(const QString &text)
     if (characters.size() < runLength)
         return std::nullopt;
     QStringList runs;
-    const auto addRunAt = [&](std::size_t first) {
-        const QString run = QString::fromStdU32String(characters.substr(first, runLength));
-        runs << '"' + QString(run).replace('"', "\"\"") + '"';
-    };
-    // Every other run, and the last, still cover every character, and take half the time to look up.
-    for (std::size_t first = 0; first + runLength <= characters.size(); first += 2)
-        addRunAt(first);
-    addRunAt(characters.size() - runLength);
-    runs.removeDuplicates();
-    return runs.join(" AND ");
+    for (std::size_t first = 0; first + runLength <= characters.size(); ++first)
+        runs << QString::fromStdU32String(characters.substr(first, runLength));
+    return runs;
+}
+
+// As a string of the index's query language.
+QString allOf(const QStringList &runs)
+{
+    return mapTexts(runs, [](QString run) { return '"' + run.replace('"', "\"\"") + '"'; }).join(" AND ");
 }
 
 std::string rowsMatching(const std::string &index, const std::string &query)
@@ -55,11 +60,14 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
 {
     // What has been done is noted in SQL too, so that a rollback takes the note away with the texts.
     db.execute("CREATE TEMP TABLE IF NOT EXISTS built_texts "
-               "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER)");
+               "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER, rowCount INTEGER)");
     const auto name = QString::fromStdString(m_name);
     const auto dataVersion = db.value<qint64>("PRAGMA data_version").value_or(0);
-    if (db.value<qint64>("SELECT dataVersion FROM built_texts WHERE name = ?1", name) != dataVersion)
+    // Made apart from the filling, so that the look-ups prepared in between are not prepared again.
+    if (db.value<qint64>("SELECT dataVersion FROM built_texts WHERE name = ?1", name) != dataVersion) {
         start(db, dataVersion);
+        return false;
+    }
     const auto upTo = db.value<qint64>("SELECT upTo FROM built_texts WHERE name = ?1", name).value();
     if (upTo != wholeTable) {
         const auto end =
@@ -89,7 +97,16 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
     }
     if (hasMerged)
         return false;
-    db.execute("UPDATE built_texts SET isPacked = 1 WHERE name = ?1", name);
+    // How many rows hold each run, so that a search looks up the rarest of its runs. Rows that come later are left
+    // out, which changes which runs are looked up but not what is found.
+    for (const auto &column : m_columns) {
+        db.execute(QString("INSERT INTO temp.%1_counts SELECT term, doc FROM temp.%1_vocab")
+                       .arg(nameOf(column).c_str())
+                       .toStdString());
+    }
+    db.execute("UPDATE built_texts SET isPacked = 1, rowCount = (SELECT COUNT(*) FROM main." + m_table
+                   + ") WHERE name = ?1",
+               name);
     return true;
 }
 
@@ -100,10 +117,10 @@ std::optional<std::string> TextIndex::narrowing(Connection &db, Conditions &cond
         return std::nullopt;
     std::vector<std::string> found;
     for (const auto &[column, text] : tests) {
-        const auto runs = runsOf(text);
-        if (!covers(column) || !runs)
+        const auto query = queryFor(db, column, text);
+        if (!query)
             return std::nullopt;
-        found.push_back(rowsMatching(nameOf(column), conditions.parameter(*runs)));
+        found.push_back(rowsMatching(nameOf(column), conditions.parameter(*query)));
     }
     return m_table + ".rowid IN (" + joined(found, needsAll ? " INTERSECT " : " UNION ") + ')';
 }
@@ -115,11 +132,11 @@ std::optional<std::vector<qint64>> TextIndex::rowsUpTo(Connection &db, const std
         return std::nullopt;
     std::vector<std::vector<qint64>> found;
     for (const auto &[column, text] : tests) {
-        const auto runs = runsOf(text);
-        if (!covers(column) || !runs)
+        const auto query = queryFor(db, column, text);
+        if (!query)
             return std::nullopt;
         found.push_back(
-            db.values<qint64>(rowsMatching(nameOf(column), "?1") + " ORDER BY rowid LIMIT ?2", *runs, limit + 1));
+            db.values<qint64>(rowsMatching(nameOf(column), "?1") + " ORDER BY rowid LIMIT ?2", *query, limit + 1));
     }
     std::vector<qint64> rows = found.front();
     for (const auto &more : std::span(found).subspan(1)) {
@@ -147,6 +164,54 @@ qint64 TextIndex::size(Connection &db) const
     return size;
 }
 
+std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &column, const QString &text) const
+{
+    const auto runs = runsOf(text);
+    if (!covers(column) || !runs)
+        return std::nullopt;
+    const auto name = QString::fromStdString(m_name);
+    const auto rowCount = db.value<qint64>("SELECT rowCount FROM built_texts WHERE name = ?1 AND isPacked = 1", name);
+    if (!rowCount) {
+        // Every other run, and the last, still cover every character, and take half the time to look up.
+        QStringList covering;
+        for (qsizetype first = 0; first < runs->size(); first += 2)
+            covering << runs->at(first);
+        covering << runs->back();
+        covering.removeDuplicates();
+        return allOf(covering);
+    }
+
+    // The rarest runs, whose rows are the fewest together when they tell most apart: first one from each word, then
+    // others that do not overlap, unless nearly every row has them. A run that the index did not hold when it was
+    // packed is rarer still.
+    const auto counts = db.values<qint64>("SELECT IFNULL((SELECT rowCount FROM temp." + nameOf(column)
+                                              + "_counts WHERE run = value), 0) FROM json_each(?1) ORDER BY key",
+                                          *runs);
+    std::vector<qsizetype> byRarity(runs->size());
+    std::iota(byRarity.begin(), byRarity.end(), 0);
+    std::ranges::stable_sort(byRarity, {}, [&](qsizetype at) { return counts[at]; });
+    const auto wordOf = [&](qsizetype at) { return text.left(at + 1).count(' '); };
+    std::vector<qsizetype> chosen;
+    const auto choose = [&](bool isOnePerWord, bool isApart) {
+        for (const qsizetype at : byRarity) {
+            if (std::ssize(chosen) == runsLookedUp)
+                return;
+            const auto isSame = [&](qsizetype other) { return runs->at(other) == runs->at(at); };
+            const auto overlaps = [&](qsizetype other) { return std::abs(other - at) < runLength; };
+            const auto isOfWord = [&](qsizetype other) { return wordOf(other) == wordOf(at); };
+            if (std::ranges::any_of(chosen, isSame)
+                || (isApart && (counts[at] >= *rowCount / 2 || std::ranges::any_of(chosen, overlaps)))
+                || (isOnePerWord && std::ranges::any_of(chosen, isOfWord)))
+                continue;
+            chosen.push_back(at);
+        }
+    };
+    choose(true, true);
+    choose(false, true);
+    choose(false, false);
+    return allOf(mapTexts(chosen, [&](qsizetype at) { return runs->at(at); }));
+}
+
 bool TextIndex::isComplete(Connection &db) const
 {
     if (!db.value<qint64>("SELECT 1 FROM temp.sqlite_master WHERE name = 'built_texts'"))
@@ -166,6 +231,9 @@ void TextIndex::start(Connection &db, qint64 dataVersion) const
         script += QString(R"(
             CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1 USING fts5(%3, content='', tokenize='trigram', detail='none');
             INSERT INTO temp.%1 (%1) VALUES ('delete-all');
+            CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1_vocab USING fts5vocab(temp, %1, row);
+            CREATE TABLE IF NOT EXISTS temp.%1_counts (run TEXT PRIMARY KEY, rowCount INTEGER) WITHOUT ROWID;
+            DELETE FROM temp.%1_counts;
 
             CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 WHEN new.%4 BEGIN
                 INSERT INTO %1 (rowid, %3) VALUES (new.rowid, new.%3);
@@ -181,6 +249,6 @@ void TextIndex::start(Connection &db, qint64 dataVersion) const
                       .arg(nameOf(column).c_str(), m_table.c_str(), column.c_str(), isFilled);
     }
     db.executeScript(script.toStdString());
-    db.execute("INSERT OR REPLACE INTO built_texts VALUES (?1, ?2, ?3, 0)", QString::fromStdString(m_name), dataVersion,
-               std::numeric_limits<qint64>::min());
+    db.execute("INSERT OR REPLACE INTO built_texts VALUES (?1, ?2, ?3, 0, NULL)", QString::fromStdString(m_name),
+               dataVersion, std::numeric_limits<qint64>::min());
 }

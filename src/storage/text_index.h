@@ -28,7 +28,7 @@ public:
     const std::string &table() const { return m_table; }
     bool covers(const std::string &column) const;
 
-    // Does the next part of the work: fills in rows, then packs the index. True once it is all done.
+    // Does the next part of the work: makes the index, fills in rows, then packs it. True once it is all done.
     bool prepare(Connection &db, int rowCount = 20'000) const;
 
     // A condition on the rows of the table that holds for the rows where every test, or any one of them, holds, and
@@ -46,6 +46,8 @@ public:
 
 private:
     std::string nameOf(const std::string &column) const { return m_name + '_' + column; }
+    // The runs of the text that are looked up in the column's index, as a string of the index's query language.
+    std::optional<QString> queryFor(Connection &db, const std::string &column, const QString &text) const;
     bool isComplete(Connection &db) const;
     void start(Connection &db, qint64 dataVersion) const;
 

@@ -25,12 +25,19 @@ bool isPlainPriceOf(const POSItem &item, const ItemPrice &price)
 
 void POSItemPriceDAO::loadPriceListRates(Connection &db, const QString &priceList, std::vector<POSItem> &items)
 {
-    const auto clauses = "WHERE " + byItem.equals(db) + " AND priceList = ?2 ORDER BY dbId";
+    // In one query, which reads the rows that lack keys once while they are being filled, instead of once an item.
+    QHash<QString, std::vector<ItemPrice>> pricesOf;
+    const auto clauses = "WHERE " + byItem.isAnyOf(db) + " AND priceList = ?2 ORDER BY dbId";
+    for (auto &price : priceTable.select(db, clauses, mapTexts(items, &POSItem::id), priceList))
+        pricesOf[price.itemCode].push_back(std::move(price));
     for (auto &item : items) {
-        const auto prices = priceTable.select(db, clauses, item.id, priceList);
+        const auto found = pricesOf.constFind(item.id);
+        if (found == pricesOf.cend())
+            continue;
+        const auto &prices = *found;
         if (const auto *plain = firstWhere(prices, [&](const auto &price) { return isPlainPriceOf(item, price); }))
             item.priceListRate = plain->rate;
-        else if (!prices.empty())
+        else
             item.priceListRate = prices.front().rate;
     }
 }
