@@ -33,11 +33,14 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 
 void POSDatabaseController::prepareLookups() const
 {
-    // The tables first, since making one prepares every look-up again; then the keys, the items' before the others,
-    // since a scan reads them; then a first look-up; then the index of texts. As one piece of work, done a part at a
-    // time, so that they keep that order and a scan that stops the work costs it a part at most.
+    // The tables first, since making one prepares every look-up again; then the keys, those that a scan reads first
+    // and the others of the items next, which a search reads; then a first look-up; then the index of texts. As one
+    // piece of work, done a part at a time, so that they keep that order and a scan that stops the work costs it a
+    // part at most.
     auto indexes = KeyIndex::all();
-    std::ranges::stable_partition(indexes, [](const KeyIndex &index) { return index.table().starts_with("POSItem"); });
+    std::ranges::stable_partition(indexes, [](const KeyIndex &index) {
+        return index.use() == KeyIndex::Use::Scan || index.table().starts_with("POSItem");
+    });
     enum class Step { MakeTables, FillKeys, Rehearse, FillTexts };
     m_database.prepare([indexes = std::move(indexes), rehearse = getPOSItemRepository().lookupRehearsal(),
                         step = Step::MakeTables](Connection &db) mutable {

@@ -3,13 +3,15 @@
 #include <limits>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 namespace {
 
 struct KnownColumns
 {
     std::mutex mutex;
-    std::set<std::pair<std::string, std::string>> columns;
+    // Those that a scan reads sort first.
+    std::set<std::tuple<KeyIndex::Use, std::string, std::string>> columns;
 };
 
 KnownColumns &knownColumns()
@@ -18,37 +20,35 @@ KnownColumns &knownColumns()
     return known;
 }
 
+// Where the part that has been filled ends once it is all of the table.
+constexpr qint64 wholeTable = std::numeric_limits<qint64>::max();
+
 } // namespace
 
-KeyIndex::KeyIndex(std::string table, std::string column)
-    : m_table(std::move(table)), m_column(std::move(column)), m_keys("keys_" + m_table + '_' + m_column)
+KeyIndex::KeyIndex(std::string table, std::string column, Use use)
+    : m_table(std::move(table)), m_column(std::move(column)), m_use(use), m_keys("keys_" + m_table + '_' + m_column)
 {
     auto &known = knownColumns();
     const std::scoped_lock lock(known.mutex);
-    known.columns.emplace(m_table, m_column);
+    known.columns.emplace(use, m_table, m_column);
 }
 
 std::vector<KeyIndex> KeyIndex::all()
 {
     auto &known = knownColumns();
-    std::set<std::pair<std::string, std::string>> columns;
+    std::set<std::tuple<Use, std::string, std::string>> columns;
     {
         const std::scoped_lock lock(known.mutex);
         columns = known.columns;
     }
     std::vector<KeyIndex> indexes;
-    indexes.reserve(columns.size());
-    for (const auto &[table, column] : columns)
-        indexes.emplace_back(table, column);
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const auto &[use, table, column] : columns) {
+        if (listed.emplace(table, column).second)
+            indexes.emplace_back(table, column, use);
+    }
     return indexes;
 }
-
-namespace {
-
-// Where the part that has been filled ends once it is all of the table.
-constexpr qint64 wholeTable = std::numeric_limits<qint64>::max();
-
-} // namespace
 
 std::string KeyIndex::equals(Connection &db, const std::string &key) const
 {

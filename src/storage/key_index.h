@@ -14,12 +14,16 @@
 class KeyIndex
 {
 public:
-    KeyIndex(std::string table, std::string column);
+    // Those that a scan at the till reads are filled before the others.
+    enum class Use { Scan, Other };
 
-    // One for each column that an object has been made for.
+    KeyIndex(std::string table, std::string column, Use use = Use::Other);
+
+    // One for each column that an object has been made for, those that a scan reads first.
     static std::vector<KeyIndex> all();
 
     const std::string &table() const { return m_table; }
+    Use use() const { return m_use; }
 
     // Fills in the next part of the keys, unless they are up to date. True once they are. The first part only makes
     // their table.
@@ -55,5 +59,6 @@ private:
 
     std::string m_table;
     std::string m_column;
+    Use m_use;
     std::string m_keys;
 };

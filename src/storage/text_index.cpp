@@ -182,8 +182,8 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     }
 
     // The rarest runs, whose rows are the fewest together when they tell most apart: first one from each word, then
-    // others that do not overlap, unless nearly every row has them. A run that the index did not hold when it was
-    // packed is rarer still.
+    // others that do not overlap, then any. One that half of the rows hold costs more to look up than it leaves out.
+    // A run that the index did not hold when it was packed is rarer still.
     const auto counts = db.values<qint64>("SELECT IFNULL((SELECT rowCount FROM temp." + nameOf(column)
                                               + "_counts WHERE run = value), 0) FROM json_each(?1) ORDER BY key",
                                           *runs);
@@ -194,13 +194,12 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     std::vector<qsizetype> chosen;
     const auto choose = [&](bool isOnePerWord, bool isApart) {
         for (const qsizetype at : byRarity) {
-            if (std::ssize(chosen) == runsLookedUp)
+            if (std::ssize(chosen) == runsLookedUp || counts[at] >= *rowCount / 2)
                 return;
             const auto isSame = [&](qsizetype other) { return runs->at(other) == runs->at(at); };
             const auto overlaps = [&](qsizetype other) { return std::abs(other - at) < runLength; };
             const auto isOfWord = [&](qsizetype other) { return wordOf(other) == wordOf(at); };
-            if (std::ranges::any_of(chosen, isSame)
-                || (isApart && (counts[at] >= *rowCount / 2 || std::ranges::any_of(chosen, overlaps)))
+            if (std::ranges::any_of(chosen, isSame) || (isApart && std::ranges::any_of(chosen, overlaps))
                 || (isOnePerWord && std::ranges::any_of(chosen, isOfWord)))
                 continue;
             chosen.push_back(at);
@@ -209,6 +208,8 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     choose(true, true);
     choose(false, true);
     choose(false, false);
+    if (chosen.empty())
+        chosen.push_back(byRarity.front());
     return allOf(mapTexts(chosen, [&](qsizetype at) { return runs->at(at); }));
 }
 

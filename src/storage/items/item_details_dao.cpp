@@ -24,7 +24,7 @@ public:
         : m_name(name), m_table(name, columns, key), m_hasKey(!key.columns.empty())
     {
         if (byItem == ByItem::Unindexed)
-            m_byItem.emplace(name, "itemCode");
+            m_byItem.emplace(name, "itemCode", KeyIndex::Use::Scan);
     }
 
     std::vector<Row> getByItemCodes(Connection &db, const QStringList &itemCodes) const
@@ -78,7 +78,7 @@ const ItemList<ItemAttributes> attributes("POSItemVariantAttributeEntity", ByIte
 
 const TextList barcodes("POSItemBarcodeEntity", ByItem::Unindexed,
                         {COLUMN(itemCode), {"barcode", &TextList::Row::value}});
-const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
+const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode", KeyIndex::Use::Scan);
 
 const TextList alternatives("ItemAlternativeEntity", ByItem::Indexed,
                             {COLUMN(itemCode), {"alternativeItemCode", &TextList::Row::value}});

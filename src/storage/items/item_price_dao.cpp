@@ -13,7 +13,7 @@ const Table<ItemPrice> priceTable("POSItemPriceEntity", {COLUMN(itemCode),
                                                          COLUMN(unitOfMeasurement),
                                                          COLUMN(id)});
 const KeyIndex byId("POSItemPriceEntity", "id");
-const KeyIndex byItem("POSItemPriceEntity", "itemCode");
+const KeyIndex byItem("POSItemPriceEntity", "itemCode", KeyIndex::Use::Scan);
 
 bool isPlainPriceOf(const POSItem &item, const ItemPrice &price)
 {

@@ -26,7 +26,7 @@ enum class Approach {
 
 constexpr int firstItemCount = 1000;
 // As many rows as the index of texts may let through for reading them to beat walking the first items.
-constexpr int fewRows = 1000;
+constexpr int fewRows = 3000;
 
 struct RowTest
 {
