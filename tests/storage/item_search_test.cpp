@@ -42,6 +42,8 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
         {{}},
         {standardFilters("SYRUP")},
         {standardFilters("item-00001")},
+        // Every run of which half of the item codes hold.
+        {standardFilters("Item-")},
         {standardFilters("cosmetics")},
         {standardFilters("cream to keep")},
         {standardFilters("6290000000004")},
