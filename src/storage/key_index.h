@@ -27,7 +27,7 @@ public:
 
     // Fills in the next part of the keys, unless they are up to date. True once they are. The first part only makes
     // their table.
-    bool prepare(Connection &db, int rowCount = 50'000) const;
+    bool prepare(Connection &db, int rowCount = 10'000) const;
 
     // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
     std::string equals(Connection &db, const std::string &key = "?1") const;

@@ -91,7 +91,7 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
     bool hasMerged = false;
     for (const auto &column : m_columns) {
         const qint64 before = changes();
-        db.execute("INSERT INTO temp." + nameOf(column) + " (" + nameOf(column) + ", rank) VALUES ('merge', -200)");
+        db.execute("INSERT INTO temp." + nameOf(column) + " (" + nameOf(column) + ", rank) VALUES ('merge', -50)");
         // The command counts as one change, and what it merges as more.
         hasMerged = hasMerged || changes() - before >= 2;
     }

@@ -29,7 +29,7 @@ public:
     bool covers(const std::string &column) const;
 
     // Does the next part of the work: makes the index, fills in rows, then packs it. True once it is all done.
-    bool prepare(Connection &db, int rowCount = 20'000) const;
+    bool prepare(Connection &db, int rowCount = 5'000) const;
 
     // A condition on the rows of the table that holds for the rows where every test, or any one of them, holds, and
     // for a few others. Nothing while the index is incomplete, or when a text is too short or holds a wildcard of LIKE.
