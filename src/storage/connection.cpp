@@ -38,7 +38,8 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     {
         // The rollback and the commit are never stopped.
         m_mayStop = true;
-        const auto stopped = qScopeGuard([this] { m_mayStop = false; });
+        m_isWriting = access == Access::Write;
+        const auto stopped = qScopeGuard([this] { m_mayStop = m_isWriting = false; });
         work();
     }
     transaction.commit();

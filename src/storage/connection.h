@@ -68,6 +68,8 @@ public:
     // do without what is not ready yet rather than wait for it.
     void setIsPreparing(bool isPreparing) { m_isPreparing = isPreparing; }
     bool isPreparing() const { return m_isPreparing; }
+    // Whether the work of a transaction for writing is running.
+    bool isWriting() const { return m_isWriting; }
 
 private:
     std::unique_ptr<SQLite::Database> m_database;
@@ -75,5 +77,6 @@ private:
     bool m_mayStop = false;
     bool m_wasInterrupted = false;
     bool m_isPreparing = false;
+    bool m_isWriting = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

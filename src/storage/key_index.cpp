@@ -22,6 +22,8 @@ KnownColumns &knownColumns()
 
 // Where the part that has been filled ends once it is all of the table.
 constexpr qint64 wholeTable = std::numeric_limits<qint64>::max();
+// Filled in a few milliseconds.
+constexpr int partForALookUp = 2'000;
 
 } // namespace
 
@@ -86,8 +88,12 @@ std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayRe
     if (upTo == wholeTable)
         return keyed;
     // Waiting for the rest of the keys would take longer than reading the rows that they lack, and the rest is filled
-    // in the background anyway.
-    if (mayReadRows && db.isPreparing()) {
+    // in the background anyway. A small part is filled here too, so that the keys are completed also while look-ups
+    // follow each other too closely for the background to get a turn. A write, such as a download, fills them all,
+    // since it would otherwise read the rows again for each of its pages while holding up the filling.
+    if (mayReadRows && db.isPreparing() && !db.isWriting()) {
+        if (prepare(db, partForALookUp))
+            return keyed;
         return keyed + " UNION ALL SELECT rowid FROM main." + m_table
                + " AS unkeyed WHERE unkeyed.rowid > (SELECT upTo FROM temp.built_keys WHERE name = '" + m_keys
                + "') AND unkeyed." + m_column + ' ' + test;

@@ -65,18 +65,20 @@ TEST_F(KeyIndexes, AreFilledAheadOfTheFirstLookUpForEveryColumnThatHasThem)
 
 TEST_F(KeyIndexes, WhileFilledInTheBackgroundReadTheRowsThatTheyHaveNotReachedAndOnlyThose)
 {
-    execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'C'), ('9', 'D')");
+    // More rows than a look-up fills keys for, before those that it looks for.
+    execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) SELECT 'x' || i, 'X' FROM n;"
+            "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'C'), ('9', 'D')");
     Connection db(path());
     db.setIsPreparing(true);
     const auto itemsWith = [&](const QString &barcode) {
         return db.values<QString>(query(db) + " ORDER BY itemCode", barcode);
     };
     const auto keyCount = [&] { return db.value<qint64>("SELECT COUNT(*) FROM keys_POSItemBarcodeEntity_barcode"); };
+    const auto rowCount = db.value<qint64>("SELECT COUNT(*) FROM POSItemBarcodeEntity");
 
     EXPECT_THAT(itemsWith("7"), ElementsAre("A", "C"));
-    EXPECT_EQ(keyCount(), 0);
-    EXPECT_FALSE(byBarcode.prepare(db, 2));
-    EXPECT_EQ(keyCount(), 2);
+    EXPECT_LT(keyCount(), rowCount);
 
     // On both sides of where the keys end.
     db.executeScript("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A';"
@@ -85,11 +87,12 @@ TEST_F(KeyIndexes, WhileFilledInTheBackgroundReadTheRowsThatTheyHaveNotReachedAn
                      "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'E')");
     EXPECT_THAT(itemsWith("7"), ElementsAre("D", "E"));
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_LT(keyCount(), rowCount);
     EXPECT_THAT(queryRows(db, "EXPLAIN QUERY PLAN " + query(db)).filter("SCAN"), IsEmpty());
 
-    while (!byBarcode.prepare(db, 2)) {
-    }
-    EXPECT_EQ(keyCount(), db.value<qint64>("SELECT COUNT(*) FROM POSItemBarcodeEntity"));
+    // A write fills them all, and so do the parts that each look-up fills.
+    db.transaction(Connection::Access::Write, [&] { EXPECT_THAT(itemsWith("7"), ElementsAre("D", "E")); });
+    EXPECT_EQ(keyCount(), rowCount);
     EXPECT_THAT(itemsWith("7"), ElementsAre("D", "E"));
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
     EXPECT_THAT(itemsWith("007"), ElementsAre("B"));
