@@ -4,6 +4,7 @@
 #include "core/lists.h"
 #include "printing/templates/receipt_page.h"
 #include "sandbox/server.h"
+#include "support/base/captured_log.h"
 #include "support/base/manual_clock.h"
 #include "support/base/testing.h"
 #include "support/printing/pdf_reading.h"
@@ -142,6 +143,68 @@ TEST_F(Browser, LetsAPageReachOnlyItsSite)
     EXPECT_THAT(notes, testing::UnorderedElementsAre("data", "own", "refused", "refused", "refused", "closed"));
     EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
     EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation), testing::UnorderedElementsAre("/own.js", "/away"));
+}
+
+// The browser may run a frame apart from its page, as it does a sandboxed one, and a worker has a session of its own.
+// Each tries to reach a server beside the site, and then tells the site that it has tried. The frame apart asks a
+// question first.
+// The browser has no shared workers, and a frame that finds none tells the site so instead.
+TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
+{
+    sandbox::Server shop;
+    sandbox::Server elsewhere;
+    elsewhere.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+    site = shop.site();
+    const auto served = [](const char *type, const QString &body) {
+        return sandbox::Response{.headers = {{"Content-Type", type}}, .body = body.toUtf8()};
+    };
+    shop.answer("/reach.js",
+                served("text/javascript", QString(R"(
+        const reach = (name) => Promise.allSettled([
+          fetch("%1/" + name),
+          new Promise((closed) => {
+            const socket = new WebSocket("%1/".replace("http", "ws") + name + "-socket");
+            socket.onerror = socket.onclose = closed;
+          })]).then(() => fetch("%2/" + name + "-tried"));)")
+                                              .arg(elsewhere.site().toString(), site.toString())),
+                sandbox::always);
+    shop.answer("/worker.js", served("text/javascript", R"(importScripts("/reach.js"); reach(location.hash.slice(1)))"),
+                sandbox::always);
+    // A sandboxed frame may start neither a worker of the site nor a shared one, so it starts a worker of its own.
+    shop.answer("/frame", served("text/html", R"(<script src="/reach.js"></script><script>
+        const name = location.hash.slice(1);
+        if (self.origin == "null")
+          alert(name);
+        reach(name);
+        if (self.origin == "null") {
+          new Worker(URL.createObjectURL(new Blob([`importScripts("${new URL("/reach.js", location)}");
+                                                    reach("${name}-worker")`])));
+        } else {
+          new Worker(`/worker.js#${name}-worker`);
+          self.SharedWorker ? new SharedWorker("/worker.js#shared") : fetch("/shared-tried");
+        }
+        </script>)"),
+                sandbox::always);
+    shop.redirect("/moved", elsewhere.site().resolved(QUrl("/moved")), sandbox::always);
+    const QString body = QString(R"(<p>receipt</p><iframe src="%1/moved"></iframe>
+        <iframe src="%1/frame#frame"></iframe><iframe sandbox="allow-scripts allow-modals" src="%1/frame#sandboxed"></iframe>)")
+                             .arg(site.toString());
+
+    const CapturedLog log;
+    // The servers are all on loopback, which the browser would otherwise not let a sandboxed frame reach at all.
+    EXPECT_EQ(textOf(launcher("exec chromium --disable-features=LocalNetworkAccessChecks \"$@\""), body), "receipt");
+    const QStringList reaching{"frame", "frame-worker", "sandboxed", "sandboxed-worker"};
+    waitUntil(
+        [&] {
+            const QStringList requested = mapTexts(shop.requests(), &sandbox::Request::operation);
+            return std::ranges::all_of(reaching + QStringList{"shared"},
+                                       [&](const QString &name) { return requested.contains('/' + name + "-tried"); });
+        },
+        "the frames and their workers to try");
+    EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    for (const QString &name : reaching + QStringList{"moved"})
+        EXPECT_THAT(log.text(),
+                    ContainsText("Refused the receipt's request for " + elsewhere.site().toString() + '/' + name));
 }
 
 TEST_F(Browser, ReportsOneThatIsMissingOrEndsAtOnce)

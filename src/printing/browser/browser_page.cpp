@@ -22,11 +22,18 @@ bool mayLoad(const QUrl &address, const QUrl &site)
     return address.scheme() == "data" || (!site.host().isEmpty() && isSameOrigin(address, site));
 }
 
-// A socket is no request that the page's interception sees, and a receipt needs none. The policy goes before the page's
-// own tags, so that it holds before the first script runs.
+bool isRedirect(int status)
+{
+    return status >= 300 && status < 400;
+}
+
+// A socket is no request that the page's interception sees, and a receipt needs none.
+constexpr auto socketPolicy = "connect-src http: https: data:";
+
+// The policy goes before the page's own tags, so that it holds before the first script runs.
 QString withoutSockets(const QString &content)
 {
-    return R"(<meta http-equiv="Content-Security-Policy" content="connect-src http: https: data:">)" + content;
+    return QString(R"(<meta http-equiv="Content-Security-Policy" content="%1">)").arg(socketPolicy) + content;
 }
 
 Json stylesheetAnswer(const Json &requestId)
@@ -37,6 +44,69 @@ Json stylesheetAnswer(const Json &requestId)
             {"responseCode", 200},
             {"responseHeaders", {header("Content-Type", "text/css"), header("Access-Control-Allow-Origin", "*")}},
             {"body", body}};
+}
+
+// Every request is seen before it is sent, and a frame's document or a worker's script once more with its answer,
+// which is given the page's policy. A server's own policy is kept beside it, and can only narrow it.
+Json interception()
+{
+    Json patterns{{{"urlPattern", "*"}, {"requestStage", "Request"}}};
+    for (const char *type : {"Document", "Other"})
+        patterns.push_back({{"urlPattern", "*"}, {"requestStage", "Response"}, {"resourceType", type}});
+    return {{"patterns", patterns}};
+}
+
+// A frame that the browser runs apart from the page, and a worker, get sessions of their own, by the kind of their
+// target. Each waits until it has been given the page's rules, and so do those that it starts in turn. A dedicated
+// worker's requests are its frame's, and are seen there.
+Task<> applyRules(DevToolsConnection &browser, QString session, QString kind)
+{
+    co_await browser.call("Network.enable", Json::object(), session);
+    if (kind != "worker")
+        co_await browser.call("Fetch.enable", interception(), session);
+    co_await browser.call("Target.setAutoAttach",
+                          {{"autoAttach", true}, {"waitForDebuggerOnStart", true}, {"flatten", true}}, session);
+}
+
+// One that could not be given them is left waiting, and loads nothing.
+Task<> releaseWithRules(DevToolsConnection &browser, QString session, QString kind)
+{
+    try {
+        co_await applyRules(browser, session, kind);
+        co_await browser.call("Runtime.runIfWaitingForDebugger", Json::object(), session);
+    } catch (const BrowserError &error) {
+        logger.warning(QString("Held back a frame or worker of the receipt: ") + error.what());
+    }
+}
+
+// The browser takes a policy from the headers of an answer that it is given whole, but not from headers changed on the
+// way. The body comes decoded, so the headers that describe its encoding go.
+Task<> answerWithSocketPolicy(DevToolsConnection &browser, QString session, Json response)
+{
+    const Json id = response.at("requestId");
+    try {
+        const Json body = co_await browser.call("Fetch.getResponseBody", {{"requestId", id}}, session);
+        Json headers = Json::array();
+        for (const Json &header : response.value("responseHeaders", Json::array())) {
+            const auto name = header.value("name", QString());
+            if (name.compare("Content-Encoding", Qt::CaseInsensitive) != 0
+                && name.compare("Content-Length", Qt::CaseInsensitive) != 0)
+                headers.push_back(header);
+        }
+        headers.push_back({{"name", "Content-Security-Policy"}, {"value", socketPolicy}});
+        const auto text = body.value("body", std::string());
+        co_await browser.call(
+            "Fetch.fulfillRequest",
+            {{"requestId", id},
+             {"responseCode", response.at("responseStatusCode")},
+             {"responseHeaders", headers},
+             {"body",
+              body.value("base64Encoded", false) ? text : QByteArray::fromStdString(text).toBase64().toStdString()}},
+            session);
+    } catch (const BrowserError &error) {
+        logger.warning(QString("Refused a frame or worker of the receipt that could not be read: ") + error.what());
+        browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "Failed"}}, session);
+    }
 }
 
 } // namespace
@@ -90,8 +160,10 @@ Task<> BrowserPage::open()
     m_target = target.at("targetId").get<QString>();
     const Json page = co_await m_browser.call("Target.attachToTarget", {{"targetId", m_target}, {"flatten", true}});
     m_page = page.at("sessionId").get<QString>();
-    for (const char *method : {"Page.enable", "Network.enable", "Fetch.enable"})
-        co_await call(method);
+    m_sessions = {m_page};
+    // The questions of its frames are asked here too.
+    co_await call("Page.enable");
+    co_await applyRules(m_browser, m_page, "page");
 }
 
 Task<Json> BrowserPage::call(QString method, Json parameters)
@@ -99,15 +171,29 @@ Task<Json> BrowserPage::call(QString method, Json parameters)
     return m_browser.call(std::move(method), std::move(parameters), m_page);
 }
 
-void BrowserPage::handleEvent(const QString &page, const QString &method, const Json &parameters)
+void BrowserPage::handleEvent(const QString &session, const QString &method, const Json &parameters)
 {
-    if (page != m_page)
+    if (!m_sessions.contains(session))
         return;
-    if (method == "Fetch.requestPaused")
-        answerRequest(parameters);
-    else if (method == "Network.loadingFinished")
+    if (method == "Fetch.requestPaused") {
+        answerRequest(session, parameters);
+    } else if (method == "Network.loadingFinished") {
         m_fetched += m_addressesOfRequest.take(parameters.value("requestId", QString()));
-    else if (method == "Page.javascriptDialogOpening")
+    } else if (method == "Target.attachedToTarget") {
+        const auto attached = parameters.value("sessionId", QString());
+        m_sessions += attached;
+        startTask(releaseWithRules(m_browser, attached,
+                                   parameters.value("targetInfo", Json::object()).value("type", QString())));
+    } else if (method == "Target.detachedFromTarget") {
+        m_sessions.remove(parameters.value("sessionId", QString()));
+    } else if (session == m_page) {
+        handlePageEvent(method);
+    }
+}
+
+void BrowserPage::handlePageEvent(const QString &method)
+{
+    if (method == "Page.javascriptDialogOpening")
         m_browser.send("Page.handleJavaScriptDialog", {{"accept", false}}, m_page);
     else if (method == "Inspector.targetCrashed")
         m_browser.fail("The page crashed");
@@ -115,19 +201,24 @@ void BrowserPage::handleEvent(const QString &page, const QString &method, const 
         m_settled.resolve(true);
 }
 
-void BrowserPage::answerRequest(const Json &request)
+void BrowserPage::answerRequest(const QString &session, const Json &request)
 {
     const Json &id = request.at("requestId");
     const auto address = request.at("request").at("url").get<QString>();
-    if (address == receiptStylesheetUrl) {
-        m_browser.send("Fetch.fulfillRequest", stylesheetAnswer(id), m_page);
+    if (request.contains("responseErrorReason") || isRedirect(request.value("responseStatusCode", 0))) {
+        // A redirect's next address is asked for in turn.
+        m_browser.send("Fetch.continueRequest", {{"requestId", id}}, session);
+    } else if (request.contains("responseStatusCode")) {
+        startTask(answerWithSocketPolicy(m_browser, session, request));
+    } else if (address == receiptStylesheetUrl) {
+        m_browser.send("Fetch.fulfillRequest", stylesheetAnswer(id), session);
     } else if (!mayLoad(QUrl(address), m_site)) {
         logger.info("Refused the receipt's request for " + address);
-        m_browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "BlockedByClient"}}, m_page);
+        m_browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "BlockedByClient"}}, session);
     } else if (m_reachable && !m_reachable->contains(address)) {
-        m_browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "TimedOut"}}, m_page);
+        m_browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "TimedOut"}}, session);
     } else {
         m_addressesOfRequest[request.value("networkId", QString())] += address;
-        m_browser.send("Fetch.continueRequest", {{"requestId", id}}, m_page);
+        m_browser.send("Fetch.continueRequest", {{"requestId", id}}, session);
     }
 }

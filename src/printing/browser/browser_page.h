@@ -13,7 +13,8 @@
 class BrowserPage : public QObject
 {
 public:
-    // Of the network, the page may reach only the site. With `reachable`, requests for any other address fail at once.
+    // Of the network, the page may reach only the site, and so may the frames and workers it starts. With `reachable`,
+    // requests for any other address fail at once.
     BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site, std::optional<QSet<QString>> reachable = {});
     ~BrowserPage() override;
 
@@ -29,8 +30,9 @@ public:
 private:
     Task<> open();
     Task<Json> call(QString method, Json parameters = Json::object());
-    void handleEvent(const QString &page, const QString &method, const Json &parameters);
-    void answerRequest(const Json &request);
+    void handleEvent(const QString &session, const QString &method, const Json &parameters);
+    void handlePageEvent(const QString &method);
+    void answerRequest(const QString &session, const Json &request);
 
     DevToolsConnection &m_browser;
     Timer m_patience;
@@ -38,6 +40,8 @@ private:
     std::optional<QSet<QString>> m_reachable;
     QString m_target;
     QString m_page;
+    // The page's and those of the frames and workers it has started, which keep to the same rules.
+    QSet<QString> m_sessions;
     // A request that is redirected has several.
     QHash<QString, QSet<QString>> m_addressesOfRequest;
     QSet<QString> m_fetched;

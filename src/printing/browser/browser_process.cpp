@@ -21,6 +21,8 @@ QStringList argumentsFor(const QString &profile)
                           "--disable-sync",
                           "--mute-audio",
                           "--password-store=basic"};
+    // A shared worker belongs to no page, so no page's rules would reach it.
+    arguments << "--disable-shared-workers";
     // The browser refuses to start as root with its sandbox on.
     if (isRunningAsRoot())
         arguments << "--no-sandbox";
