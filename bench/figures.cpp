@@ -41,7 +41,7 @@ const std::map<std::string, Target> targets{
     {"large_search_miss_ms", {Bound::AtMost, 30}},            //
     {"large_search_rare_ms", {Bound::AtMost, 30}},            //
     {"receipt_first_ms", {Bound::AtMost, 150}},               //
-    {"receipt_later_vs_first", {Bound::AtMost, 1}},           //
+    {"receipt_later_ms", {Bound::AtMost, 150}},               //
     {"redownload_s", {Bound::AtMost, 15}},                    //
     {"sales_rss_mb", {Bound::AtMost, 400}},                   //
     {"scan_during_search_vs_warm", {Bound::AtMost, 2}},       //

@@ -38,7 +38,7 @@ void receipt(benchmark::State &state)
             printers.emplace_back(platform);
             if (const auto error = resultOf(printers.back().service.setupRequirements({})))
                 throw std::runtime_error(error->toStdString());
-            // The cashier's first sale takes longer than the browser to start.
+            // The cashier's first sale takes longer than the browser to start and ready its tab.
             QTest::qWait(2000);
             firsts.push_back(millisecondsOf(print));
         }

@@ -39,7 +39,7 @@ Task<ValidationError> PrinterService::setupRequirements(DownloadProgress onProgr
 void PrinterService::startBrowser()
 {
     if (isReady())
-        m_uses.browser.start(*m_uses.user.browserExecPath());
+        m_uses.browser.start(*m_uses.user.browserExecPath(), m_uses.user.site());
 }
 
 Task<Result<bool>> PrinterService::printTransactionReceipt(const TransactionReceipt &receipt,

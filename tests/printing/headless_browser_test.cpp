@@ -84,13 +84,22 @@ TEST_F(Browser, StaysWarmRecoversFromACrashAndEndsWithItsOwner)
 TEST_F(Browser, StartsAheadOfTheFirstPageAndPrintsEachPageOnItsOwn)
 {
     const QString executable = realBrowser();
-    browser->start(executable);
+    browser->start(executable, site);
     waitUntil([&] { return launches().size() == 1; }, "the browser to start");
 
     EXPECT_EQ(textOf(executable, "<p>first</p><script>setTimeout(() => document.body.append('late'), 100)</script>"),
               "first late");
     EXPECT_EQ(textOf(executable, "second"), "second");
     EXPECT_EQ(launches().size(), 1);
+}
+
+TEST_F(Browser, EndsWhileItReadiesATab)
+{
+    browser->start(realBrowser(), site);
+    waitUntil([&] { return launches().size() == 1; }, "the browser to start");
+    browser.reset();
+    EXPECT_EQ(runningTaskCount(), 0);
+    expectNoProcessLeft();
 }
 
 TEST_F(Browser, LetsScriptsDrawButNotReadFilesOrAskQuestions)

@@ -1,10 +1,19 @@
 #include "printing/browser/headless_browser.h"
 
 #include "core/localizations.h"
+#include "core/logging.h"
 #include "printing/browser/browser_page.h"
 #include "printing/browser/browser_process.h"
+#include "printing/templates/receipt_page.h"
 
 namespace {
+
+const Logger logger = makeLogger("Headless Browser");
+
+// Laid out as a receipt is, in both scripts, so that a tab has what the first receipt needs from the fonts and the
+// stylesheet before it comes.
+constexpr auto warmingPage =
+    R"(<h4 class="text-center">Receipt</h4><table class="table"><tr><td>إيصال<td>0123456789</table>)";
 
 std::shared_ptr<BrowserPage> pageOf(BrowserProcess &browser, Clock &clock, const QUrl &site,
                                     std::optional<QSet<QString>> reachable = {})
@@ -14,24 +23,46 @@ std::shared_ptr<BrowserPage> pageOf(BrowserProcess &browser, Clock &clock, const
 
 } // namespace
 
-HeadlessBrowser::HeadlessBrowser(Clock &clock) : m_clock(clock) {}
+HeadlessBrowser::HeadlessBrowser(Clock &clock) : m_clock(clock)
+{
+    m_warming.resolve(true);
+}
 
+// A tab that is being warmed ends here with its browser, before anything that it uses goes.
 HeadlessBrowser::~HeadlessBrowser()
 {
     m_freePage.reset();
     if (m_browser)
-        m_browser->stop();
+        m_browser->connection().fail("The browser was closed");
 }
 
-void HeadlessBrowser::start(const QString &browserExecPath)
+void HeadlessBrowser::start(const QString &browserExecPath, const QUrl &site)
 {
     runningBrowser(browserExecPath);
+    if (m_warming.isResolved() && !(m_freePage && m_freePageSite == site))
+        startTask(warmUp(browserExecPath, site));
+}
+
+Task<Result<QByteArray>> HeadlessBrowser::render(QString browserExecPath, QString page, QUrl site)
+{
+    co_await Deferred<bool>(m_warming);
+    co_return co_await renderNow(std::move(browserExecPath), std::move(page), std::move(site));
+}
+
+Task<> HeadlessBrowser::warmUp(QString executable, QUrl site)
+{
+    const Deferred<bool> warmed = m_warming = {};
+    const Result<QByteArray> pdf = co_await renderNow(executable, getFullHtml("Receipt", warmingPage), site);
+    if (!pdf)
+        logger.info("The receipts' browser could not be readied: " + pdf.error());
+    // The browser may have been closed meanwhile, and taken this object with it.
+    warmed.resolve(true);
 }
 
 // A script that never arrives holds up all that follows it, so a stalled page is not printed as far as it got. It is
 // loaded once more, in a tab of its own without the addresses that did not answer. Only a tab that printed is used
 // again.
-Task<Result<QByteArray>> HeadlessBrowser::render(QString browserExecPath, QString content, QUrl site)
+Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QString content, QUrl site)
 {
     const auto browser = runningBrowser(browserExecPath);
     Timer watchdog(m_clock);

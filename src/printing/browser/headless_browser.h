@@ -21,16 +21,21 @@ public:
     explicit HeadlessBrowser(Clock &clock);
     ~HeadlessBrowser();
 
-    // So that the first page does not wait for the browser to start.
-    void start(const QString &browserExecPath);
+    // So that the first page of the site waits neither for the browser to start nor for a tab to print its first page:
+    // a page laid out as a receipt is printed, to nobody, in the tab that the first page then takes.
+    void start(const QString &browserExecPath, const QUrl &site);
 
     // Gives an A4 PDF document. Of the network, the page may load only what the site serves.
     Task<Result<QByteArray>> render(QString browserExecPath, QString page, QUrl site);
 
 private:
+    Task<> warmUp(QString executable, QUrl site);
+    Task<Result<QByteArray>> renderNow(QString executable, QString content, QUrl site);
     std::shared_ptr<BrowserProcess> runningBrowser(const QString &executable);
 
     Clock &m_clock;
+    // Resolved unless a tab is being warmed, which a page had better wait for than open a cold one.
+    Deferred<bool> m_warming;
     std::shared_ptr<BrowserProcess> m_browser;
     // A tab of that browser that is free for the next page of the same site.
     std::shared_ptr<BrowserPage> m_freePage;
