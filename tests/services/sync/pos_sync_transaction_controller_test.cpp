@@ -2,6 +2,7 @@
 
 #include "core/lists.h"
 #include "sandbox/sample/pharmacy.h"
+#include "server/shifts/shift_messages.h"
 #include "services/sale/pos_transaction_manager.h"
 #include "support/base/captured_log.h"
 #include "support/session/test_session.h"
@@ -242,4 +243,26 @@ TEST_F(Sync, SendsOnlyFinishedOfflineSalesWithTheirSalesPersonAndBoxesAsPieces)
     EXPECT_EQ(invoice.grandTotal, 46);
     EXPECT_EQ(invoice.lines.at(0).quantity, 20);
     EXPECT_EQ(invoice.salesPerson, boxes.salesPerson->id.toStdString());
+}
+
+// The till may close its shift with sales still to go up. The second closing is a till that did not get the answer.
+TEST_F(Sync, AClosedShiftTakesTheSalesMadeBeforeItsClosingAndNoLaterOne)
+{
+    auto &shop = server.shop();
+    shop.now = [this] { return clock.now(); };
+    const auto before = sell(2);
+    clock.advance(1min);
+    const auto closing = POSCloseShiftInputModel::fromDomainModel(session->openShift(), 0, clock.now(), 0);
+    for (int time = 0; time < 2; ++time)
+        ASSERT_TRUE(resultOf(session->client().closeShift(closing)));
+    clock.advance(1min);
+    sell(1);
+
+    const auto sync = startSync();
+    pass(130s);
+    EXPECT_THAT(booked(), UnorderedElementsAreArray(before));
+    EXPECT_EQ(sync->unsyncedCount(), 1);
+    EXPECT_EQ(shop.series["CLOSE"], 1);
+    for (const sandbox::Booking &booking : shop.ledger)
+        EXPECT_EQ(booking.shift, session->openShift().id.toStdString());
 }

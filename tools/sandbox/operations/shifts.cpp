@@ -33,15 +33,19 @@ Json openShift(const Call &call)
 
 Json closeShift(const Call &call)
 {
-    Shift &shift = call.shop.currentShift(call.body["open_shift_id"]);
-    shift.closingAmounts = amountsOf(call.shop, call.body["closing_amounts"], "amount");
-    shift.closed = call.shop.now();
+    // A till that did not get the answer asks again, and has to learn that the shift is closed, as first counted.
+    Shift &shift = call.shop.shift(call.body["open_shift_id"]);
+    if (!shift.closed.isValid()) {
+        shift.closingAmounts = amountsOf(call.shop, call.body["closing_amounts"], "amount");
+        shift.closed = call.shop.now();
+        shift.closingId = call.shop.nextId("CLOSE");
+    }
 
     const double difference = rounded(sumOf(shift.closingAmounts) - sumOf(call.shop.expectedAmounts(shift)));
     const bool warns = difference != 0 && call.shop.profile(shift.profile).cashes;
     const Wording warning = {"The counted amounts differ from the books by " + amountText(difference) + ".",
                              "تختلف المبالغ المعدودة عن السجلات بمقدار " + amountText(difference) + "."};
-    return {{"close_shift_id", call.shop.nextId("CLOSE")},
+    return {{"close_shift_id", shift.closingId},
             {"with_warning", warns},
             {"warning_message", warns ? Json(call.say(warning)) : Json()},
             {"pdf", documentUrl(call, "shift", shift.id)}};

@@ -10,12 +10,14 @@ namespace {
 Sale saleOf(Shop &shop, const Json &transaction)
 {
     checkCurrency(shop, transaction["currency"]);
-    Sale sale = startSale(shop, Sale::Kind::Invoice, shop.currentShift(transaction["open_shift"]));
+    const QDateTime made =
+        QDateTime::fromString(QString::fromStdString(transaction["timestamp"]), Qt::ISODate).toLocalTime();
+    Sale sale = startSale(shop, Sale::Kind::Invoice, shop.shiftOfOfflineSale(transaction["open_shift"], made));
     sale.localId = textOf(transaction["local_id"]);
     sale.isReturn = transaction["is_return"];
     sale.salesPerson = salesPersonOf(shop, transaction["sales_persons"]);
     sale.notes = transaction.value("notes", "");
-    sale.created = QDateTime::fromString(QString::fromStdString(transaction["timestamp"]), Qt::ISODate).toLocalTime();
+    sale.created = made;
     if (const QDate dueDate = dateOf(transaction.value("due_date", "")); dueDate.isValid())
         sale.dueDate = dueDate;
     if (transaction.contains("returned_invoice"))

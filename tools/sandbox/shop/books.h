@@ -15,6 +15,7 @@ struct Shift
     // Invalid while the shift is open.
     QDateTime closed;
     Amounts closingAmounts;
+    std::string closingId;
 };
 
 // Made each time money or goods change hands. Nothing looks for repeats: a sale sent twice is here twice.

@@ -30,10 +30,20 @@ Shift &Shop::openShift(const std::string &profileId, const std::string &userName
 
 Shift &Shop::currentShift(const std::string &id)
 {
+    return shiftOfOfflineSale(id, QDateTime());
+}
+
+Shift &Shop::shift(const std::string &id)
+{
     if (adoptsUnknownShifts && std::ranges::count(shifts, id, &Shift::id) == 0)
         openShift(profiles.front().id).id = id;
-    Shift &shift = withId(shifts, id);
-    if (shift.closed.isValid())
+    return withId(shifts, id);
+}
+
+Shift &Shop::shiftOfOfflineSale(const std::string &id, const QDateTime &made)
+{
+    Shift &shift = this->shift(id);
+    if (shift.closed.isValid() && !(made.isValid() && made <= shift.closed))
         throw Refusal{{"The shift " + id + " is closed", "الوردية " + id + " مغلقة"}};
     return shift;
 }

@@ -92,8 +92,13 @@ struct Shop
     QDate today() const { return now().date(); }
 
     Shift &openShift(const std::string &profileId, const std::string &userName = "cashier");
+    // Open or closed.
+    Shift &shift(const std::string &id);
     // Refuses a shift that is closed.
     Shift &currentShift(const std::string &id);
+    // A till may close its shift before its offline sales have gone up, and they still belong to it: only a sale made
+    // after the closing is refused.
+    Shift &shiftOfOfflineSale(const std::string &id, const QDateTime &made);
     Amounts expectedAmounts(const Shift &shift) const;
 
     double totalUnpaid(const std::string &customer) const;
