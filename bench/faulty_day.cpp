@@ -16,6 +16,8 @@ void faultyDay(benchmark::State &state)
         state.counters["fault_doubled"] = report.doubled;
         state.counters["fault_resent"] = report.resent;
         state.counters["fault_unconfirmed"] = report.unconfirmed;
+        state.counters["fault_closed_shifts"] = report.closedShifts;
+        state.counters["fault_closed_with_unsent"] = report.closedWithUnsent;
         if (!report.findings.isEmpty())
             throw std::runtime_error(report.findings.join('\n').toStdString());
     }

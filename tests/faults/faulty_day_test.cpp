@@ -28,6 +28,7 @@ TEST(FaultyDay, NoSaleIsLostOrDoubled)
     EXPECT_GT(report.batchSales, 0);
     EXPECT_GT(report.serialSales, 0);
     EXPECT_GT(report.powerCuts, 0);
+    EXPECT_GT(report.closedWithUnsent, 0);
     EXPECT_GT(report.resent, 0);
     EXPECT_GT(report.unconfirmed, 0);
 }
@@ -46,4 +47,5 @@ TEST_P(FaultyDayOfRegression, IsFound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regressions, FaultyDayOfRegression,
-                         testing::Values("renamed_retry", "unconfirmed_drafts_deleted", "unsynced_commits"));
+                         testing::Values("renamed_retry", "sent_in_open_shift", "unconfirmed_drafts_deleted",
+                                         "unsynced_commits"));

@@ -13,6 +13,7 @@ struct Audit::Record
     enum class State { Held, Draft, Queued, Synced };
 
     std::string localId;
+    std::string shift;
     // 0 for a return, which has no notes.
     int ticket = 0;
     State state = State::Synced;
@@ -64,10 +65,11 @@ void Audit::begin(const Step &step)
         m_stockBeforeRecords = readStockBeforeRecords();
 }
 
-void Audit::noteSuccess()
+void Audit::noteSuccess(const nlohmann::json &value)
 {
     Ticket &ticket = m_tickets.at(m_current);
     ticket.hasSucceeded = true;
+    ticket.shift = value.value("shift", "");
     ++(ticket.action == Return        ? m_report.returns
        : ticket.action == TakeDeposit ? m_report.paymentEntries
                                       : m_report.sales);
@@ -116,12 +118,99 @@ std::string Audit::takeReturnableInvoice()
     return invoice;
 }
 
-int Audit::queuedCount() const
+int Audit::queuedCount(const std::string &shift) const
 {
-    return int(std::ranges::count(readRecords(), Record::State::Queued, &Record::state));
+    return int(std::ranges::count_if(readRecords(), [&](const Record &record) {
+        return record.state == Record::State::Queued && (shift.empty() || record.shift == shift);
+    }));
 }
 
-void Audit::checkBooks(const sandbox::Amounts &shiftAmounts)
+std::string Audit::openShift() const
+{
+    std::string shift;
+    forEachRow(m_databasePath, "SELECT shiftId FROM POSShiftEntity WHERE NOT isClosed ORDER BY dbShiftId",
+               [&](auto &row) { shift = row.getColumn(0).getString(); });
+    return shift;
+}
+
+std::string Audit::cashMethod() const
+{
+    return firstWhere(m_shop.paymentMethods, [](const sandbox::PaymentMethod &method) { return method.type == "Cash"; })
+        ->id;
+}
+
+double Audit::drawer(const std::string &shift) const
+{
+    constexpr auto query = R"(
+        SELECT CAST(notes AS INTEGER), IIF(transactionType = 'Sales', 1, -1) * paidAmount
+        FROM POSTransactionEntity JOIN POSPaymentEntity USING (dbTransactionId)
+        WHERE paymentMethod = ? AND NOT isSynced AND NOT isHeld AND NOT isDraft)";
+    std::map<int, double> stored;
+    {
+        const SQLite::Database file(m_databasePath.toStdString(), SQLite::OPEN_READONLY, 2000);
+        SQLite::Statement row(file, query);
+        row.bind(1, cashMethod());
+        while (row.executeStep())
+            stored[row.getColumn(0)] += row.getColumn(1).getDouble();
+    }
+    double cash = withId(m_shop.shifts, shift).openingAmounts[cashMethod()];
+    for (const auto &[number, ticket] : m_tickets) {
+        if (!ticket.hasSucceeded || ticket.shift != shift)
+            continue;
+        if (!ticket.bookings.empty())
+            cash += ticket.bookings.front().payments.contains(cashMethod())
+                        ? ticket.bookings.front().payments.at(cashMethod())
+                        : 0;
+        else if (stored.contains(number))
+            cash += stored[number];
+    }
+    return sandbox::rounded(cash);
+}
+
+double Audit::bookedCash(const sandbox::Shift &shift) const
+{
+    double cash = m_shop.expectedAmounts(shift)[cashMethod()];
+    for (const auto &[number, ticket] : m_tickets) {
+        std::set<std::string> localIds;
+        for (const sandbox::Booking &booking : ticket.bookings) {
+            const bool isRepeat = !localIds.insert(booking.localId).second;
+            if (booking.shift == shift.id && (!ticket.hasSucceeded || isRepeat)
+                && booking.payments.contains(cashMethod()))
+                cash -= booking.payments.at(cashMethod());
+        }
+    }
+    return sandbox::rounded(cash);
+}
+
+void Audit::checkClosedShifts()
+{
+    const auto records = readRecords();
+    const auto isSettled = [&](const sandbox::Shift &shift) {
+        const auto isWaiting = [&](const Record &record) {
+            return record.shift == shift.id && record.state == Record::State::Queued;
+        };
+        return shift.closed.isValid() && m_checkedShifts.count(shift.id) == 0
+               && std::ranges::none_of(records, isWaiting)
+               && std::ranges::none_of(m_tickets, [&](const auto &numbered) {
+                      const Ticket &ticket = numbered.second;
+                      return ticket.hasSucceeded && ticket.shift == shift.id && ticket.bookings.empty();
+                  });
+    };
+    for (const sandbox::Shift &shift : m_shop.shifts) {
+        if (!isSettled(shift))
+            continue;
+        m_checkedShifts.insert(shift.id);
+        const double counted = drawer(shift.id);
+        const auto sent = shift.closingAmounts.find(cashMethod());
+        if (sent == shift.closingAmounts.end() || differ(sent->second, counted))
+            find("the shift " + shift.id + " was closed with a count of "
+                 + versus(sent == shift.closingAmounts.end() ? 0 : sent->second, counted));
+        if (const double booked = bookedCash(shift); differ(booked, counted))
+            find("the books of the shift " + shift.id + " hold the cash " + versus(booked, counted));
+    }
+}
+
+void Audit::checkBooks(const std::string &shift, const sandbox::Amounts &shiftAmounts)
 {
     checkFile();
 
@@ -132,14 +221,14 @@ void Audit::checkBooks(const sandbox::Amounts &shiftAmounts)
     }
     const auto records = readRecords();
     std::map<int, std::vector<const Record *>> completed;
-    sandbox::Amounts expected = m_shop.shifts.back().openingAmounts;
+    sandbox::Amounts expected = shift.empty() ? sandbox::Amounts() : withId(m_shop.shifts, shift).openingAmounts;
     for (const Record &record : records) {
         checkWhole(record);
         if (record.state == Record::State::Held || record.state == Record::State::Draft)
             continue;
         const int number = record.ticket != 0 ? record.ticket : ticketOfLocalId[record.localId];
         completed[number].push_back(&record);
-        if (record.state != Record::State::Synced)
+        if (record.state != Record::State::Synced || record.shift != shift)
             continue;
 
         const auto isOfRecord = [&](const sandbox::Booking &booking) { return booking.localId == record.localId; };
@@ -175,7 +264,7 @@ void Audit::checkStockAgainstServer()
 std::vector<Audit::Record> Audit::readRecords() const
 {
     constexpr auto query = R"(
-        SELECT transactionId, CAST(notes AS INTEGER),
+        SELECT transactionId, shiftId, CAST(notes AS INTEGER),
                CASE WHEN isHeld THEN 0 WHEN isDraft THEN 1 WHEN isSynced THEN 3 ELSE 2 END,
                serverId IS NOT NULL, sign * grandTotal, sign * paid, pieces
         FROM (SELECT *, IIF(transactionType = 'Sales', 1, -1) AS sign FROM POSTransactionEntity)
@@ -184,16 +273,17 @@ std::vector<Audit::Record> Audit::readRecords() const
         LEFT JOIN (SELECT dbTransactionId, SUM(quantity) AS pieces FROM POSTransactionItemEntity GROUP BY 1)
             USING (dbTransactionId)
         UNION ALL
-        SELECT '', amount, 3, 1, amount, amount, 1 FROM POSPaymentEntryEntity)";
+        SELECT '', shiftId, amount, 3, 1, amount, amount, 1 FROM POSPaymentEntryEntity)";
     std::vector<Record> records;
     forEachRow(m_databasePath, query, [&](auto &row) {
         records.push_back({.localId = row.getColumn(0),
-                           .ticket = row.getColumn(1),
-                           .state = Record::State(row.getColumn(2).getInt()),
-                           .hasInvoice = row.getColumn(3).getInt() != 0,
-                           .total = row.getColumn(4),
-                           .paid = row.getColumn(5),
-                           .pieces = row.getColumn(6)});
+                           .shift = row.getColumn(1),
+                           .ticket = row.getColumn(2),
+                           .state = Record::State(row.getColumn(3).getInt()),
+                           .hasInvoice = row.getColumn(4).getInt() != 0,
+                           .total = row.getColumn(5),
+                           .paid = row.getColumn(6),
+                           .pieces = row.getColumn(7)});
     });
     return records;
 }

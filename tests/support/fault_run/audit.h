@@ -17,17 +17,26 @@ public:
 
     void begin(const Step &step);
     void noteResumed(int ticket) { m_current = ticket; }
-    void noteSuccess();
+    void noteSuccess(const nlohmann::json &value);
     void noteKill(bool isPowerCut);
     // Once the till is at rest again. Gives the step's bookings their tickets.
     void end(const Step &step);
 
     // A sale that is on the server, and that no earlier call has named. Empty when there is none.
     std::string takeReturnableInvoice();
-    int queuedCount() const;
+    // Of every shift when none is named.
+    int queuedCount(const std::string &shift = {}) const;
+    // The one that the till's file holds as open; empty when none is.
+    std::string openShift() const;
+    // The cash that the drawer holds in the shift: its opening amount, and the cash of every transaction that the
+    // cashier saw completed in it, as booked or else as stored.
+    double drawer(const std::string &shift) const;
 
-    // `shiftAmounts` is what the till expects to have taken by each payment method.
-    void checkBooks(const sandbox::Amounts &shiftAmounts);
+    // `shiftAmounts` is what the till expects to have taken in its open shift by each payment method.
+    void checkBooks(const std::string &shift, const sandbox::Amounts &shiftAmounts);
+    // Each closed shift whose sales have all gone up was closed with the cash in its drawer, and the server's books
+    // hold that cash. Checks each shift once.
+    void checkClosedShifts();
     // For a till that has uploaded and downloaded everything.
     void checkStockAgainstServer();
 
@@ -39,6 +48,8 @@ private:
         bool hasBatch = false;
         bool hasSerial = false;
         bool hasSucceeded = false;
+        // The till's open shift when it succeeded.
+        std::string shift;
         // The disk failed, and the till died before it could have written again.
         bool mayBeUnrecorded = false;
         std::vector<sandbox::Booking> bookings;
@@ -46,6 +57,9 @@ private:
     struct Record;
 
     std::vector<Record> readRecords() const;
+    std::string cashMethod() const;
+    // The server's books, but each sale only once and only those that the cashier saw completed.
+    double bookedCash(const sandbox::Shift &shift) const;
     sandbox::Amounts readStock() const;
     sandbox::Amounts readStockBeforeRecords() const;
     void checkFile();
@@ -64,5 +78,6 @@ private:
     std::set<int> m_sinceDiskFailed;
     std::size_t m_bookingsSeen = 0;
     std::vector<std::string> m_returnable;
+    std::set<std::string> m_checkedShifts;
     sandbox::Amounts m_stockBeforeRecords;
 };

@@ -26,6 +26,8 @@ int writesOf(Step::Action action)
     case TakeDeposit:
     case Wait:
         return 4;
+    case CloseShift:
+        return 12;
     case Reload:
         return 80;
     default:
@@ -47,11 +49,20 @@ PlannedStep DayPlan::next()
                                  .reloadsAll = chance(50)}};
     for (int pieces = between(1, 4); pieces > 0; --pieces)
         planned.step.basket.push_back(plannedItems.at(between(0, int(plannedItems.size()) - 1)));
+    // With the connection back, and the sales of the time without it still to send.
+    if (reconnects && chance(50))
+        planned.step.action = CloseShift;
     if (planned.step.action == Sell && planned.step.isConnected && planned.step.sellsOnline) {
-        if (chance(10))
+        // Seldom, but never so seldom that a short day goes without.
+        const auto isDue = [this](int lastTicket) { return m_ticket - lastTicket >= everyTrackedLine; };
+        if (chance(10) || isDue(m_lastBatchTicket)) {
             planned.step.batch = plannedBatch;
-        if (m_serialsLeft > m_serialsDrawn && chance(4))
+            m_lastBatchTicket = m_ticket;
+        }
+        if (m_serialsLeft > m_serialsDrawn && (chance(4) || isDue(m_lastSerialTicket))) {
             planned.step.serial = plannedSerial(++m_serialsDrawn);
+            m_lastSerialTicket = m_ticket;
+        }
     }
     if (m_refusedSteps == 0 && chance(5))
         m_refusedSteps = between(3, 8);
@@ -84,8 +95,8 @@ int DayPlan::between(int lowest, int highest)
 
 Step::Action DayPlan::drawAction()
 {
-    constexpr std::pair<Step::Action, int> percentages[]{{Hold, 8},        {Resume, 8}, {Return, 7},
-                                                         {TakeDeposit, 6}, {Reload, 2}, {Wait, 3}};
+    constexpr std::pair<Step::Action, int> percentages[]{{Hold, 8},   {Resume, 8}, {Return, 7},    {TakeDeposit, 6},
+                                                         {Reload, 2}, {Wait, 3},   {CloseShift, 2}};
     int draw = between(1, 100);
     for (const auto &[action, percent] : percentages) {
         if ((draw -= percent) <= 0)
@@ -102,6 +113,8 @@ void DayPlan::drawRequestFault(PlannedStep &planned)
     planned.struck = chance(30) && planned.fault != RequestFault::AnswerLate ? 4 : 1;
     if (step.action == TakeDeposit) {
         planned.operation = "create_payment_entry";
+    } else if (step.action == CloseShift) {
+        planned.operation = "close_shift";
     } else if (step.action == Reload || chance(10)) {
         planned.operation = "*";
         planned.spared = between(0, 4);

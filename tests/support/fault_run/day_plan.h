@@ -62,4 +62,8 @@ private:
     int m_refusedSteps = 0;
     int m_serialsLeft;
     int m_serialsDrawn = 0;
+    // A line from a batch, and one with a serial, come at least this often in tickets.
+    static constexpr int everyTrackedLine = 40;
+    int m_lastBatchTicket = 0;
+    int m_lastSerialTicket = 0;
 };

@@ -23,7 +23,13 @@ class FaultyDay
 public:
     explicit FaultyDay(const QString &till)
         : m_till{till, m_machine.directories.temporary, std::bind_front(&FaultyDay::hear, this)}
-    {}
+    {
+        // The shop keeps the till's time, halfway through the step, so that it can tell a sale made before a shift
+        // was closed from one made after.
+        m_server.shop().now = [this] {
+            return ManualClock().now().addSecs((2 * m_setup.stepsDone + 1) * stepDuration.count() / 2);
+        };
+    }
 
     FaultRunReport run(const FaultRunOptions &options)
     {
@@ -88,6 +94,18 @@ private:
     void perform(PlannedStep planned)
     {
         Step &step = planned.step;
+        // A cashier who has begun to close the shift goes on until the till has closed it.
+        if (!m_closing.empty() && step.action != Step::Action::CloseShift) {
+            step.action = Step::Action::CloseShift;
+            if (planned.struck == sandbox::always)
+                planned.fault = RequestFault::None;
+            else if (planned.operation != "*")
+                planned.operation = "close_shift";
+        }
+        const std::string shift = m_audit.openShift();
+        const int unsent = step.action == Step::Action::CloseShift ? m_audit.queuedCount(shift) : 0;
+        if (step.action == Step::Action::CloseShift && !shift.empty())
+            step.countedCash = m_audit.drawer(shift);
         if (step.action == Step::Action::Return && step.isConnected)
             step.returnedInvoice = m_audit.takeReturnableInvoice();
         ++m_setup.stepsDone;
@@ -104,8 +122,19 @@ private:
             m_till.start(m_setup);
         }
         m_audit.end(step);
+        if (step.action == Step::Action::CloseShift && !shift.empty())
+            noteClosing(shift, unsent);
         if (!survives)
             checkBooks();
+    }
+
+    void noteClosing(const std::string &shift, int unsent)
+    {
+        if (withId(m_server.shop().shifts, shift).closed.isValid() && m_closed.insert(shift).second) {
+            ++m_report.closedShifts;
+            m_report.closedWithUnsent += int(unsent > 0);
+        }
+        m_closing = m_audit.openShift() == shift ? shift : std::string();
     }
 
     // The server keeps listening without a connection: another program could take its port.
@@ -153,21 +182,23 @@ private:
     void hear(const std::string &word, const nlohmann::json &value)
     {
         if (word == TillWord::succeeded)
-            m_audit.noteSuccess();
+            m_audit.noteSuccess(value);
         else if (word == TillWord::resumed)
             m_audit.noteResumed(value);
         else if (word == TillWord::timeOut)
             m_server.release(sandbox::anyOperation);
-        else if (word == TillWord::amounts)
-            m_shiftAmounts = value;
-        else
+        else if (word == TillWord::amounts) {
+            m_tillShift = value["shift"];
+            m_shiftAmounts = value["amounts"];
+        } else
             m_report.findings << QString("In step %1: %2").arg(m_setup.stepsDone).arg(value.dump().c_str());
     }
 
     void checkBooks()
     {
         m_till.order(TillWord::amounts);
-        m_audit.checkBooks(m_shiftAmounts);
+        m_audit.checkBooks(m_tillShift, m_shiftAmounts);
+        m_audit.checkClosedShifts();
     }
 
     sandbox::Server m_server;
@@ -176,7 +207,11 @@ private:
     const QString m_databasePath =
         m_machine.directories.applicationSupport + '/' + POSDatabaseController::dbName(m_server.site());
     Audit m_audit{m_server.shop(), m_databasePath, m_report};
+    std::string m_tillShift;
     sandbox::Amounts m_shiftAmounts;
+    // The one that the cashier has begun to close, and those seen closed on the server.
+    std::string m_closing;
+    std::set<std::string> m_closed;
     TillSetup m_setup;
     TillProcess m_till;
 };

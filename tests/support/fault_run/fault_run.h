@@ -31,6 +31,9 @@ struct FaultRunReport
     int kills = 0;
     // The machine lost its power, and with it what had not reached the disk.
     int powerCuts = 0;
+    // On the server; and of those, with sales that the till had still to send.
+    int closedShifts = 0;
+    int closedWithUnsent = 0;
 
     // Seen to succeed, but neither on the server nor queued.
     int lost = 0;

@@ -3,8 +3,12 @@
 
 #include "core/json.h"
 
+#include <chrono>
 #include <map>
 #include <vector>
+
+// Each step moves the till's clock on by this much, and a till that starts again takes it up from there.
+inline constexpr std::chrono::seconds stepDuration{20};
 
 // The till's first line of input. It answers as it does to a step.
 struct TillSetup
@@ -37,7 +41,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DiskFault, firstFailingWrite, failingWrites, 
 
 struct Step
 {
-    enum class Action { Sell, Hold, Resume, Return, TakeDeposit, Reload, Wait };
+    enum class Action { Sell, Hold, Resume, Return, TakeDeposit, Reload, Wait, CloseShift };
 
     Action action = Action::Wait;
     // Names the customer's visit, whatever ids the till gives it: it is the notes of a sale and the amount of a
@@ -56,10 +60,12 @@ struct Step
     bool retries = true;
     bool reloadsAll = true;
     std::string returnedInvoice;
+    // The cash that the drawer holds, which the cashier enters when closing the shift.
+    double countedCash = 0;
     DiskFault disk;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Step, action, ticket, isConnected, sellsOnline, basket, batch, serial, splitsPayment,
-                                   retries, reloadsAll, returnedInvoice, disk)
+                                   retries, reloadsAll, returnedInvoice, countedCash, disk)
 
 // The one key of every line.
 namespace TillWord {
@@ -68,12 +74,12 @@ inline constexpr char setUp[] = "setUp";
 inline constexpr char step[] = "step";
 // The till's requests run out of time. It says the same once they have.
 inline constexpr char timeOut[] = "timeOut";
-// Asks for the shift's expected amounts, and answers with them by payment method.
+// Asks for the open shift's expected amounts, and answers with its id and them by payment method.
 inline constexpr char amounts[] = "amounts";
 
 // The ticket that the cashier has resumed.
 inline constexpr char resumed[] = "resumed";
-// The screen shows the transaction as completed.
+// The screen shows the transaction as completed, in the shift that it names.
 inline constexpr char succeeded[] = "succeeded";
 // An exception that no disk fault explains.
 inline constexpr char threw[] = "threw";

@@ -4,6 +4,8 @@
 #include "sandbox/sample/pharmacy.h"
 #include "screens/payment_entries/pos_payment_entry_controller.h"
 #include "screens/returns/invoice/pos_return_invoice_controller.h"
+#include "screens/shifts/closing_amount_controller.h"
+#include "screens/shifts/pos_close_shift_controller.h"
 #include "services/items/item_service.h"
 #include "support/base/testing.h"
 #include "support/fault_till/headless_till.h"
@@ -26,11 +28,19 @@ void Cashier::perform(const Step &step)
 {
     using enum Step::Action;
 
+    // Before the connection comes back, so that the sales stored offline have yet to be sent.
+    if (step.action == CloseShift)
+        leaveSales();
     if (step.isConnected != m_till.machine.connectivity.isReachable)
         m_till.machine.connectivity.setConnected(step.isConnected);
     settle();
-    m_till.machine.clock.advance(HeadlessTill::stepDuration);
+    m_till.machine.clock.advance(stepDuration);
     settle();
+    // A till that could not open its next shift tries again.
+    if (!m_sales && step.action != CloseShift)
+        openSales();
+    if (!m_sales && step.action != CloseShift)
+        return;
 
     if ((step.action == Sell && ringUp(step)) || (step.action == Resume && resume(step)))
         checkOut(step);
@@ -44,11 +54,15 @@ void Cashier::perform(const Step &step)
         takeDeposit(step);
     else if (step.action == Reload)
         m_sales->reloadMasterData(step.reloadsAll);
+    else if (step.action == CloseShift)
+        closeShift(step);
     settle();
 }
 
 void Cashier::openSales(TransactionType type)
 {
+    if (!m_till.session && !m_till.openShift())
+        return;
     FakePlatform &machine = m_till.machine;
     m_sales = makeController<SalesTransactionController>(
         SalesTransactionController::Dependencies{.session = m_till.session,
@@ -63,7 +77,8 @@ void Cashier::openSales(TransactionType type)
 
 void Cashier::leaveSales()
 {
-    std::exchange(m_sales, nullptr)->goBack();
+    if (m_sales)
+        std::exchange(m_sales, nullptr)->goBack();
     settle();
 }
 
@@ -201,12 +216,46 @@ void Cashier::takeDeposit(const Step &step)
     openSales();
 }
 
+void Cashier::closeShift(const Step &step)
+{
+    leaveSales();
+    // A till that died after closing has only to open the next shift.
+    if (!m_till.session)
+        return openSales();
+    const auto screen =
+        makeController<POSCloseShiftController>(m_till.registry.manager(), m_till.printer.service,
+                                                m_till.machine.desktop, m_till.machine.directories.temporary);
+    screen->load();
+    settle();
+    for (int row = 0; row < screen->methods()->rowCount(); ++row) {
+        screen->countMethod(row);
+        waitUntil([this] { return runningTaskCount() == 0 || m_till.navigator.top<ClosingAmountController>(); },
+                  "the count");
+        const auto page = m_till.navigator.top<ClosingAmountController>();
+        if (!page)
+            continue;
+        page->count()->edit(page->isCash() ? QString::number(step.countedCash, 'f', 2) : page->expectedInvoices());
+        page->goBack();
+        settle();
+    }
+
+    bool isClosed = false;
+    QObject::connect(screen.get(), &Controller::closed, [&isClosed](bool accepted) { isClosed = accepted; });
+    for (int attempt = 0; attempt <= maxRetries && !isClosed && screen->hasShift(); ++attempt)
+        m_till.press(*screen->closeButton());
+    screen->goBack();
+    settle();
+    if (isClosed)
+        m_till.session.reset();
+    openSales();
+}
+
 std::unique_ptr<QObject> Cashier::watch(Controller &screen, std::function<bool()> hasSucceeded)
 {
     auto watcher = std::make_unique<QObject>();
     QObject::connect(&screen, &Controller::changed, watcher.get(), [this, hasSucceeded, isSaid = false] mutable {
         if (hasSucceeded() && !std::exchange(isSaid, true))
-            m_say(TillWord::succeeded, {});
+            m_say(TillWord::succeeded, {{"shift", m_till.session->openShift().id.toStdString()}});
     });
     return watcher;
 }

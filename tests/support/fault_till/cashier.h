@@ -32,6 +32,8 @@ private:
     void takeOfflineReturn(const Step &step);
     void takeReturn(const Step &step);
     void takeDeposit(const Step &step);
+    // Counts the drawer, closes the shift and opens the next one. A till that died in between opens it when it starts.
+    void closeShift(const Step &step);
     // Says so the moment that the screen shows success, for as long as the result is kept.
     [[nodiscard]] std::unique_ptr<QObject> watch(Controller &screen, std::function<bool()> hasSucceeded);
 

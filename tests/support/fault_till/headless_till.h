@@ -3,6 +3,7 @@
 
 #include "core/task_lock.h"
 #include "core/totp.h"
+#include "kit/buttons/rounded_loading_button_controller.h"
 #include "services/connection/api_wrapper.h"
 #include "services/connection/app_offline_controller.h"
 #include "services/rights/rights_checker.h"
@@ -34,12 +35,15 @@ struct AgreeingUser : RecordedPrompts, SupervisorPrompt
 
 struct HeadlessTill
 {
-    static constexpr auto stepDuration = 20s;
-
     explicit HeadlessTill(const TillSetup &setup);
 
     // Runs the event loop until no started task is left.
     static void settle();
+    // The session on the stored open shift. When there is none, it first opens one on the shop's main counter, with
+    // the cash that the shop proposes. False when it could do neither.
+    bool openShift();
+    // Until the button is ready for the next press.
+    void press(RoundedLoadingButtonController &button);
 
     const QString dataFolder;
     FakePlatform machine;

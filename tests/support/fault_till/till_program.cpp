@@ -64,13 +64,14 @@ private:
     std::deque<nlohmann::json> m_waiting;
 };
 
-nlohmann::json shiftAmounts(const POSSession &session)
+// No shift when the till has closed one and could not open the next.
+nlohmann::json shiftAmounts(POSSessionManager &manager)
 {
-    const auto figures = resultOf(loadShiftFigures(&session.dbController(), session.userId())).value();
-    nlohmann::json amounts;
+    const auto figures = resultOf(loadShiftFigures(&manager.dbController(), manager.userId())).value_or(ShiftFigures());
+    nlohmann::json amounts = nlohmann::json::object();
     for (const POSShiftAmount &method : figures.shift.profile.paymentMethods)
         amounts[method.id.toStdString()] = method.expectedClosingAmount.amount();
-    return amounts;
+    return {{"shift", figures.shift.id.toStdString()}, {"amounts", amounts}};
 }
 
 } // namespace
@@ -96,7 +97,7 @@ void serveFaultRun()
         say(TillWord::done);
         const auto order = orders.next();
         if (order.contains(TillWord::amounts)) {
-            say(TillWord::amounts, shiftAmounts(*till.session));
+            say(TillWord::amounts, shiftAmounts(*till.registry.manager()));
             continue;
         }
         const Step step = order.at(TillWord::step);
