@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -35,8 +36,18 @@ void refuseMarks(const std::string &databasePath, bool refuses)
         WHEN NEW.isSynced BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END)");
 }
 
+// SQLite removes its temporary files from the folder as it opens them. They hold only what the till fills in again
+// after a restart, so the faults are those of the till's file and its log alone, as the day of faults counts them.
+bool isTemporary(int file)
+{
+    struct stat status{};
+    return fstat(file, &status) == 0 && status.st_nlink == 0;
+}
+
 ssize_t faultyWrite(int file, const void *bytes, size_t size, off_t offset)
 {
+    if (isTemporary(file))
+        return pwrite(file, bytes, size, offset);
     const int number = ++writes;
     if (number == currentFault.powerCutWrite)
         cutPower({.file = file, .bytes = bytes, .size = size, .offset = offset}, currentFault.tearsWrite);
