@@ -11,9 +11,12 @@ std::unique_ptr<Connection> openFile(const QString &path)
 {
     auto db = std::make_unique<Connection>(path);
     // The file holds the only copy of an offline sale, so a commit must have reached the disk.
-    db->executeScript("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
+    db->executeScript("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
     // Up to 64 MB, so that searching a large catalogue does not read it from the file each time.
     db->executeScript("PRAGMA cache_size = -65536");
+    // The keys and the index of texts take a third of a gigabyte over a million items. In a file of their own, they
+    // leave the till with up to 64 MB of their pages, and the system keeps the rest of the file in its own cache.
+    db->executeScript("PRAGMA temp_store = FILE; PRAGMA temp.cache_size = -65536");
     db->transaction(Connection::Access::Write, [&] {
         // SQLite opens such a file without complaint, and the first sale would be the one to find out.
         if (db->isReadOnly())

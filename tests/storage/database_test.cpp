@@ -1,6 +1,7 @@
 #include "support/storage/test_database.h"
 
 #include <QThread>
+#include <sqlite3.h>
 
 #include <latch>
 
@@ -50,6 +51,33 @@ TEST_F(Database, ANewFileHasTheWholeSchemaAndCommitsDurably)
                 ElementsAre("index|30", "table|57", "view|3"));
     EXPECT_THAT(rows("SELECT * FROM pragma_user_version, pragma_journal_mode, pragma_synchronous, pragma_foreign_keys"),
                 ElementsAre("60|wal|2|1"));
+}
+
+// Such as the keys and the index of texts over a large catalogue, which would otherwise all stay in memory.
+TEST_F(Database, TemporaryTablesLargerThanTheirCacheGoToAFileAndLoseNothing)
+{
+    constexpr qint64 megabyte = 1024 * 1024;
+    struct Filled
+    {
+        qint64 growth = 0;
+        std::optional<qint64> rows;
+        std::optional<qint64> sum;
+    };
+    const Filled filled = resultOf(database.read([](Connection &db) {
+        const qint64 before = sqlite3_memory_used();
+        // 100 MB, against a cache of 64 MB.
+        db.executeScript(R"(
+            CREATE TEMP TABLE spilled (number INTEGER, bytes BLOB);
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25600)
+            INSERT INTO spilled SELECT i, zeroblob(4096) FROM n;)");
+        Filled result{sqlite3_memory_used() - before, db.value<qint64>("SELECT COUNT(*) FROM spilled"),
+                      db.value<qint64>("SELECT SUM(number + length(bytes)) FROM spilled")};
+        db.executeScript("DROP TABLE spilled");
+        return result;
+    }));
+    EXPECT_LT(filled.growth, 80 * megabyte);
+    EXPECT_EQ(filled.rows, 25600);
+    EXPECT_EQ(filled.sum, 25600LL * 25601 / 2 + 25600LL * 4096);
 }
 
 TEST_F(Database, OperationsRunInOrderOffTheCallersThreadEvenWhenDropped)
