@@ -8,13 +8,16 @@ namespace {
 
 // As large as a page of items, but all in one object.
 constexpr int keyCount = 80'000;
+// Small objects after the large one, each of which must cost no more than its own keys.
+constexpr int smallObjectCount = 100'000;
 
 void manyKeys(benchmark::State &state)
 {
-    QByteArray text = "{";
+    QByteArray text = "[{";
     for (int key = 0; key < keyCount; ++key)
         text += QByteArray(R"("key)") + QByteArray::number(key) + R"(": )" + QByteArray::number(key) + ", ";
     text += R"("key0": "again"})";
+    text += QByteArray(R"(, {"a": 1})").repeated(smallObjectCount) + ']';
     for (auto _ : state)
         state.counters["json_keys_ms"] = millisecondsOf([&] { parseJson(text).value(); });
 }

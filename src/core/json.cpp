@@ -12,6 +12,9 @@ namespace {
 
 // Copying and writing a value recurse, so a text nested without limit would overflow the stack.
 constexpr std::size_t maxDepth = 200;
+// Up to this many members, an object looks for a repeated key among those it has; above, in a table. The object is
+// reserved in full, so its members stay put.
+constexpr std::size_t smallObject = 16;
 
 // The library's own parser copies all that an ordered object holds each time the object grows, which for an envelope
 // is a whole page of items, twice. This one makes each object once its members are known.
@@ -49,13 +52,25 @@ public:
         const std::span<Member> members = innermost();
         Json::object_t object;
         object.reserve(members.size());
-        m_places.clear();
+        // A table of its own for a large object: clearing one table would cost every later object its size.
+        std::unordered_map<std::string_view, Json *> places;
+        const bool isSmall = members.size() <= smallObject;
+        if (!isSmall)
+            places.reserve(members.size());
         for (auto &[key, value] : members) {
-            if (const auto repeated = m_places.find(key); repeated != m_places.end()) {
-                *repeated->second = std::move(value);
+            Json *repeated = nullptr;
+            if (isSmall) {
+                const auto same = std::ranges::find(object, key, &Json::object_t::value_type::first);
+                repeated = same == object.end() ? nullptr : &same->second;
+            } else if (const auto found = places.find(key); found != places.end()) {
+                repeated = found->second;
+            }
+            if (repeated) {
+                *repeated = std::move(value);
             } else {
                 object.emplace_back(std::move(key), std::move(value));
-                m_places.emplace(object.back().first, &object.back().second);
+                if (!isSmall)
+                    places.emplace(object.back().first, &object.back().second);
             }
         }
         return close(std::move(object));
@@ -113,8 +128,6 @@ private:
     std::function<void(Json)> m_receiver;
     std::vector<std::size_t> m_starts;
     std::string m_key;
-    // The value of each key of the object being closed. The object is reserved in full, so its members stay put.
-    std::unordered_map<std::string_view, Json *> m_places;
 };
 
 } // namespace
