@@ -98,6 +98,7 @@ TEST(Template, BuildsJsonPayloads)
                              + section("values", "items.x.y")),
          R"({"lines": [{"qty": -2.0, "id": "A", "x": null}, {"qty": 0.25, "id": "B\"\n", "x": null}]})"},
         {section("json", member("</script>", "title")), R"({"<\/script>": "<a href=\"/\">R&D's<\/a>"})"},
+        {section("json", member("<!--<script>", "title")), R"({"\u003c!--<script>": "<a href=\"/\">R&D's<\/a>"})"},
     });
 }
 

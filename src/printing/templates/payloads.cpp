@@ -115,6 +115,7 @@ QString buildJSON(const TemplateSection &section)
     for (const Property &property : properties)
         members << toJsonMember(property.name, property.value);
     QString object = '{' + members.join(", ") + '}';
-    // The object stands in a script, which a name with "</script>" would end. Outside its texts JSON has no "<".
-    return object.replace("</", R"(<\/)");
+    // The object stands in a script, which a name with "</script>" would end, or with "<!--<script>" keep from ending.
+    // Outside its texts JSON has no "<".
+    return object.replace("</", R"(<\/)").replace("<!--", R"(\u003c!--)");
 }
