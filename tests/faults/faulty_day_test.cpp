@@ -34,18 +34,33 @@ TEST(FaultyDay, NoSaleIsLostOrDoubled)
 }
 
 // Each of these tills is built with one of the patches in regressions/, a fault that the unit tests may miss and a day
-// has to find. The day ends at the first finding, so the long one costs little unless the fault goes unseen.
-class FaultyDayOfRegression : public testing::TestWithParam<const char *>
+// has to find, and the day must find it for what it is: a till that merely breaks would find something else. The day
+// ends at the first finding, so the long one costs little unless the fault goes unseen.
+struct Regression
+{
+    const char *patch;
+    // What the day may say of it.
+    const char *findings;
+};
+
+class FaultyDayOfRegression : public testing::TestWithParam<Regression>
 {};
 
 TEST_P(FaultyDayOfRegression, IsFound)
 {
+    const auto [patch, findings] = GetParam();
     const auto report =
-        runFaultyDay({.sales = 400, .kills = 40, .powerCuts = 16, .till = QString("dodorav-fault-till-") + GetParam()});
+        runFaultyDay({.sales = 400, .kills = 40, .powerCuts = 16, .till = QString("dodorav-fault-till-") + patch});
 
-    EXPECT_NE(report.findings.join('\n').toStdString(), "");
+    std::vector<std::string> found;
+    for (const QString &finding : report.findings)
+        found.push_back(finding.toStdString());
+    EXPECT_THAT(found, testing::Contains(testing::ContainsRegex(findings)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Regressions, FaultyDayOfRegression,
-                         testing::Values("renamed_retry", "sent_in_open_shift", "unconfirmed_drafts_deleted",
-                                         "unsynced_commits"));
+                         testing::Values(Regression{"renamed_retry", " is doubled"},
+                                         Regression{"sent_in_open_shift", "the books of the shift "},
+                                         Regression{"unconfirmed_drafts_deleted", "missing from the till's shift"},
+                                         Regression{"unsynced_commits", " is lost|missing from the till's shift"}),
+                         [](const auto &info) { return std::string(info.param.patch); });
