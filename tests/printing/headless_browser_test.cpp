@@ -10,7 +10,9 @@
 #include "support/printing/pdf_reading.h"
 #include "support/printing/shell_script.h"
 
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 
 #include <csignal>
 
@@ -155,27 +157,43 @@ TEST_F(Browser, LetsAPageReachOnlyItsSite)
 }
 
 // The browser may run a frame apart from its page, as it does a sandboxed one, and a worker has a session of its own.
-// Each tries to reach a server beside the site, and then tells the site that it has tried. The frame apart asks a
-// question first.
+// Each tries to reach a server beside the site, by a request, a socket and a peer connection through servers that the
+// test holds, and then tells the site that it has tried. The page tries too, and through a blank frame of its own; the
+// frame apart asks a question first.
 // The browser has no shared workers, and a frame that finds none tells the site so instead.
 TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
 {
     sandbox::Server shop;
     sandbox::Server elsewhere;
     elsewhere.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+    QUdpSocket stun;
+    ASSERT_TRUE(stun.bind(QHostAddress::LocalHost));
+    QTcpServer turn;
+    ASSERT_TRUE(turn.listen(QHostAddress::LocalHost));
     site = shop.site();
     const auto served = [](const char *type, const QString &body) {
         return sandbox::Response{.headers = {{"Content-Type", type}}, .body = body.toUtf8()};
     };
     shop.answer("/reach.js",
                 served("text/javascript", QString(R"(
-        const reach = (name) => Promise.allSettled([
-          fetch("%1/" + name),
-          new Promise((closed) => {
-            const socket = new WebSocket("%1/".replace("http", "ws") + name + "-socket");
-            socket.onerror = socket.onclose = closed;
-          })]).then(() => fetch("%2/" + name + "-tried"));)")
-                                              .arg(elsewhere.site().toString(), site.toString())),
+        const reach = (name, realm = self) => {
+          if (typeof realm.RTCPeerConnection == "function") {
+            const peer = new realm.RTCPeerConnection({iceServers: [
+              {urls: "stun:127.0.0.1:%3"},
+              {urls: "turn:127.0.0.1:%4?transport=tcp", username: "till", credential: "till"}]});
+            peer.createDataChannel("receipt");
+            peer.createOffer().then((offer) => peer.setLocalDescription(offer));
+          }
+          return Promise.allSettled([
+            fetch("%1/" + name),
+            new Promise((closed) => {
+              const socket = new WebSocket("%1/".replace("http", "ws") + name + "-socket");
+              socket.onerror = socket.onclose = closed;
+            })]).then(() => fetch("%2/" + name + "-tried"));
+        };)")
+                                              .arg(elsewhere.site().toString(), site.toString())
+                                              .arg(stun.localPort())
+                                              .arg(turn.serverPort())),
                 sandbox::always);
     shop.answer("/worker.js", served("text/javascript", R"(importScripts("/reach.js"); reach(location.hash.slice(1)))"),
                 sandbox::always);
@@ -196,13 +214,18 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
                 sandbox::always);
     shop.redirect("/moved", elsewhere.site().resolved(QUrl("/moved")), sandbox::always);
     const QString body = QString(R"(<p>receipt</p><iframe src="%1/moved"></iframe>
-        <iframe src="%1/frame#frame"></iframe><iframe sandbox="allow-scripts allow-modals" src="%1/frame#sandboxed"></iframe>)")
-                             .arg(site.toString());
+        <iframe src="%1/frame#frame"></iframe><iframe sandbox="allow-scripts allow-modals" src="%1/frame#sandboxed"></iframe>
+        <link rel="preconnect" href="http://127.0.0.1:%2"><script src="%1/reach.js"></script><script>
+          reach("page");
+          reach("blank", document.body.appendChild(document.createElement("iframe")).contentWindow);
+        </script>)")
+                             .arg(site.toString())
+                             .arg(turn.serverPort());
 
     const CapturedLog log;
     // The servers are all on loopback, which the browser would otherwise not let a sandboxed frame reach at all.
     EXPECT_EQ(textOf(launcher("exec chromium --disable-features=LocalNetworkAccessChecks \"$@\""), body), "receipt");
-    const QStringList reaching{"frame", "frame-worker", "sandboxed", "sandboxed-worker"};
+    const QStringList reaching{"page", "blank", "frame", "frame-worker", "sandboxed", "sandboxed-worker"};
     waitUntil(
         [&] {
             const QStringList requested = mapTexts(shop.requests(), &sandbox::Request::operation);
@@ -211,9 +234,17 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
         },
         "the frames and their workers to try");
     EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
-    for (const QString &name : reaching + QStringList{"moved"})
+    EXPECT_FALSE(stun.hasPendingDatagrams());
+    EXPECT_FALSE(turn.waitForNewConnection(0));
+    const QString elsewhereSockets = elsewhere.site().toString().replace("http", "ws");
+    for (const QString &name : reaching) {
         EXPECT_THAT(log.text(),
                     ContainsText("Refused the receipt's request for " + elsewhere.site().toString() + '/' + name));
+        EXPECT_THAT(log.text(),
+                    ContainsText("Refused the receipt's connection to " + elsewhereSockets + '/' + name + "-socket"));
+    }
+    EXPECT_THAT(log.text(),
+                ContainsText("Refused the receipt's request for " + elsewhere.site().toString() + "/moved"));
 }
 
 TEST_F(Browser, ReportsOneThatIsMissingOrEndsAtOnce)

@@ -30,6 +30,12 @@ bool isRedirect(int status)
 // A socket is no request that the page's interception sees, and a receipt needs none.
 constexpr auto socketPolicy = "connect-src http: https: data:";
 
+// A peer connection reaches the servers its page names, over UDP or TCP, past both the interception and the policy, and
+// a receipt needs none. So a page and each of its frames lose the means to make one before their own scripts run. A
+// worker has none.
+constexpr auto withoutPeerConnections =
+    "for (const name of Object.getOwnPropertyNames(self)) if (/^(webkit)?RTC/.test(name)) delete self[name];";
+
 // The policy goes before the page's own tags, so that it holds before the first script runs.
 QString withoutSockets(const QString &content)
 {
@@ -62,8 +68,14 @@ Json interception()
 Task<> applyRules(DevToolsConnection &browser, QString session, QString kind)
 {
     co_await browser.call("Network.enable", Json::object(), session);
+    // The policy's refusals reach the session as issues.
+    co_await browser.call("Audits.enable", Json::object(), session);
     if (kind != "worker")
         co_await browser.call("Fetch.enable", interception(), session);
+    // The tab's own document is kept from one receipt to the next, and has been loaded already.
+    if (kind == "page" || kind == "iframe")
+        co_await browser.call("Page.addScriptToEvaluateOnNewDocument",
+                              {{"source", withoutPeerConnections}, {"runImmediately", true}}, session);
     co_await browser.call("Target.setAutoAttach",
                           {{"autoAttach", true}, {"waitForDebuggerOnStart", true}, {"flatten", true}}, session);
 }
@@ -107,6 +119,22 @@ Task<> answerWithSocketPolicy(DevToolsConnection &browser, QString session, Json
         logger.warning(QString("Refused a frame or worker of the receipt that could not be read: ") + error.what());
         browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "Failed"}}, session);
     }
+}
+
+// The browser tells of each address that a policy refused, the socket policy or the server's own, as an issue of the
+// page's.
+void logRefusal(const Json &issue)
+{
+    if (issue.value("code", QString()) != "ContentSecurityPolicyIssue")
+        return;
+    const Json details =
+        issue.value("details", Json::object()).value("contentSecurityPolicyIssueDetails", Json::object());
+    if (details.value("isReportOnly", false))
+        return;
+    const auto address = details.value("blockedURL", QString());
+    logger.info(details.value("violatedDirective", QString()) == "connect-src"
+                    ? "Refused the receipt's connection to " + address
+                    : "Refused the receipt's request for " + address);
 }
 
 } // namespace
@@ -177,6 +205,8 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
         return;
     if (method == "Fetch.requestPaused") {
         answerRequest(session, parameters);
+    } else if (method == "Audits.issueAdded") {
+        logRefusal(parameters.value("issue", Json::object()));
     } else if (method == "Network.loadingFinished") {
         m_fetched += m_addressesOfRequest.take(parameters.value("requestId", QString()));
     } else if (method == "Target.attachedToTarget") {

@@ -1,5 +1,7 @@
 #include "printing/browser/browser_process.h"
 
+#include "core/files.h"
+
 #include <QDir>
 
 namespace {
@@ -23,11 +25,23 @@ QStringList argumentsFor(const QString &profile)
                           "--password-store=basic"};
     // A shared worker belongs to no page, so no page's rules would reach it.
     arguments << "--disable-shared-workers";
+    // A peer connection's packets pass neither the page's interception nor its policy. Without a proxy this keeps them
+    // off UDP; the page itself has no peer connection to make.
+    arguments << "--webrtc-ip-handling-policy=disable_non_proxied_udp" << "--no-proxy-server";
     // The browser refuses to start as root with its sandbox on.
     if (isRunningAsRoot())
         arguments << "--no-sandbox";
     // While this page keeps a window open, each receipt needs only a tab, which is quicker.
     return arguments << "about:blank";
+}
+
+// The browser would look up and connect to the addresses a page names before it asks for them, unseen by the page's
+// interception.
+Result<> writeSettings(const QString &profile)
+{
+    if (!QDir(profile).mkpath("Default"))
+        return std::unexpected(QString("The browser's profile could not be prepared"));
+    return writeFile(QDir(profile).filePath("Default/Preferences"), R"({"net": {"network_prediction_options": 2}})");
 }
 
 } // namespace
@@ -36,6 +50,11 @@ BrowserProcess::BrowserProcess(const QString &executable) : m_profile(QDir::temp
 {
     if (!m_profile.isValid()) {
         m_connection.fail(m_profile.errorString());
+        return;
+    }
+
+    if (const auto written = writeSettings(m_profile.path()); !written) {
+        m_connection.fail(written.error());
         return;
     }
 
