@@ -177,14 +177,17 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
     shop.answer("/reach.js",
                 served("text/javascript", QString(R"(
         const reach = (name, realm = self) => {
+          let peer = null;
           if (typeof realm.RTCPeerConnection == "function") {
-            const peer = new realm.RTCPeerConnection({iceServers: [
+            const connection = new realm.RTCPeerConnection({iceServers: [
               {urls: "stun:127.0.0.1:%3"},
               {urls: "turn:127.0.0.1:%4?transport=tcp", username: "till", credential: "till"}]});
-            peer.createDataChannel("receipt");
-            peer.createOffer().then((offer) => peer.setLocalDescription(offer));
+            connection.createDataChannel("receipt");
+            connection.createOffer().then((offer) => connection.setLocalDescription(offer));
+            peer = fetch("%2/" + name + "-made-a-peer");
           }
           return Promise.allSettled([
+            peer,
             fetch("%1/" + name),
             new Promise((closed) => {
               const socket = new WebSocket("%1/".replace("http", "ws") + name + "-socket");
@@ -234,6 +237,8 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
         },
         "the frames and their workers to try");
     EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    // A relay over TCP is tried only after a while, so that it is enough that none of them could make a peer.
+    EXPECT_THAT(mapTexts(shop.requests(), &sandbox::Request::operation).filter("-made-a-peer"), testing::IsEmpty());
     EXPECT_FALSE(stun.hasPendingDatagrams());
     EXPECT_FALSE(turn.waitForNewConnection(0));
     const QString elsewhereSockets = elsewhere.site().toString().replace("http", "ws");

@@ -72,10 +72,13 @@ Task<> applyRules(DevToolsConnection &browser, QString session, QString kind)
     co_await browser.call("Audits.enable", Json::object(), session);
     if (kind != "worker")
         co_await browser.call("Fetch.enable", interception(), session);
-    // The tab's own document is kept from one receipt to the next, and has been loaded already.
-    if (kind == "page" || kind == "iframe")
+    // A frame runs the script only once its session has the page's events, which bring its questions too. The tab's
+    // own document is kept from one receipt to the next, and has been loaded already.
+    if (kind == "page" || kind == "iframe") {
+        co_await browser.call("Page.enable", Json::object(), session);
         co_await browser.call("Page.addScriptToEvaluateOnNewDocument",
                               {{"source", withoutPeerConnections}, {"runImmediately", true}}, session);
+    }
     co_await browser.call("Target.setAutoAttach",
                           {{"autoAttach", true}, {"waitForDebuggerOnStart", true}, {"flatten", true}}, session);
 }
@@ -189,8 +192,6 @@ Task<> BrowserPage::open()
     const Json page = co_await m_browser.call("Target.attachToTarget", {{"targetId", m_target}, {"flatten", true}});
     m_page = page.at("sessionId").get<QString>();
     m_sessions = {m_page};
-    // The questions of its frames are asked here too.
-    co_await call("Page.enable");
     co_await applyRules(m_browser, m_page, "page");
 }
 
@@ -205,6 +206,8 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
         return;
     if (method == "Fetch.requestPaused") {
         answerRequest(session, parameters);
+    } else if (method == "Page.javascriptDialogOpening") {
+        m_browser.send("Page.handleJavaScriptDialog", {{"accept", false}}, session);
     } else if (method == "Audits.issueAdded") {
         logRefusal(parameters.value("issue", Json::object()));
     } else if (method == "Network.loadingFinished") {
@@ -223,9 +226,7 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
 
 void BrowserPage::handlePageEvent(const QString &method)
 {
-    if (method == "Page.javascriptDialogOpening")
-        m_browser.send("Page.handleJavaScriptDialog", {{"accept", false}}, m_page);
-    else if (method == "Inspector.targetCrashed")
+    if (method == "Inspector.targetCrashed")
         m_browser.fail("The page crashed");
     else if (method == "Emulation.virtualTimeBudgetExpired")
         m_settled.resolve(true);
