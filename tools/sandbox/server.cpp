@@ -187,6 +187,8 @@ void Server::handle(const Request &request, Connection &connection)
     Response response = fault.replacement ? *fault.replacement : respond(request);
     if (fault.beforeAnswer)
         fault.beforeAnswer(response);
+    if (m_answerWatcher)
+        m_answerWatcher(request, response, fault.delivery);
 
     for (const QString &name : {request.operation(), QString(anyOperation)}) {
         if (m_holds.contains(name))

@@ -57,6 +57,9 @@ public:
     // How requests broke the protocol. Each was answered with 400.
     const QStringList &violations() const { return m_violations; }
     void clearRequests() { m_requests.clear(); }
+    // Sees each answer as it leaves, after the faults, with the way it is delivered. A held answer is seen when held.
+    using AnswerWatcher = std::function<void(const Request &, const Response &, Delivery)>;
+    void watchAnswers(AnswerWatcher watcher) { m_answerWatcher = std::move(watcher); }
 
     // The faults of an operation take their turns in the order given. With these the shop never sees the request:
     void answer(const QString &operation, Response response, int times = 1);
@@ -117,6 +120,7 @@ private:
     std::map<QString, std::deque<Fault>> m_faults;
     std::map<QString, std::vector<HeldAnswer>> m_holds;
     std::unique_ptr<QTcpServer> m_listener;
+    AnswerWatcher m_answerWatcher;
 };
 
 } // namespace sandbox

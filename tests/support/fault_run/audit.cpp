@@ -21,6 +21,7 @@ struct Audit::Record
     double total = 0;
     double paid = 0;
     int pieces = 0;
+    std::string made;
 };
 
 namespace {
@@ -123,6 +124,24 @@ int Audit::queuedCount(const std::string &shift) const
     return int(std::ranges::count_if(readRecords(), [&](const Record &record) {
         return record.state == Record::State::Queued && (shift.empty() || record.shift == shift);
     }));
+}
+
+std::map<std::string, std::string> Audit::describeQueued() const
+{
+    std::map<std::string, std::string> queued;
+    for (const Record &record : readRecords()) {
+        if (record.state != Record::State::Queued)
+            continue;
+        const auto *shift =
+            firstWhere(m_shop.shifts, [&](const sandbox::Shift &shift) { return shift.id == record.shift; });
+        const std::string closing = !shift ? "unknown to the server"
+                                    : shift->closed.isValid()
+                                        ? "closed at " + shift->closed.toUTC().toString(Qt::ISODateWithMs).toStdString()
+                                        : "open";
+        queued[record.localId] = "ticket " + std::to_string(record.ticket) + ", made at " + record.made
+                                 + " in the shift " + record.shift + ", " + closing;
+    }
+    return queued;
 }
 
 std::string Audit::openShift() const
@@ -266,14 +285,14 @@ std::vector<Audit::Record> Audit::readRecords() const
     constexpr auto query = R"(
         SELECT transactionId, shiftId, CAST(notes AS INTEGER),
                CASE WHEN isHeld THEN 0 WHEN isDraft THEN 1 WHEN isSynced THEN 3 ELSE 2 END,
-               serverId IS NOT NULL, sign * grandTotal, sign * paid, pieces
+               serverId IS NOT NULL, sign * grandTotal, sign * paid, pieces, timestamp
         FROM (SELECT *, IIF(transactionType = 'Sales', 1, -1) AS sign FROM POSTransactionEntity)
         LEFT JOIN (SELECT dbTransactionId, SUM(paidAmount) AS paid FROM POSPaymentEntity GROUP BY 1)
             USING (dbTransactionId)
         LEFT JOIN (SELECT dbTransactionId, SUM(quantity) AS pieces FROM POSTransactionItemEntity GROUP BY 1)
             USING (dbTransactionId)
         UNION ALL
-        SELECT '', shiftId, amount, 3, 1, amount, amount, 1 FROM POSPaymentEntryEntity)";
+        SELECT '', shiftId, amount, 3, 1, amount, amount, 1, '' FROM POSPaymentEntryEntity)";
     std::vector<Record> records;
     forEachRow(m_databasePath, query, [&](auto &row) {
         records.push_back({.localId = row.getColumn(0),
@@ -283,7 +302,8 @@ std::vector<Audit::Record> Audit::readRecords() const
                            .hasInvoice = row.getColumn(4).getInt() != 0,
                            .total = row.getColumn(5),
                            .paid = row.getColumn(6),
-                           .pieces = row.getColumn(7)});
+                           .pieces = row.getColumn(7),
+                           .made = row.getColumn(8)});
     });
     return records;
 }

@@ -26,6 +26,8 @@ public:
     std::string takeReturnableInvoice();
     // Of every shift when none is named.
     int queuedCount(const std::string &shift = {}) const;
+    // Of each queued sale by its local id: its ticket, when it was made, and its shift as the server has it.
+    std::map<std::string, std::string> describeQueued() const;
     // The one that the till's file holds as open; empty when none is.
     std::string openShift() const;
     // The cash that the drawer holds in the shift: its opening amount, and the cash of every transaction that the

@@ -29,6 +29,7 @@ public:
         m_server.shop().now = [this] {
             return ManualClock().now().addSecs((2 * m_setup.stepsDone + 1) * stepDuration.count() / 2);
         };
+        m_server.watchAnswers(std::bind_front(&FaultyDay::noteAnswer, this));
     }
 
     FaultRunReport run(const FaultRunOptions &options)
@@ -84,8 +85,16 @@ private:
         };
         for (int step = 0; step < maxClosingSteps && m_audit.queuedCount() > 0; ++step)
             calmly(Step::Action::Wait);
-        if (m_audit.queuedCount() > 0)
-            m_report.findings << "The queue does not drain";
+        if (m_audit.queuedCount() > 0) {
+            QStringList stuck;
+            for (const auto &[localId, description] : m_audit.describeQueued()) {
+                const auto answer = m_lastAnswers.find(localId);
+                stuck << QString("%1 (%2): %3")
+                             .arg(localId.c_str(), description.c_str(),
+                                  answer == m_lastAnswers.end() ? "never sent" : answer->second.c_str());
+            }
+            m_report.findings << "The queue does not drain: " + stuck.join("; ");
+        }
         calmly(Step::Action::Reload);
         checkBooks();
         m_audit.checkStockAgainstServer();
@@ -179,6 +188,26 @@ private:
         }
     }
 
+    // The last answer that each queued sale got, so that one which stays queued can be told apart.
+    void noteAnswer(const sandbox::Request &request, const sandbox::Response &response, sandbox::Delivery delivery)
+    {
+        if (request.operation() != "sync_transactions")
+            return;
+        const sandbox::Json body = sandbox::Json::parse(response.body.toStdString(), nullptr, false);
+        std::string answer = std::to_string(response.status);
+        if (body.is_object() && body.contains("message") && body["message"].is_object()
+            && body["message"].contains("error_code"))
+            answer += " " + body["message"].value("error_code", "") + ": " + body["message"].value("message", "");
+        if (delivery != sandbox::Delivery::Whole)
+            answer += ", not delivered whole";
+        answer += " in step " + std::to_string(m_setup.stepsDone);
+        const sandbox::Json sent = request.json();
+        if (!sent.contains("transactions") || !sent["transactions"].is_array())
+            return;
+        for (const sandbox::Json &transaction : sent["transactions"])
+            m_lastAnswers[transaction.value("local_id", "")] = answer;
+    }
+
     void hear(const std::string &word, const nlohmann::json &value)
     {
         if (word == TillWord::succeeded)
@@ -212,6 +241,7 @@ private:
     // The one that the cashier has begun to close, and those seen closed on the server.
     std::string m_closing;
     std::set<std::string> m_closed;
+    std::map<std::string, std::string> m_lastAnswers;
     TillSetup m_setup;
     TillProcess m_till;
 };
