@@ -71,6 +71,13 @@ void Audit::noteSuccess(const nlohmann::json &value)
     Ticket &ticket = m_tickets.at(m_current);
     ticket.hasSucceeded = true;
     ticket.shift = value.value("shift", "");
+    // The shop dates a closing by the time that it keeps for the step. A till whose clock ran ahead of it would sell
+    // into a shift after the shop had closed it, and the shop would refuse those sales for ever.
+    const QDateTime completed = QDateTime::fromString(QString::fromStdString(value.value("at", "")), Qt::ISODateWithMs);
+    if (!completed.isValid() || completed > m_shop.now())
+        find("ticket " + std::to_string(m_current) + " was completed at " + value.value("at", "no time")
+             + " on the till's clock, after the shop's time "
+             + m_shop.now().toUTC().toString(Qt::ISODateWithMs).toStdString());
     ++(ticket.action == Return        ? m_report.returns
        : ticket.action == TakeDeposit ? m_report.paymentEntries
                                       : m_report.sales);

@@ -26,9 +26,7 @@ public:
     {
         // The shop keeps the till's time, halfway through the step, so that it can tell a sale made before a shift
         // was closed from one made after.
-        m_server.shop().now = [this] {
-            return ManualClock().now().addSecs((2 * m_setup.stepsDone + 1) * stepDuration.count() / 2);
-        };
+        m_server.shop().now = [this] { return startOfStep(m_setup.stepsDone).addSecs(stepDuration.count() / 2); };
         m_server.watchAnswers(std::bind_front(&FaultyDay::noteAnswer, this));
     }
 

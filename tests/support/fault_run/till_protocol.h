@@ -2,13 +2,21 @@
 #pragma once
 
 #include "core/json.h"
+#include "support/base/manual_clock.h"
 
 #include <chrono>
 #include <map>
 #include <vector>
 
-// Each step moves the till's clock on by this much, and a till that starts again takes it up from there.
+// Each step starts this much after the one before it on the till's clock, and a till that starts again takes it up
+// from the start of the step in which it died. The shop keeps the same time, and dates a closing by it.
 inline constexpr std::chrono::seconds stepDuration{20};
+
+// When the step of this number starts, counted from 1; 0 is the start of the day.
+inline QDateTime startOfStep(int step)
+{
+    return ManualClock().now().addSecs(step * stepDuration.count());
+}
 
 // The till's first line of input. It answers as it does to a step.
 struct TillSetup
@@ -79,7 +87,7 @@ inline constexpr char amounts[] = "amounts";
 
 // The ticket that the cashier has resumed.
 inline constexpr char resumed[] = "resumed";
-// The screen shows the transaction as completed, in the shift that it names.
+// The screen shows the transaction as completed, in the shift that it names and at the time on the till's clock.
 inline constexpr char succeeded[] = "succeeded";
 // An exception that no disk fault explains.
 inline constexpr char threw[] = "threw";

@@ -1,6 +1,7 @@
 #include "support/fault_till/cashier.h"
 
 #include "components/sale/sales_transaction_controller.h"
+#include "core/dates.h"
 #include "sandbox/sample/pharmacy.h"
 #include "screens/payment_entries/pos_payment_entry_controller.h"
 #include "screens/returns/invoice/pos_return_invoice_controller.h"
@@ -19,7 +20,8 @@ constexpr int maxRetries = 4;
 
 } // namespace
 
-Cashier::Cashier(HeadlessTill &till, Say say) : m_till(till), m_say(std::move(say))
+Cashier::Cashier(HeadlessTill &till, int stepsDone, Say say)
+    : m_till(till), m_stepsDone(stepsDone), m_say(std::move(say))
 {
     openSales();
 }
@@ -34,7 +36,10 @@ void Cashier::perform(const Step &step)
     if (step.isConnected != m_till.machine.connectivity.isReachable)
         m_till.machine.connectivity.setConnected(step.isConnected);
     settle();
-    m_till.machine.clock.advance(stepDuration);
+    // The presses of a closing take time of their own, which this step takes back. A till whose clock ran ahead of
+    // the shop's would make sales that the shop dates after a closing that came later.
+    ManualClock &clock = m_till.machine.clock;
+    clock.advance(std::chrono::milliseconds(std::max<qint64>(0, clock.now().msecsTo(startOfStep(++m_stepsDone)))));
     settle();
     // A till that could not open its next shift tries again.
     if (!m_sales && step.action != CloseShift)
@@ -255,7 +260,9 @@ std::unique_ptr<QObject> Cashier::watch(Controller &screen, std::function<bool()
     auto watcher = std::make_unique<QObject>();
     QObject::connect(&screen, &Controller::changed, watcher.get(), [this, hasSucceeded, isSaid = false] mutable {
         if (hasSucceeded() && !std::exchange(isSaid, true))
-            m_say(TillWord::succeeded, {{"shift", m_till.session->openShift().id.toStdString()}});
+            m_say(TillWord::succeeded,
+                  {{"shift", m_till.session->openShift().id.toStdString()},
+                   {"at", DateTimeHelper::toUtcTimeStamp(m_till.machine.clock.now()).toStdString()}});
     });
     return watcher;
 }

@@ -17,8 +17,8 @@ class Cashier
 public:
     using Say = std::function<void(const char *word, const nlohmann::json &value)>;
 
-    // Opens the sales screen.
-    Cashier(HeadlessTill &till, Say say);
+    // Opens the sales screen, once the till has done as many steps.
+    Cashier(HeadlessTill &till, int stepsDone, Say say);
 
     void perform(const Step &step);
 
@@ -38,6 +38,7 @@ private:
     [[nodiscard]] std::unique_ptr<QObject> watch(Controller &screen, std::function<bool()> hasSucceeded);
 
     HeadlessTill &m_till;
+    int m_stepsDone;
     Say m_say;
     std::shared_ptr<SalesTransactionController> m_sales;
 };

@@ -92,7 +92,7 @@ void serveFaultRun()
         till.requestClock.advance(10min);
         say(TillWord::timeOut);
     };
-    Cashier cashier(till, say);
+    Cashier cashier(till, setup.stepsDone, say);
     while (true) {
         say(TillWord::done);
         const auto order = orders.next();
