@@ -14,6 +14,39 @@ constexpr int busyTimeoutMs = 2000;
 // fills in an index of texts.
 constexpr int stepsBetweenChecks = 100;
 
+// digest(value, ...): the sum of a 64-bit hash of each row's values, read as texts, which is the same for the same rows
+// in any order, so that a copy of some rows can be checked against them without sorting either.
+void addToDigest(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    auto *sum = static_cast<quint64 *>(sqlite3_aggregate_context(context, sizeof(quint64)));
+    if (!sum)
+        return sqlite3_result_error_nomem(context);
+    // FNV-1a over the values, each ended by a byte that no text holds, or else marked as NULL.
+    quint64 hash = 0xcbf29ce484222325;
+    const auto add = [&](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3; };
+    for (int index = 0; index < count; ++index) {
+        const auto *text = sqlite3_value_text(values[index]);
+        if (!text) {
+            add(0xfe);
+            continue;
+        }
+        const int length = sqlite3_value_bytes(values[index]);
+        for (int at = 0; at < length; ++at)
+            add(text[at]);
+        add(0xff);
+    }
+    // Mixed further, so that sums of hashes of similar rows do not cancel out.
+    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9;
+    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111eb;
+    *sum += hash ^ (hash >> 31);
+}
+
+void finishDigest(sqlite3_context *context)
+{
+    const auto *sum = static_cast<quint64 *>(sqlite3_aggregate_context(context, 0));
+    sqlite3_result_int64(context, sum ? sqlite3_int64(*sum) : 0);
+}
+
 } // namespace
 
 Connection::Connection(const QString &path)
@@ -21,6 +54,7 @@ Connection::Connection(const QString &path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     m_database = std::make_unique<SQLite::Database>(
         path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
+    m_database->createFunction("digest", -1, true, nullptr, nullptr, &addToDigest, &finishDigest);
 }
 
 Connection::~Connection() = default;

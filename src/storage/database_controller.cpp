@@ -33,31 +33,37 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 
 void POSDatabaseController::prepareLookups() const
 {
-    // The tables first, since making one prepares every look-up again; then the keys, those that a scan reads first
-    // and the others of the items next, which a search reads; then a first look-up; then the index of texts. As one
-    // piece of work, done a part at a time, so that they keep that order and a scan that stops the work costs it a
-    // part at most.
+    // The tables first, since making one prepares every look-up again; then the keys that a scan reads and those that
+    // a search reads; then a first look-up; then the other keys, and the index of texts. As one piece of work, done a
+    // part at a time, so that they keep that order and a scan that stops the work costs it a part at most.
     auto indexes = KeyIndex::all();
-    std::ranges::stable_partition(indexes, [](const KeyIndex &index) {
-        return index.use() == KeyIndex::Use::Scan || index.table().starts_with("POSItem");
-    });
-    enum class Step { MakeTables, FillKeys, Rehearse, FillTexts };
-    m_database.prepare([indexes = std::move(indexes), rehearse = getPOSItemRepository().lookupRehearsal(),
+    const auto others = std::ranges::stable_partition(
+        indexes, [](const KeyIndex &index) { return index.use() != KeyIndex::Use::Other; });
+    const auto firstOther = std::distance(indexes.begin(), others.begin());
+    enum class Step { MakeTables, FillKeys, Rehearse, FillOtherKeys, FillTexts };
+    m_database.prepare([indexes = std::move(indexes), firstOther, rehearse = getPOSItemRepository().lookupRehearsal(),
                         step = Step::MakeTables](Connection &db) mutable {
+        const auto fillAll = [&](auto from, auto to) {
+            return std::all_of(from, to, [&](const KeyIndex &index) { return index.prepare(db); });
+        };
         switch (step) {
         case Step::MakeTables:
             for (const KeyIndex &index : indexes)
-                index.prepare(db);
+                index.make(db);
             ItemSearchDAO::prepareTexts(db);
             step = Step::FillKeys;
             return false;
         case Step::FillKeys:
-            if (std::ranges::all_of(indexes, [&](const KeyIndex &index) { return index.prepare(db); }))
+            if (fillAll(indexes.begin(), indexes.begin() + firstOther))
                 step = Step::Rehearse;
             return false;
         case Step::Rehearse:
             rehearse(db);
-            step = Step::FillTexts;
+            step = Step::FillOtherKeys;
+            return false;
+        case Step::FillOtherKeys:
+            if (fillAll(indexes.begin() + firstOther, indexes.end()))
+                step = Step::FillTexts;
             return false;
         case Step::FillTexts:
             return ItemSearchDAO::prepareTexts(db);

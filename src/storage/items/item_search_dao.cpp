@@ -99,7 +99,7 @@ const std::map<std::string, KeyIndex> byItem = [] {
     std::map<std::string, KeyIndex> indexes;
     for (const std::string &table : {batchTable, serialTable, std::string("POSItemBarcodeEntity"),
                                      std::string("POSDrugItemActiveIngredientEntity")})
-        indexes.emplace(table, KeyIndex(table, "itemCode"));
+        indexes.emplace(table, KeyIndex(table, "itemCode", KeyIndex::Use::Search));
     return indexes;
 }();
 
