@@ -2,10 +2,12 @@
 
 #include "bench/measurement.h"
 #include "storage/items/item_search_dao.h"
+#include "storage/key_index.h"
 #include "support/storage/item_catalogue.h"
 #include "support/storage/item_view_query.h"
 #include "support/storage/test_database.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -55,21 +57,51 @@ double scanMilliseconds(const POSItemRepository &repository, int itemCount, int 
     return medianMilliseconds(scans, [&] { resultOf(repository.tryFindByBarcode("Retail", *barcode++)).value(); });
 }
 
+// A site's file, and the session that has it open, until it is closed as when the till is quit.
 class Site
 {
 public:
     explicit Site(int itemCount) : m_itemCount(itemCount)
     {
+        open();
         m_storing = millisecondsOf([&] { ItemCatalogue::store(repository(), itemCount); }) / 1000;
     }
 
-    POSItemRepository repository() { return m_site.controller.getPOSItemRepository(); }
-    TestDatabase &database() { return m_site; }
+    void open()
+    {
+        m_directory.emplace(m_folder.path(), m_prompts);
+        m_controller.emplace(*m_directory, QUrl("https://shop.example.com"), m_clock);
+    }
+
+    void close()
+    {
+        m_controller.reset();
+        m_directory.reset();
+    }
+
+    // As when the till is started again, without the keys that it kept, or with them.
+    void reopen(bool keepsKeys)
+    {
+        const auto keys = KeyIndex::keptBeside(database().path());
+        close();
+        if (!keepsKeys)
+            QFile::remove(keys);
+        open();
+    }
+
+    POSDatabaseController &controller() { return *m_controller; }
+    POSDatabase &database() { return m_controller->database(); }
+    POSItemRepository repository() { return m_controller->getPOSItemRepository(); }
+    const ManualClock &clock() const { return m_clock; }
     int itemCount() const { return m_itemCount; }
     double storingSeconds() const { return m_storing; }
 
 private:
-    TestDatabase m_site;
+    QTemporaryDir m_folder;
+    ManualClock m_clock;
+    RecordedPrompts m_prompts;
+    std::optional<DatabaseDirectory> m_directory;
+    std::optional<POSDatabaseController> m_controller;
     int m_itemCount;
     double m_storing = 0;
 };
@@ -84,16 +116,15 @@ public:
 
     void measureSearch()
     {
-        TestDatabase &db = m_site.database();
         const auto repository = m_site.repository();
-        const auto today = db.clock.now().toUTC().date().toString(Qt::ISODate);
+        const auto today = m_site.clock().now().toUTC().date().toString(Qt::ISODate);
         double lowest = INFINITY;
         for (const auto &[name, text] : searchesOf(m_site.itemCount())) {
             const ItemSearch search = searchFor(text);
             const auto askView = [&](Connection &connection) { return searchItemView(connection, search, today); };
             // The view takes seconds over the large catalogue.
             const int viewRuns = m_site.itemCount() > usualItemCount ? 1 : 7;
-            const double viewMs = medianMilliseconds(viewRuns, [&] { resultOf(db.database.read(askView)); });
+            const double viewMs = medianMilliseconds(viewRuns, [&] { resultOf(m_site.database().read(askView)); });
             const double ownMs = medianMilliseconds(7, [&] { resultOf(repository.searchItems(search)); });
             set("search_" + name + "_ms", ownMs);
             set("search_" + name + "_view_ms", viewMs);
@@ -132,16 +163,34 @@ public:
         set("scan_during_search_vs_warm", scanMs / get("scan_ms"));
     }
 
-    // The first look-ups, each on a connection of its own to the same file, once the session has been open a while.
+    // All the keys at once, and nothing else, as when a look-up cannot do without them.
+    void measureKeys()
+    {
+        const auto readying = [&](bool keepsKeys) {
+            m_site.reopen(keepsKeys);
+            return millisecondsOf([&] {
+                       resultOf(m_site.database().read([](Connection &db) {
+                           for (const KeyIndex &index : KeyIndex::all()) {
+                               while (!index.prepare(db)) {
+                               }
+                           }
+                       }));
+                   })
+                   / 1000;
+        };
+        set("keys_fill_s", readying(false));
+        set("keys_check_s", readying(true));
+    }
+
+    // The first look-ups of a session that has been open a while, each after the one before it has closed, as when
+    // the till is started again.
     void measureFirstUse()
     {
         const auto firstUse = [&](const std::function<void(const POSItemRepository &)> &lookUp) {
-            TestDatabase &db = m_site.database();
-            DatabaseDirectory directory(db.folder.path(), db.prompts);
-            const POSDatabaseController reopened(directory, QUrl("https://shop.example.com"), db.clock);
-            reopened.prepareLookups();
+            m_site.reopen(true);
+            m_site.controller().prepareLookups();
             QTest::qWait(std::chrono::milliseconds(sessionAge).count());
-            return millisecondsOf([&] { lookUp(reopened.getPOSItemRepository()); });
+            return millisecondsOf([&] { lookUp(m_site.repository()); });
         };
         const double scanMs =
             firstUse([&](const auto &repository) { scanMilliseconds(repository, m_site.itemCount(), 1); });
@@ -172,22 +221,23 @@ void itemLookup(benchmark::State &state)
         measurement.set("item_resave_s",
                         millisecondsOf([&] { ItemCatalogue::store(site.repository(), itemCount); }) / 1000);
         // As at the till, where the keys of look-ups are readied when the session opens.
-        TestDatabase &db = site.database();
+        POSDatabase &db = site.database();
         measurement.set("lookups_prepare_s", millisecondsOf([&] {
-                                                 db.controller.prepareLookups();
+                                                 site.controller().prepareLookups();
                                                  // Longer than a test waits for anything over the large catalogue.
-                                                 while (db.database.isPreparing())
+                                                 while (db.isPreparing())
                                                      QTest::qWait(10);
                                              }) / 1000);
-        measurement.set("text_index_mb", double(resultOf(db.database.read(&ItemSearchDAO::textsSize))) / (1024 * 1024));
+        measurement.set("text_index_mb", double(resultOf(db.read(&ItemSearchDAO::textsSize))) / (1024 * 1024));
         measurement.set("temp_store_mb",
-                        resultOf(db.database.read([](Connection &connection) {
+                        resultOf(db.read([](Connection &connection) {
                             return connection.value<double>("SELECT page_count * page_size / 1048576.0 FROM "
                                                             "pragma_page_count('temp'), pragma_page_size('temp')");
                         })).value_or(0));
         measurement.measureSearch();
         measurement.measureScan(smaller, smallerCount);
         measurement.measureScanDuringSearch();
+        measurement.measureKeys();
         measurement.measureFirstUse();
     }
 }
