@@ -6,6 +6,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 // How long to wait for another program, such as a backup, to let go of the file.
@@ -25,14 +28,24 @@ void addToDigest(sqlite3_context *context, int count, sqlite3_value **values)
     quint64 hash = 0xcbf29ce484222325;
     const auto add = [&](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3; };
     for (int index = 0; index < count; ++index) {
-        const auto *text = sqlite3_value_text(values[index]);
-        if (!text) {
+        sqlite3_value *value = values[index];
+        if (sqlite3_value_type(value) == SQLITE_NULL) {
             add(0xfe);
             continue;
         }
-        const int length = sqlite3_value_bytes(values[index]);
-        for (int at = 0; at < length; ++at)
-            add(text[at]);
+        // A number as the text that SQLite would make of it, without making one.
+        std::array<char, 24> digits{};
+        std::string_view text;
+        if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+            text = std::string_view(
+                digits.data(),
+                std::to_chars(digits.data(), digits.data() + digits.size(), sqlite3_value_int64(value)).ptr);
+        } else {
+            const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+            text = std::string_view(bytes, std::size_t(sqlite3_value_bytes(value)));
+        }
+        for (const char byte : text)
+            add(static_cast<unsigned char>(byte));
         add(0xff);
     }
     // Mixed further, so that sums of hashes of similar rows do not cancel out.
