@@ -68,6 +68,9 @@ Connection::Connection(const QString &path)
     m_database = std::make_unique<SQLite::Database>(
         path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
     m_database->createFunction("digest", -1, true, nullptr, nullptr, &addToDigest, &finishDigest);
+    // Otherwise each new value bound for the pattern of a LIKE makes SQLite compile its statement again, to see whether
+    // the pattern could use an index, which costs a search more than running its statements.
+    sqlite3_db_config(m_database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
 }
 
 Connection::~Connection() = default;
