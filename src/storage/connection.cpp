@@ -83,6 +83,9 @@ bool Connection::isReadOnly() const
 void Connection::transaction(Access access, const std::function<void()> &work)
 {
     m_wasInterrupted = false;
+    // Work that would be stopped at once does not begin.
+    if (isAskedToStop())
+        stop();
     SQLite::Transaction transaction(*m_database, access == Access::Write ? SQLite::TransactionBehavior::IMMEDIATE
                                                                          : SQLite::TransactionBehavior::DEFERRED);
     {
@@ -102,12 +105,26 @@ void Connection::executeScript(const std::string &sql)
 
 Statement Connection::prepare(const std::string &sql)
 {
+    // Also between statements, since one that takes fewer steps than there are between two questions is never asked.
+    if (m_mayStop && isAskedToStop())
+        stop();
     return Statement(*m_database, sql, m_statements[sql]);
 }
 
 qint64 Connection::lastInsertedRowId() const
 {
     return m_database->getLastInsertRowid();
+}
+
+bool Connection::isAskedToStop() const
+{
+    return m_shouldStop && m_shouldStop();
+}
+
+void Connection::stop()
+{
+    m_wasInterrupted = true;
+    throw DatabaseError("interrupted");
 }
 
 void Connection::interruptWhen(std::function<bool()> shouldStop)

@@ -72,6 +72,9 @@ public:
     bool isWriting() const { return m_isWriting; }
 
 private:
+    bool isAskedToStop() const;
+    [[noreturn]] void stop();
+
     std::unique_ptr<SQLite::Database> m_database;
     std::function<bool()> m_shouldStop;
     bool m_mayStop = false;

@@ -116,6 +116,54 @@ TEST_F(Database, AReadThatGivesWayIsStoppedForALaterOperationAndAnswersAfterIt)
     EXPECT_EQ(attempts, 2);
 }
 
+TEST_F(Database, AReadThatGivesWayIsStoppedBetweenShortStatementsAndDoesNotBeginBeforeALaterOperation)
+{
+    std::vector<std::string> order;
+    int attempts = 0;
+    // Each of its statements is over in fewer steps than SQLite takes between two questions whether to stop.
+    const auto shortStatements = [&](Connection &db) {
+        for (int number = 0; number < 200; ++number)
+            db.value<int>("SELECT " + std::to_string(number));
+        order.push_back("search");
+    };
+
+    std::latch started(1);
+    std::latch writeAsked(1);
+    auto search = database.readGivingWay([&](Connection &db) {
+        if (++attempts == 1) {
+            started.count_down();
+            writeAsked.wait();
+        }
+        shortStatements(db);
+    });
+    started.wait();
+    auto write = database.write([&](Connection &) { order.push_back("write"); });
+    writeAsked.count_down();
+    resultOf(std::move(search));
+    resultOf(std::move(write));
+    EXPECT_THAT(order, ElementsAre("write", "search"));
+    EXPECT_EQ(attempts, 2);
+
+    order.clear();
+    attempts = 0;
+    std::latch released(1);
+    auto first = database.write([&](Connection &) {
+        released.wait();
+        order.push_back("first");
+    });
+    auto later = database.readGivingWay([&](Connection &db) {
+        ++attempts;
+        shortStatements(db);
+    });
+    auto second = database.write([&](Connection &) { order.push_back("second"); });
+    released.count_down();
+    resultOf(std::move(later));
+    EXPECT_THAT(order, ElementsAre("first", "second", "search"));
+    EXPECT_EQ(attempts, 1);
+    resultOf(std::move(first));
+    resultOf(std::move(second));
+}
+
 TEST_F(Database, PreparingGivesWayToEveryOperationAndStopsOnClosing)
 {
     const std::string endless =
