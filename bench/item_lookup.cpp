@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <chrono>
+
 namespace {
 
 // As long as a session has been open before the cashier's first look-up.
@@ -48,6 +50,14 @@ QStringList barcodesOf(int itemCount, int scans)
         barcodes << ItemCatalogue::item(number).barcodes.front();
     }
     return barcodes;
+}
+
+// Without giving up the processor, whose return would take longer than the time waited for.
+void spinFor(std::chrono::duration<double, std::milli> time)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(time);
+    while (std::chrono::steady_clock::now() < end) {
+    }
 }
 
 double scanMilliseconds(const POSItemRepository &repository, int itemCount, int scans)
@@ -146,15 +156,18 @@ public:
         set("scan_growth", largeMs / smallMs);
     }
 
-    // A scan while a search that finds nothing goes through every item.
+    // A scan while a search that finds nothing goes through every item, asked for at moments spread over the search,
+    // so that it comes while the search runs rather than before it begins.
     void measureScanDuringSearch()
     {
         const auto repository = m_site.repository();
         const ItemSearch miss = searchFor("no such item");
-        const QStringList barcodes = barcodesOf(m_site.itemCount(), 21);
+        const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
+        const std::chrono::duration<double, std::milli> searchTime(get("search_miss_ms"));
         std::vector<double> times;
         for (const QString &barcode : barcodes) {
             auto searching = repository.searchItems(miss);
+            spinFor(searchTime * (double(times.size()) + 0.5) / double(barcodes.size()));
             times.push_back(millisecondsOf([&] { resultOf(repository.tryFindByBarcode("Retail", barcode)); }));
             resultOf(std::move(searching));
         }
