@@ -83,10 +83,8 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
         db.execute("UPDATE built_texts SET upTo = ?2 WHERE name = ?1", name, end);
         return false;
     }
-    if (db.value<qint64>("SELECT isPacked FROM built_texts WHERE name = ?1", name) == 1)
-        return true;
-
-    // A few pages at a time, into one piece a column, which is read far quicker than the many of a filling.
+    // A few pages at a time, into one piece a column, which is read far quicker than the many of a filling. So are
+    // the pieces that the rows changed since then have added, such as those of a download that stored them again.
     const auto changes = [&] { return db.value<qint64>("SELECT total_changes()").value_or(0); };
     bool hasMerged = false;
     for (const auto &column : m_columns) {
@@ -95,11 +93,17 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
         // The command counts as one change, and what it merges as more.
         hasMerged = hasMerged || changes() - before >= 2;
     }
-    if (hasMerged)
+    if (hasMerged) {
+        // The runs are counted again once it is one piece.
+        db.execute("UPDATE built_texts SET isPacked = 0 WHERE name = ?1", name);
         return false;
+    }
+    if (db.value<qint64>("SELECT isPacked FROM built_texts WHERE name = ?1", name) == 1)
+        return true;
     // How many rows hold each run, so that a search looks up the rarest of its runs. Rows that come later are left
     // out, which changes which runs are looked up but not what is found.
     for (const auto &column : m_columns) {
+        db.execute("DELETE FROM temp." + nameOf(column) + "_counts");
         db.execute(QString("INSERT INTO temp.%1_counts SELECT term, doc FROM temp.%1_vocab")
                        .arg(nameOf(column).c_str())
                        .toStdString());

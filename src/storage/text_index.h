@@ -28,7 +28,8 @@ public:
     const std::string &table() const { return m_table; }
     bool covers(const std::string &column) const;
 
-    // Does the next part of the work: makes the index, fills in rows, then packs it. True once it is all done.
+    // Does the next part of the work: makes the index, fills in rows, then packs it, and packs it again once rows have
+    // changed. True once it is all done.
     bool prepare(Connection &db, int rowCount = 5'000) const;
 
     // A condition on the rows of the table that holds for the rows where every test, or any one of them, holds, and

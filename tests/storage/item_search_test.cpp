@@ -109,6 +109,12 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
     // Both the few rows that it lets through and the many.
     EXPECT_THAT(log.text().toStdString(), testing::HasSubstr("CAST(value AS INTEGER)"));
     EXPECT_THAT(log.text().toStdString(), testing::HasSubstr("MATCH"));
+
+    // Packed again, with its runs counted again, after those changes.
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    expectTheSame();
+    EXPECT_FALSE(log.text().contains("Could not prepare"));
 }
 
 TEST_F(ItemSearches, EachResultCarriesItsOwnBatchOrSerial)
