@@ -21,10 +21,20 @@ const KeyIndex byItem("POSItemBatchEntity", "itemCode");
 std::vector<POSBatch> POSItemBatchDAO::getBatchesByItemCode(Connection &db, const QString &itemCode,
                                                             const QString &text, const QString &today)
 {
-    const auto rows = batches.select(
-        db, "WHERE " + byItem.equals(db) + " AND batchId LIKE ?2 AND " + isUnexpired("?3") + " ORDER BY dbId", itemCode,
-        likeContaining(text), today);
-    return {rows.begin(), rows.end()};
+    return std::move(getBatchesByItemCodes(db, {itemCode}, text, today)[itemCode]);
+}
+
+std::map<QString, std::vector<POSBatch>> POSItemBatchDAO::getBatchesByItemCodes(Connection &db,
+                                                                                const QStringList &itemCodes,
+                                                                                const QString &text,
+                                                                                const QString &today)
+{
+    std::map<QString, std::vector<POSBatch>> found;
+    for (const auto &row : batches.select(
+             db, "WHERE " + byItem.isAnyOf(db) + " AND batchId LIKE ?2 AND " + isUnexpired("?3") + " ORDER BY dbId",
+             itemCodes, likeContaining(text), today))
+        found[row.itemCode].push_back(row);
+    return found;
 }
 
 std::optional<POSBatch> POSItemBatchDAO::getById(Connection &db, const QString &batchId)

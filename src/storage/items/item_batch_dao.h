@@ -3,6 +3,8 @@
 
 #include "domain/items/pos_item.h"
 
+#include <map>
+
 class Connection;
 
 namespace POSItemBatchDAO {
@@ -10,6 +12,9 @@ namespace POSItemBatchDAO {
 // The batches whose id contains the text and that have not expired. `today` is a date like "2025-03-05".
 std::vector<POSBatch> getBatchesByItemCode(Connection &db, const QString &itemCode, const QString &text,
                                            const QString &today);
+// The same for each of the items, in one look-up. An item without such batches is left out.
+std::map<QString, std::vector<POSBatch>> getBatchesByItemCodes(Connection &db, const QStringList &itemCodes,
+                                                               const QString &text, const QString &today);
 std::optional<POSBatch> getById(Connection &db, const QString &batchId);
 
 // Leaves each item with just the batches that it lists. Those of an item without a list stay.

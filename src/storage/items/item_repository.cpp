@@ -1,6 +1,7 @@
 #include "storage/items/item_repository.h"
 
 #include "core/clock.h"
+#include "core/lists.h"
 #include "core/localizations.h"
 #include "core/logging.h"
 #include "core/stopwatch.h"
@@ -46,11 +47,13 @@ void dropSuperseded(std::vector<POSItem> &items)
 Task<std::vector<SearchItemResult>> POSItemRepository::searchItems(ItemSearch search) const
 {
     return m_database.readGivingWay([search, today = today()](Connection &db) {
+        auto items = assembled(db, search.priceList, ItemSearchDAO::search(db, search, today));
+        const auto matchedFields =
+            ItemSearchDAO::matchedFields(db, mapTexts(items, &POSItem::id), search.filters, today);
         std::vector<SearchItemResult> results;
-        for (auto &item : assembled(db, search.priceList, ItemSearchDAO::search(db, search, today))) {
-            const auto matchedFields = ItemSearchDAO::matchedFields(db, item.id, search.filters, today);
-            results.push_back({std::move(item), matchedFields});
-        }
+        results.reserve(items.size());
+        for (std::size_t at = 0; at < items.size(); ++at)
+            results.push_back({std::move(items[at]), matchedFields[at]});
         return results;
     });
 }

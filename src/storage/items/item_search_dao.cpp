@@ -235,21 +235,17 @@ QString textFor(ItemColumn column, const std::vector<Filter> &filters)
     return filter == filters.end() ? QString() : filter->text;
 }
 
-std::optional<QString> batchNamed(Connection &db, const QString &itemCode, const QString &text, const QString &today)
+std::optional<QString> batchNamed(const std::vector<POSBatch> &batches, const QString &text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto ids = mapL(POSItemBatchDAO::getBatchesByItemCode(db, itemCode, {}, today), &POSBatch::batchId);
+    const auto ids = mapL(batches, &POSBatch::batchId);
     const auto *id = firstWhere(ids, [&](const auto &candidate) { return equalsIgnoreCase(candidate, text); });
     return id ? std::optional(*id) : std::nullopt;
 }
 
 // "SN-12" is part of "SN-123", so the whole number goes first.
-std::optional<QString> serialNamed(Connection &db, const QString &itemCode, const QString &text)
+std::optional<QString> serialNamed(const std::vector<POSSerial> &serials, const QString &text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto numbers = mapL(POSItemSerialDAO::getSerialsByItemCode(db, itemCode, text), &POSSerial::serialNumber);
+    const auto numbers = mapL(serials, &POSSerial::serialNumber);
     for (const auto isHit : {equalsIgnoreCase, containsIgnoreCase}) {
         if (const auto *number = firstWhere(numbers, [&](const auto &candidate) { return isHit(candidate, text); }))
             return *number;
@@ -291,12 +287,23 @@ qint64 ItemSearchDAO::textsSize(Connection &db)
     return size;
 }
 
-MatchedFields ItemSearchDAO::matchedFields(Connection &db, const QString &itemCode, const std::vector<Filter> &filters,
-                                           const QString &today)
+std::vector<MatchedFields> ItemSearchDAO::matchedFields(Connection &db, const QStringList &itemCodes,
+                                                        const std::vector<Filter> &filters, const QString &today)
 {
-    if (const auto batch = batchNamed(db, itemCode, textFor(ItemColumn::BatchNumber, filters), today))
-        return {.batchNumber = batch};
-    return {.serialNumber = serialNamed(db, itemCode, textFor(ItemColumn::SerialNumber, filters))};
+    // The rows of the whole page at once, rather than two look-ups for each of its items.
+    const auto batchText = textFor(ItemColumn::BatchNumber, filters);
+    const auto serialText = textFor(ItemColumn::SerialNumber, filters);
+    auto batches = batchText.isEmpty() || itemCodes.isEmpty()
+                       ? std::map<QString, std::vector<POSBatch>>()
+                       : POSItemBatchDAO::getBatchesByItemCodes(db, itemCodes, {}, today);
+    auto serials = serialText.isEmpty() || itemCodes.isEmpty()
+                       ? std::map<QString, std::vector<POSSerial>>()
+                       : POSItemSerialDAO::getSerialsByItemCodes(db, itemCodes, serialText);
+    return mapL(itemCodes, [&](const QString &itemCode) -> MatchedFields {
+        if (const auto batch = batchNamed(batches[itemCode], batchText))
+            return {.batchNumber = batch};
+        return {.serialNumber = serialNamed(serials[itemCode], serialText)};
+    });
 }
 
 std::vector<POSItem> ItemSearchDAO::variants(Connection &db, const QString &templateId,

@@ -18,8 +18,9 @@ bool prepareTexts(Connection &db);
 // The bytes that the index holds.
 qint64 textsSize(Connection &db);
 
-MatchedFields matchedFields(Connection &db, const QString &itemCode, const std::vector<Filter> &filters,
-                            const QString &today);
+// For each of the items, in their order.
+std::vector<MatchedFields> matchedFields(Connection &db, const QStringList &itemCodes,
+                                         const std::vector<Filter> &filters, const QString &today);
 
 // The template's items that have all these attribute values. An empty value asks for nothing.
 std::vector<POSItem> variants(Connection &db, const QString &templateId, const QMap<QString, QString> &attributes,

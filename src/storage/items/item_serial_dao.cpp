@@ -16,10 +16,22 @@ const KeyIndex byItem("POSItemSerialEntity", "itemCode");
 std::vector<POSSerial> POSItemSerialDAO::getSerialsByItemCode(Connection &db, const QString &itemCode,
                                                               const QString &text, const QString &batchText)
 {
-    return serialTable.select(db,
-                              "WHERE " + byItem.equals(db) + " AND " + isActive
-                                  + " AND serialNumber LIKE ?2 AND IFNULL(batchNumber, '') LIKE ?3 ORDER BY dbId",
-                              itemCode, likeContaining(text), likeContaining(batchText));
+    return std::move(getSerialsByItemCodes(db, {itemCode}, text, batchText)[itemCode]);
+}
+
+std::map<QString, std::vector<POSSerial>> POSItemSerialDAO::getSerialsByItemCodes(Connection &db,
+                                                                                  const QStringList &itemCodes,
+                                                                                  const QString &text,
+                                                                                  const QString &batchText)
+{
+    std::map<QString, std::vector<POSSerial>> found;
+    for (auto &serial : serialTable.select(db,
+                                           "WHERE " + byItem.isAnyOf(db) + " AND " + isActive
+                                               + " AND serialNumber LIKE ?2 AND IFNULL(batchNumber, '') LIKE ?3 "
+                                                 "ORDER BY dbId",
+                                           itemCodes, likeContaining(text), likeContaining(batchText)))
+        found[serial.itemCode].push_back(std::move(serial));
+    return found;
 }
 
 std::optional<POSSerial> POSItemSerialDAO::getSerialWithItemCode(Connection &db, const QString &itemCode,

@@ -3,6 +3,7 @@
 
 #include "domain/items/item_parts.h"
 
+#include <map>
 #include <vector>
 
 class Connection;
@@ -12,6 +13,9 @@ namespace POSItemSerialDAO {
 // The item's active serials whose number contains the text and, if one is given, whose batch contains the batch text.
 std::vector<POSSerial> getSerialsByItemCode(Connection &db, const QString &itemCode, const QString &text,
                                             const QString &batchText = {});
+// The same for each of the items, in one look-up. An item without such serials is left out.
+std::map<QString, std::vector<POSSerial>> getSerialsByItemCodes(Connection &db, const QStringList &itemCodes,
+                                                                const QString &text, const QString &batchText = {});
 
 // Only when it is active.
 std::optional<POSSerial> getSerialWithItemCode(Connection &db, const QString &itemCode, const QString &serialNumber);
