@@ -46,6 +46,8 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
         {standardFilters("Item-")},
         {standardFilters("cosmetics")},
         {standardFilters("cream to keep")},
+        // A title that few items have, whose rarest runs also let through items with other titles.
+        {standardFilters(ItemCatalogue::item(57).title)},
         {standardFilters("6290000000004")},
         {standardFilters("lot-%A")},
         {standardFilters("SN-______-1")},
