@@ -212,14 +212,6 @@ std::optional<qint64> KeyIndex::earlierUpTo(Connection &db) const
                             QString::fromStdString(m_keys));
 }
 
-bool KeyIndex::areTheRowsOf(Connection &db, qint64 upTo) const
-{
-    const std::string digest = "SELECT COUNT(*) || ' ' || IFNULL(digest(";
-    const auto rows =
-        db.value<QString>(digest + m_column + ", rowid), 0) FROM main." + m_table + " WHERE rowid <= ?1", upTo);
-    return rows == db.value<QString>(digest + "rowKey, keyedRow), 0) FROM " + m_keys);
-}
-
 void KeyIndex::fill(Connection &db, qint64 from, qint64 to) const
 {
     // In the order of the keys, which adds to the end of each page instead of splitting pages all over.
@@ -232,13 +224,60 @@ void KeyIndex::fill(Connection &db, qint64 from, qint64 to) const
 void KeyIndex::start(Connection &db) const
 {
     make(db);
-    const auto name = QString::fromStdString(m_keys);
-    const auto dataVersion = db.value<qint64>("PRAGMA data_version").value_or(0);
-    if (const auto upTo = earlierUpTo(db); upTo && areTheRowsOf(db, *upTo)) {
-        db.execute("UPDATE built_keys SET dataVersion = ?2 WHERE name = ?1", name, dataVersion);
-        return;
+    if (earlierUpTo(db)) {
+        checkEarlier(db);
+        if (startedUpTo(db))
+            return;
     }
+    restart(db);
+}
+
+void KeyIndex::restart(Connection &db) const
+{
     db.execute("DELETE FROM " + m_keys);
-    db.execute("INSERT OR REPLACE INTO built_keys VALUES (?1, ?2, ?3)", name, dataVersion,
-               std::numeric_limits<qint64>::min());
+    db.execute("INSERT OR REPLACE INTO built_keys VALUES (?1, ?2, ?3)", QString::fromStdString(m_keys),
+               db.value<qint64>("PRAGMA data_version").value_or(0), std::numeric_limits<qint64>::min());
+}
+
+void KeyIndex::checkEarlier(Connection &db) const
+{
+    std::vector<std::pair<KeyIndex, qint64>> earlier;
+    for (KeyIndex &index : all()) {
+        if (index.m_table != m_table)
+            continue;
+        if (const auto upTo = index.earlierUpTo(db)) {
+            index.make(db);
+            earlier.emplace_back(std::move(index), *upTo);
+        }
+    }
+    // The digest of each column's rows as far as its keys reached, beside their number.
+    QStringList digests;
+    for (std::size_t at = 0; at < earlier.size(); ++at) {
+        digests << QString("COUNT(*) FILTER (WHERE rowid <= ?%1) || ' ' || "
+                           "IFNULL(digest(%2, rowid) FILTER (WHERE rowid <= ?%1), 0)")
+                       .arg(at + 1)
+                       .arg(earlier[at].first.m_column.c_str());
+    }
+    auto rows = db.prepare("SELECT " + digests.join(", ").toStdString() + " FROM main." + m_table);
+    for (std::size_t at = 0; at < earlier.size(); ++at)
+        rows.bindAt(int(at) + 1, earlier[at].second);
+    rows.next();
+    for (std::size_t at = 0; at < earlier.size(); ++at) {
+        const KeyIndex &index = earlier[at].first;
+        std::optional<QString> keys;
+        try {
+            keys =
+                db.value<QString>("SELECT COUNT(*) || ' ' || IFNULL(digest(rowKey, keyedRow), 0) FROM " + index.m_keys);
+        } catch (const SQLite::Exception &) {
+            // Keys that cannot be read are filled anew, where the rows can be.
+            if (db.wasInterrupted())
+                throw;
+        }
+        if (keys && keys == rows.valueAt<QString>(int(at))) {
+            db.execute("UPDATE built_keys SET dataVersion = ?2 WHERE name = ?1", QString::fromStdString(index.m_keys),
+                       db.value<qint64>("PRAGMA data_version").value_or(0));
+        } else {
+            index.restart(db);
+        }
+    }
 }

@@ -70,7 +70,10 @@ private:
     qint64 filledUpTo(Connection &db) const;
     // Where the keys from an earlier session end, while they are yet to be checked.
     std::optional<qint64> earlierUpTo(Connection &db) const;
-    bool areTheRowsOf(Connection &db, qint64 upTo) const;
+    // Takes up those of every column of the table that match the rows they stand for, in one reading of the rows, and
+    // starts the others anew.
+    void checkEarlier(Connection &db) const;
+    void restart(Connection &db) const;
     void fill(Connection &db, qint64 from, qint64 to) const;
     void start(Connection &db) const;
 

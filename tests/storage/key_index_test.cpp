@@ -140,10 +140,10 @@ struct KeptKeys : testing::Test
                                   barcode);
     }
 
-    static std::optional<qint64> keptUpTo(Connection &db)
+    static std::optional<qint64> keptUpTo(Connection &db, const QString &column = "barcode")
     {
-        return db.value<qint64>(
-            "SELECT upTo FROM kept_keys.built_keys WHERE name = 'keys_POSItemBarcodeEntity_barcode'");
+        return db.value<qint64>("SELECT upTo FROM kept_keys.built_keys WHERE name = ?1",
+                                "keys_POSItemBarcodeEntity_" + column);
     }
 
     const QTemporaryDir folder;
@@ -217,6 +217,27 @@ TEST_F(KeptKeys, NeverAnswerOnceTheyDifferFromTheRows)
             EXPECT_EQ(itemsWith(*db, barcode), truly(*db, barcode)) << barcode.toStdString();
         db->execute("DELETE FROM POSItemBarcodeEntity WHERE itemCode = 'E'");
     }
+}
+
+TEST_F(KeptKeys, OfSeveralColumnsAreTakenUpWhereTheirOwnRowsAreUnchanged)
+{
+    const KeyIndex byItem("POSItemBarcodeEntity", "itemCode");
+    {
+        const auto db = session();
+        EXPECT_THAT(itemsWith(*db, "8"), ElementsAre("C"));
+        byItem.prepare(*db, 1);
+        byItem.prepare(*db, 1);
+    }
+    // Past where the keys of item codes end.
+    Connection(path).execute("UPDATE POSItemBarcodeEntity SET barcode = '9', itemCode = 'D' WHERE itemCode = 'C'");
+    const auto db = session();
+    byItem.prepare(*db);
+    EXPECT_EQ(keptUpTo(*db, "itemCode"), 1);
+    EXPECT_EQ(keptUpTo(*db), std::numeric_limits<qint64>::min());
+    EXPECT_THAT(itemsWith(*db, "9"), ElementsAre("D"));
+    EXPECT_THAT(itemsWith(*db, "8"), IsEmpty());
+    EXPECT_THAT(db->values<QString>("SELECT barcode FROM POSItemBarcodeEntity WHERE " + byItem.equals(*db), "D"),
+                ElementsAre("9"));
 }
 
 TEST_F(KeptKeys, AreMadeAnewInPlaceOfAFileThatHoldsNone)
