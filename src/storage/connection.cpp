@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -24,29 +25,34 @@ void addToDigest(sqlite3_context *context, int count, sqlite3_value **values)
     auto *sum = static_cast<quint64 *>(sqlite3_aggregate_context(context, sizeof(quint64)));
     if (!sum)
         return sqlite3_result_error_nomem(context);
-    // FNV-1a over the values, each ended by a byte that no text holds, or else marked as NULL.
-    quint64 hash = 0xcbf29ce484222325;
-    const auto add = [&](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3; };
+    // Eight bytes at a time, each value ended by its length, which also tells NULL apart.
+    quint64 hash = 0x9e3779b97f4a7c15;
+    const auto add = [&](quint64 word) {
+        hash = (hash ^ word) * 0xff51afd7ed558ccd;
+        hash ^= hash >> 32;
+    };
     for (int index = 0; index < count; ++index) {
         sqlite3_value *value = values[index];
         if (sqlite3_value_type(value) == SQLITE_NULL) {
-            add(0xfe);
+            add(~quint64(0));
             continue;
         }
         // A number as the text that SQLite would make of it, without making one.
         std::array<char, 24> digits{};
         std::string_view text;
         if (sqlite3_value_type(value) == SQLITE_INTEGER) {
-            text = std::string_view(
-                digits.data(),
-                std::to_chars(digits.data(), digits.data() + digits.size(), sqlite3_value_int64(value)).ptr);
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), sqlite3_value_int64(value));
+            text = std::string_view(digits.data(), end.ptr);
         } else {
             const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
             text = std::string_view(bytes, std::size_t(sqlite3_value_bytes(value)));
         }
-        for (const char byte : text)
-            add(static_cast<unsigned char>(byte));
-        add(0xff);
+        for (std::size_t at = 0; at < text.size(); at += sizeof(quint64)) {
+            quint64 word = 0;
+            std::memcpy(&word, text.data() + at, std::min(sizeof(quint64), text.size() - at));
+            add(word);
+        }
+        add(text.size());
     }
     // Mixed further, so that sums of hashes of similar rows do not cancel out.
     hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9;

@@ -242,8 +242,9 @@ void KeyIndex::restart(Connection &db) const
 void KeyIndex::checkEarlier(Connection &db) const
 {
     std::vector<std::pair<KeyIndex, qint64>> earlier;
+    // Not those that are needed later, so that the first scan waits for none of them.
     for (KeyIndex &index : all()) {
-        if (index.m_table != m_table)
+        if (index.m_table != m_table || index.m_use > m_use)
             continue;
         if (const auto upTo = index.earlierUpTo(db)) {
             index.make(db);
