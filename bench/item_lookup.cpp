@@ -7,7 +7,6 @@
 #include "support/storage/item_view_query.h"
 #include "support/storage/test_database.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <chrono>
@@ -87,16 +86,6 @@ public:
     {
         m_controller.reset();
         m_directory.reset();
-    }
-
-    // As when the till is started again, without the keys that it kept, or with them.
-    void reopen(bool keepsKeys)
-    {
-        const auto keys = KeyIndex::keptBeside(database().path());
-        close();
-        if (!keepsKeys)
-            QFile::remove(keys);
-        open();
     }
 
     POSDatabaseController &controller() { return *m_controller; }
@@ -179,20 +168,16 @@ public:
     // All the keys at once, and nothing else, as when a look-up cannot do without them.
     void measureKeys()
     {
-        const auto readying = [&](bool keepsKeys) {
-            m_site.reopen(keepsKeys);
-            return millisecondsOf([&] {
-                       resultOf(m_site.database().read([](Connection &db) {
-                           for (const KeyIndex &index : KeyIndex::all()) {
-                               while (!index.prepare(db)) {
-                               }
-                           }
-                       }));
-                   })
-                   / 1000;
-        };
-        set("keys_fill_s", readying(false));
-        set("keys_check_s", readying(true));
+        m_site.close();
+        m_site.open();
+        set("keys_fill_s", millisecondsOf([&] {
+                               resultOf(m_site.database().read([](Connection &db) {
+                                   for (const KeyIndex &index : KeyIndex::all()) {
+                                       while (!index.prepare(db)) {
+                                       }
+                                   }
+                               }));
+                           }) / 1000);
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has closed, as when
@@ -200,7 +185,8 @@ public:
     void measureFirstUse()
     {
         const auto firstUse = [&](const std::function<void(const POSItemRepository &)> &lookUp) {
-            m_site.reopen(true);
+            m_site.close();
+            m_site.open();
             m_site.controller().prepareLookups();
             QTest::qWait(std::chrono::milliseconds(sessionAge).count());
             return millisecondsOf([&] { lookUp(m_site.repository()); });

@@ -1,7 +1,6 @@
 #include "storage/database.h"
 
 #include "core/logging.h"
-#include "storage/key_index.h"
 #include "storage/schema/schema.h"
 
 #include <QScopeGuard>
@@ -26,7 +25,6 @@ std::unique_ptr<Connection> openFile(const QString &path)
     });
     // Only now, because this changes the file, and one that cannot be upgraded stays as it was.
     db->executeScript("PRAGMA journal_mode = WAL");
-    KeyIndex::keepBeside(*db, path);
     return db;
 }
 

@@ -3,16 +3,11 @@
 
 #include "storage/table.h"
 
-// The keys are in a table of their own, which is filled in the order of the rows, a part at a time, and follows the
-// rows that it has reached through TEMP triggers, also into a rollback. It is filled anew after another connection has
-// written to the file. Two objects for the same column share the keys. Every column that has been given one is known,
-// so that their keys can be filled before anyone looks. A look-up that comes while they are being filled in the
-// background reads the rows that the keys have not reached yet from the table; otherwise it fills the rest of the keys
-// first.
-//
-// The table is TEMP, unless the connection keeps the keys in a file beside the database's, for the next session. Keys
-// found there are compared with the rows that they stand for before they answer, and filled anew if they differ in
-// the least, whoever changed the file in between and however; until then a look-up reads the rows.
+// The keys are in a TEMP table, which is filled in the order of the rows, a part at a time, and follows the rows that
+// it has reached through TEMP triggers, also into a rollback. It is filled anew after another connection has written
+// to the file. Two objects for the same column share the keys. Every column that has been given one is known, so that
+// their keys can be filled before anyone looks. A look-up that comes while they are being filled in the background
+// reads the rows that the keys have not reached yet from the table; otherwise it fills the rest of the keys first.
 //
 //     const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
 //     barcodes.select(db, "WHERE " + byBarcode.equals(db), barcode);
@@ -27,20 +22,13 @@ public:
     // One for each column that an object has been made for, those that a scan reads first.
     static std::vector<KeyIndex> all();
 
-    // Keeps the keys of this connection's file in a file beside it, or else leaves them TEMP. Another connection
-    // that keeps its keys there holds them for as long as it is open, so that nobody changes them behind its back.
-    // Outside a transaction.
-    static void keepBeside(Connection &db, const QString &databasePath);
-    static QString keptBeside(const QString &databasePath) { return databasePath + "-keys"; }
-
     const std::string &table() const { return m_table; }
     Use use() const { return m_use; }
 
     // Makes the table of the keys and what follows the rows, which prepares every look-up again.
     void make(Connection &db) const;
     // Fills in the next part of the keys, unless they are up to date. True once they are. The first part only makes
-    // a start, or checks the keys from an earlier session. A part is sorted in one step that nothing can stop, which
-    // takes a few milliseconds for the usual one.
+    // a start. A part is sorted in one step that nothing can stop, which takes a few milliseconds for the usual one.
     bool prepare(Connection &db, int rowCount = 25'000) const;
 
     // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
@@ -68,12 +56,6 @@ private:
     std::optional<qint64> startedUpTo(Connection &db) const;
     // The same, starting them when they have to be.
     qint64 filledUpTo(Connection &db) const;
-    // Where the keys from an earlier session end, while they are yet to be checked.
-    std::optional<qint64> earlierUpTo(Connection &db) const;
-    // Takes up those of every column of the table that match the rows they stand for, in one reading of the rows, and
-    // starts the others anew.
-    void checkEarlier(Connection &db) const;
-    void restart(Connection &db) const;
     void fill(Connection &db, qint64 from, qint64 to) const;
     void start(Connection &db) const;
 
