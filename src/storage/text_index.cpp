@@ -19,8 +19,6 @@ constexpr qint64 wholeTable = std::numeric_limits<qint64>::max();
 
 // At most this many runs are looked up: the rarest, which let few rows through, and each one more costs as much.
 constexpr int runsLookedUp = 4;
-// Reading a row that the index lets through and testing it costs about as much as reading this many rows of a run.
-constexpr double rowCostInRunRows = 50;
 
 // Each run of three characters, in the order of the text, unless it is too short or holds a wildcard of LIKE.
 std::optional<QStringList> runsOf(const QString &text)
@@ -197,10 +195,7 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     std::iota(byRarity.begin(), byRarity.end(), 0);
     std::ranges::stable_sort(byRarity, {}, [&](qsizetype at) { return counts[at]; });
     const auto wordOf = [&](qsizetype at) { return text.left(at + 1).count(' '); };
-    // A run more is looked up only while the rows that it would leave out, were the runs independent of each other,
-    // cost more to test than its own rows to read.
     std::vector<qsizetype> chosen;
-    double expectedRows = double(*rowCount);
     const auto choose = [&](bool isOnePerWord, bool isApart) {
         for (const qsizetype at : byRarity) {
             if (std::ssize(chosen) == runsLookedUp || counts[at] >= *rowCount / 2)
@@ -211,11 +206,7 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
             if (std::ranges::any_of(chosen, isSame) || (isApart && std::ranges::any_of(chosen, overlaps))
                 || (isOnePerWord && std::ranges::any_of(chosen, isOfWord)))
                 continue;
-            const double share = double(counts[at]) / double(*rowCount);
-            if (!chosen.empty() && double(counts[at]) >= rowCostInRunRows * expectedRows * (1 - share))
-                return;
             chosen.push_back(at);
-            expectedRows *= share;
         }
     };
     choose(true, true);
