@@ -44,6 +44,7 @@ const std::map<std::string, Target> targets{
     {"receipt_later_ms", {Bound::AtMost, 150}},               //
     {"redownload_s", {Bound::AtMost, 15}},                    //
     {"sales_rss_mb", {Bound::AtMost, 400}},                   //
+    {"sales_stall_ms", {Bound::AtMost, 50}},                  //
     {"scan_during_search_vs_warm", {Bound::AtMost, 2}},       //
     {"scan_first_vs_warm", {Bound::AtMost, 2}},               //
     {"scan_growth", {Bound::AtMost, 2}},                      //

@@ -1,5 +1,7 @@
 // dodorav-bench [--figures FILE] [--benchmark_filter=REGEX] [large]: runs each measurement in a process of its own,
 // and fails when one fails or a figure misses its target.
+//
+// To see it fail, DODORAV_BENCH_SLOW_LOOKUPS_MS=N makes every look-up in SQLite wait N ms before it runs.
 
 #include "bench/figures.h"
 #include "bench/measurement.h"
@@ -9,6 +11,8 @@
 #include <QCommandLineParser>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -33,13 +37,41 @@ public:
     Json figures = Json::object();
 };
 
+const int slowLookUpMs = qEnvironmentVariableIntValue("DODORAV_BENCH_SLOW_LOOKUPS_MS");
+
+// On each connection that opens from now on: a query outside a write waits before it runs.
+void slowLookUps()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3 *database, char **, const sqlite3_api_routines *) {
+        return sqlite3_trace_v2(
+            database, SQLITE_TRACE_STMT,
+            [](unsigned, void *, void *statement, void *) {
+                const auto query = static_cast<sqlite3_stmt *>(statement);
+                const bool isLookUp = sqlite3_stmt_readonly(query) != 0 && sqlite3_column_count(query) > 0
+                                      && sqlite3_txn_state(sqlite3_db_handle(query), "main") != SQLITE_TXN_WRITE;
+                if (isLookUp)
+                    QThread::msleep(slowLookUpMs);
+                return 0;
+            },
+            nullptr);
+    }));
+}
+
 int measure(int &argc, char **argv)
 {
     const std::string name = argv[2];
+    if (slowLookUpMs > 0)
+        slowLookUps();
     std::optional<PrivateDisplay> display;
     std::unique_ptr<QCoreApplication> application;
     if (name.starts_with(windowPrefix)) {
         display.emplace();
+        // As on a till, where Qt Quick draws on a thread of its own. A till has a graphics card to draw with; here the
+        // frames are painted in software, and only where they changed. Software OpenGL would paint the whole window for
+        // each frame, up to a tenth of a second on a loaded computer, and the window's thread waits for the frame in
+        // hand before it can give the next.
+        qputenv("QSG_RENDER_LOOP", "threaded");
+        qputenv("QT_QUICK_BACKEND", "software");
         application = std::make_unique<QApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);

@@ -25,22 +25,19 @@ public:
     explicit FrameClock(QQuickWindow &window)
     {
         m_clock.start();
-        const auto now = [this] { return m_clock.nsecsElapsed(); };
+        // Notes the first time of a signal once the time before it has been noted.
+        const auto stampAfter = [&](auto signal, const std::atomic<qint64> &before, std::atomic<qint64> &stamp) {
+            QObject::connect(
+                &window, signal, &m_context,
+                [this, &before, &stamp] {
+                    if (before >= 0 && stamp < 0)
+                        stamp = now();
+                },
+                Qt::DirectConnection);
+        };
         // The frame that has taken in the state of the items, rather than one that was being drawn already.
-        QObject::connect(
-            &window, &QQuickWindow::afterSynchronizing, &m_context,
-            [this, now] {
-                if (m_after >= 0 && m_synchronized < 0)
-                    m_synchronized = now();
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            &window, &QQuickWindow::frameSwapped, &m_context,
-            [this, now] {
-                if (m_synchronized >= 0 && m_shown < 0)
-                    m_shown = now();
-            },
-            Qt::DirectConnection);
+        stampAfter(&QQuickWindow::afterSynchronizing, m_after, m_synchronized);
+        stampAfter(&QQuickWindow::frameSwapped, m_synchronized, m_shown);
     }
 
     qint64 now() const { return m_clock.nsecsElapsed(); }

@@ -16,8 +16,9 @@ double timeStart(const QString &dataDirectory)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", dataDirectory);
-    // The scene graph then reports each frame that it has drawn.
+    // The scene graph then reports each frame that it has drawn: the loop that draws on the window's own thread does.
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+    environment.insert("QSG_RENDER_LOOP", "basic");
     QProcess client;
     client.setProcessEnvironment(environment);
     client.setProcessChannelMode(QProcess::MergedChannels);
