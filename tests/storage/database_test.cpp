@@ -170,6 +170,7 @@ TEST_F(Database, PreparingGivesWayToEveryOperationAndStopsOnClosing)
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT COUNT(*) FROM n";
     std::latch started(1);
     std::latch readAsked(1);
+    std::latch prepared(1);
     std::vector<std::string> order;
     database.prepare([&](Connection &db) {
         if (order.empty()) {
@@ -178,6 +179,7 @@ TEST_F(Database, PreparingGivesWayToEveryOperationAndStopsOnClosing)
             db.execute(endless);
         }
         order.push_back("prepared");
+        prepared.count_down();
         return true;
     });
     started.wait();
@@ -188,6 +190,8 @@ TEST_F(Database, PreparingGivesWayToEveryOperationAndStopsOnClosing)
     });
     readAsked.count_down();
     resultOf(std::move(read));
+    // An operation asked for before the preparing has taken its turn again would go first as well.
+    prepared.wait();
     run([](Connection &db) { EXPECT_FALSE(db.isPreparing()); });
     EXPECT_THAT(order, ElementsAre("read", "prepared"));
 
