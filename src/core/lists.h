@@ -74,3 +74,17 @@ auto aggregate(const Range &range, KeyOf keyOf, ValueOf valueOf)
     }
     return groups;
 }
+
+// The elements moved into lists by key, each in the order of the range, and as the function, or member pointer, makes
+// them.
+template <typename Range, typename KeyOf, typename ValueOf = std::identity>
+auto groupedBy(Range &&range, KeyOf keyOf, ValueOf valueOf = {})
+{
+    using Value = std::remove_cvref_t<std::invoke_result_t<ValueOf &, std::ranges::range_rvalue_reference_t<Range>>>;
+    std::map<MappedType<Range, KeyOf>, std::vector<Value>> groups;
+    for (auto &element : range) {
+        auto key = std::invoke(keyOf, element);
+        groups[std::move(key)].push_back(std::invoke(valueOf, std::move(element)));
+    }
+    return groups;
+}

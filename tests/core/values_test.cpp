@@ -8,6 +8,7 @@
 #include "support/base/testing.h"
 
 #include <ctime>
+#include <memory>
 
 TEST(Money, RoundsByTheExactBinaryValueAndTiesAwayFromZero)
 {
@@ -119,6 +120,18 @@ TEST(Lists, GroupsKeepTheOrderOfFirstOccurrence)
 {
     const auto groups = aggregate(std::vector{5, 2, 7}, [](int n) { return n % 2; }, std::negate());
     EXPECT_EQ(groups, (decltype(groups){{1, {-5, -7}}, {0, {-2}}}));
+
+    // Moved, not copied, in the order of the range.
+    std::vector<std::pair<int, std::unique_ptr<int>>> rows;
+    for (const int n : {5, 2, 7})
+        rows.emplace_back(n % 2, std::make_unique<int>(n));
+    const auto byParity = groupedBy(std::move(rows), &std::pair<int, std::unique_ptr<int>>::first);
+    const auto values = [&](int parity) {
+        return mapL(byParity.at(parity), [](const auto &row) { return *row.second; });
+    };
+    EXPECT_EQ(values(1), (std::vector{5, 7}));
+    EXPECT_EQ(values(0), (std::vector{2}));
+    EXPECT_EQ(byParity.size(), 2U);
 }
 
 TEST(Enumerations, ServerTextsMatchExactly)

@@ -1,5 +1,6 @@
 #include "storage/items/item_batch_dao.h"
 
+#include "core/lists.h"
 #include "storage/conditions.h"
 #include "storage/key_index.h"
 
@@ -29,12 +30,11 @@ std::map<QString, std::vector<POSBatch>> POSItemBatchDAO::getBatchesByItemCodes(
                                                                                 const QString &text,
                                                                                 const QString &today)
 {
-    std::map<QString, std::vector<POSBatch>> found;
-    for (const auto &row : batches.select(
-             db, "WHERE " + byItem.isAnyOf(db) + " AND batchId LIKE ?2 AND " + isUnexpired("?3") + " ORDER BY dbId",
-             itemCodes, likeContaining(text), today))
-        found[row.itemCode].push_back(row);
-    return found;
+    return groupedBy(batches.select(db,
+                                    "WHERE " + byItem.isAnyOf(db) + " AND batchId LIKE ?2 AND " + isUnexpired("?3")
+                                        + " ORDER BY dbId",
+                                    itemCodes, likeContaining(text), today),
+                     &POSItemBatchEntity::itemCode, [](POSItemBatchEntity &&row) { return POSBatch(std::move(row)); });
 }
 
 std::optional<POSBatch> POSItemBatchDAO::getById(Connection &db, const QString &batchId)

@@ -24,14 +24,12 @@ std::map<QString, std::vector<POSSerial>> POSItemSerialDAO::getSerialsByItemCode
                                                                                   const QString &text,
                                                                                   const QString &batchText)
 {
-    std::map<QString, std::vector<POSSerial>> found;
-    for (auto &serial : serialTable.select(db,
-                                           "WHERE " + byItem.isAnyOf(db) + " AND " + isActive
-                                               + " AND serialNumber LIKE ?2 AND IFNULL(batchNumber, '') LIKE ?3 "
-                                                 "ORDER BY dbId",
-                                           itemCodes, likeContaining(text), likeContaining(batchText)))
-        found[serial.itemCode].push_back(std::move(serial));
-    return found;
+    return groupedBy(serialTable.select(db,
+                                        "WHERE " + byItem.isAnyOf(db) + " AND " + isActive
+                                            + " AND serialNumber LIKE ?2 AND IFNULL(batchNumber, '') LIKE ?3 "
+                                              "ORDER BY dbId",
+                                        itemCodes, likeContaining(text), likeContaining(batchText)),
+                     &POSSerial::itemCode);
 }
 
 std::optional<POSSerial> POSItemSerialDAO::getSerialWithItemCode(Connection &db, const QString &itemCode,
