@@ -7,6 +7,7 @@
 #include "support/storage/item_view_query.h"
 #include "support/storage/test_database.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <chrono>
@@ -86,6 +87,15 @@ public:
     {
         m_controller.reset();
         m_directory.reset();
+    }
+
+    // Closed as when the till is killed, after which the look-ups are filled anew.
+    void closeWithoutKeeping()
+    {
+        const QString path = database().path();
+        close();
+        for (const QString &kept : QDir(QFileInfo(path).absolutePath()).entryList({"*-lookups*"}))
+            QFile::remove(QFileInfo(path).absolutePath() + '/' + kept);
     }
 
     POSDatabaseController &controller() { return *m_controller; }
@@ -168,7 +178,7 @@ public:
     // All the keys at once, and nothing else, as when a look-up cannot do without them.
     void measureKeys()
     {
-        m_site.close();
+        m_site.closeWithoutKeeping();
         m_site.open();
         set("keys_fill_s", millisecondsOf([&] {
                                resultOf(m_site.database().read([](Connection &db) {
@@ -180,25 +190,57 @@ public:
                            }) / 1000);
     }
 
+    // A warm look-up after the session has been left alone as long as before a first one, which also wakes the
+    // worker and the processor.
+    void measureAfterPause()
+    {
+        const auto afterPause = [&](const std::function<void()> &lookUp) {
+            std::vector<double> times;
+            for (int round = 0; round < 3; ++round) {
+                QTest::qWait(std::chrono::milliseconds(sessionAge).count());
+                times.push_back(millisecondsOf(lookUp));
+            }
+            return medianOf(times);
+        };
+        // Scanned before, so that they are as warm as the others.
+        const QStringList barcodes = barcodesOf(m_site.itemCount(), 3);
+        auto barcode = barcodes.begin();
+        set("scan_after_pause_ms",
+            afterPause([&] { resultOf(m_site.repository().tryFindByBarcode("Retail", *barcode++)).value(); }));
+        set("search_after_pause_ms", afterPause([&] { resultOf(m_site.repository().searchItems(searchFor(""))); }));
+    }
+
     // The first look-ups of a session that has been open a while, each after the one before it has closed, as when
-    // the till is started again.
+    // the till is started again; and after it was killed instead, when the look-ups have to be filled anew.
     void measureFirstUse()
     {
-        const auto firstUse = [&](const std::function<void(const POSItemRepository &)> &lookUp) {
-            m_site.close();
-            m_site.open();
-            m_site.controller().prepareLookups();
-            QTest::qWait(std::chrono::milliseconds(sessionAge).count());
-            return millisecondsOf([&] { lookUp(m_site.repository()); });
+        const auto firstUse = [&](bool wasKilled, const std::function<void(const POSItemRepository &)> &lookUp) {
+            std::vector<double> times;
+            for (int round = 0; round < (wasKilled ? 1 : 3); ++round) {
+                if (wasKilled)
+                    m_site.closeWithoutKeeping();
+                else
+                    m_site.close();
+                m_site.open();
+                m_site.controller().prepareLookups();
+                QTest::qWait(std::chrono::milliseconds(sessionAge).count());
+                times.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
+            }
+            // Whatever the first look-up fills in is kept for the next session.
+            while (m_site.database().isPreparing())
+                QTest::qWait(10);
+            return medianOf(times);
         };
-        const double scanMs =
-            firstUse([&](const auto &repository) { scanMilliseconds(repository, m_site.itemCount(), 1); });
-        const double searchMs =
-            firstUse([](const auto &repository) { resultOf(repository.searchItems(searchFor(""))); });
+        const auto scan = [&](const auto &repository) { scanMilliseconds(repository, m_site.itemCount(), 1); };
+        const auto search = [](const auto &repository) { resultOf(repository.searchItems(searchFor(""))); };
+        set("scan_first_after_kill_ms", firstUse(true, scan));
+        set("search_first_after_kill_ms", firstUse(true, search));
+        const double scanMs = firstUse(false, scan);
+        const double searchMs = firstUse(false, search);
         set("scan_first_ms", scanMs);
-        set("scan_first_vs_warm", scanMs / get("scan_ms"));
+        set("scan_first_vs_warm", scanMs / get("scan_after_pause_ms"));
         set("search_first_ms", searchMs);
-        set("search_first_vs_warm", searchMs / get("search_empty_ms"));
+        set("search_first_vs_warm", searchMs / get("search_after_pause_ms"));
     }
 
 private:
@@ -228,14 +270,15 @@ void itemLookup(benchmark::State &state)
                                                      QTest::qWait(10);
                                              }) / 1000);
         measurement.set("text_index_mb", double(resultOf(db.read(&ItemSearchDAO::textsSize))) / (1024 * 1024));
-        measurement.set("temp_store_mb",
-                        resultOf(db.read([](Connection &connection) {
-                            return connection.value<double>("SELECT page_count * page_size / 1048576.0 FROM "
-                                                            "pragma_page_count('temp'), pragma_page_size('temp')");
-                        })).value_or(0));
+        measurement.set("lookup_store_mb", resultOf(db.read([](Connection &connection) {
+                                               return connection.value<double>(
+                                                   "SELECT page_count * page_size / 1048576.0 FROM "
+                                                   "pragma_page_count('lookups'), pragma_page_size('lookups')");
+                                           })).value_or(0));
         measurement.measureSearch();
         measurement.measureScan(smaller, smallerCount);
         measurement.measureScanDuringSearch();
+        measurement.measureAfterPause();
         measurement.measureKeys();
         measurement.measureFirstUse();
     }

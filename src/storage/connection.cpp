@@ -1,5 +1,7 @@
 #include "storage/connection.h"
 
+#include "storage/lookup_store.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -24,6 +26,7 @@ Connection::Connection(const QString &path)
     // Otherwise each new value bound for the pattern of a LIKE makes SQLite compile its statement again, to see whether
     // the pattern could use an index, which costs a search more than running its statements.
     sqlite3_db_config(m_database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
+    m_database->exec(std::string("ATTACH DATABASE '' AS ") + LookupStore::schema);
 }
 
 Connection::~Connection() = default;

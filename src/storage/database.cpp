@@ -1,30 +1,44 @@
 #include "storage/database.h"
 
 #include "core/logging.h"
+#include "storage/items/item_search_dao.h"
+#include "storage/key_index.h"
+#include "storage/lookup_store.h"
 #include "storage/schema/schema.h"
 
 #include <QScopeGuard>
 
 namespace {
 
-std::unique_ptr<Connection> openFile(const QString &path)
+bool followLookups(Connection &db)
 {
+    const bool hasKeys = KeyIndex::followAll(db);
+    return ItemSearchDAO::followTexts(db) && hasKeys;
+}
+
+// Tells whether it uses the look-ups kept from the last session.
+std::unique_ptr<Connection> openFile(const QString &path, bool &isKept)
+{
+    // Opening the file changes how it looks.
+    isKept = LookupStore::isKept(path);
     auto db = std::make_unique<Connection>(path);
     // The file holds the only copy of an offline sale, so a commit must have reached the disk.
     db->executeScript("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
     // Up to 64 MB, so that searching a large catalogue does not read it from the file each time.
     db->executeScript("PRAGMA cache_size = -65536");
-    // The keys and the index of texts take a third of a gigabyte over a million items. In a file of their own, they
-    // leave the till with up to 64 MB of their pages, and the system keeps the rest of the file in its own cache.
+    // The look-ups take a third of a gigabyte over a million items. In a file of their own, they leave the till with up
+    // to 64 MB of their pages, and the system keeps the rest of the file in its own cache.
     db->executeScript("PRAGMA temp_store = FILE; PRAGMA temp.cache_size = -65536");
     db->transaction(Connection::Access::Write, [&] {
         // SQLite opens such a file without complaint, and the first sale would be the one to find out.
         if (db->isReadOnly())
             throw DatabaseError("the database file is read-only");
         Schema::bringUpToDate(*db);
+        isKept = isKept && db->value<qint64>("SELECT total_changes()") == 0;
     });
     // Only now, because this changes the file, and one that cannot be upgraded stays as it was.
     db->executeScript("PRAGMA journal_mode = WAL");
+    isKept = LookupStore::useKept(*db, path, isKept, followLookups);
     return db;
 }
 
@@ -40,8 +54,15 @@ POSDatabase::POSDatabase(QString path, OpenFailureHandler onOpenFailed)
 POSDatabase::~POSDatabase()
 {
     m_isClosing = true;
-    m_worker.start([this] { writeOwed(); });
+    bool isKept = false;
+    m_worker.start([this, &isKept] {
+        writeOwed();
+        isKept = m_connection && LookupStore::keep(*m_connection, m_path);
+    });
     m_worker.waitForDone();
+    m_connection.reset();
+    if (isKept)
+        LookupStore::noteKept(m_path);
 }
 
 void POSDatabase::prepare(std::function<bool(Connection &)> work)
@@ -110,12 +131,19 @@ void POSDatabase::runOnWorker(Job &job)
     }
     try {
         if (!m_connection) {
-            m_connection = openFile(m_path);
+            bool isKept = false;
+            m_connection = openFile(m_path, isKept);
+            if (isKept)
+                m_keptAtVersion = m_connection->value<qint64>("PRAGMA data_version");
             m_connection->interruptWhen([this] {
                 return (m_running != Turn::InOrder && m_waiting > 0) || (m_running == Turn::Prepares && m_isClosing);
             });
         }
         writeOwed();
+        if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion) {
+            m_keptAtVersion.reset();
+            LookupStore::usePrivate(*m_connection, followLookups);
+        }
         m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
         const auto ran = qScopeGuard([this] { m_running = Turn::InOrder; });

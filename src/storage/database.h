@@ -52,7 +52,8 @@ public:
     }
 
     // Readies what later operations need, such as keys, a part at a time: the work is done again until it returns
-    // true. It gives way as readGivingWay() does and writes only TEMP tables. Nobody waits for it; closing drops it.
+    // true. It gives way as readGivingWay() does and writes only the store of look-ups. Nobody waits for it; closing
+    // drops it.
     void prepare(std::function<bool(Connection &)> work);
     // Whether some of that work is yet to be done.
     bool isPreparing() const { return m_preparing > 0; }
@@ -120,6 +121,8 @@ private:
     std::atomic<int> m_preparing = 0;
     // Only on the worker.
     Turn m_running = Turn::InOrder;
+    // What the file had seen of other connections when the look-ups kept from the last session were taken up.
+    std::optional<qint64> m_keptAtVersion;
     // Its thread is the one on which operations are awaited.
     QObject m_answers;
     QThreadPool m_worker;

@@ -52,6 +52,19 @@ std::vector<KeyIndex> KeyIndex::all()
     return indexes;
 }
 
+bool KeyIndex::followAll(Connection &db)
+{
+    QStringList known;
+    bool isComplete = true;
+    for (const KeyIndex &index : all()) {
+        index.make(db);
+        known << QString::fromStdString(index.m_keys);
+        isComplete = isComplete && index.startedUpTo(db) == wholeTable;
+    }
+    db.execute("DELETE FROM lookups.built_keys WHERE name NOT IN (SELECT value FROM json_each(?1))", known);
+    return isComplete;
+}
+
 std::string KeyIndex::equals(Connection &db, const std::string &key) const
 {
     // A key from a column is looked up once a row, where reading the rows that lack keys would read them as often.
@@ -84,7 +97,7 @@ bool KeyIndex::prepare(Connection &db, int rowCount) const
 std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayReadRows) const
 {
     const qint64 upTo = filledUpTo(db);
-    auto keyed = "SELECT keyedRow FROM " + m_keys + " WHERE rowKey " + test;
+    auto keyed = "SELECT keyedRow FROM lookups." + m_keys + " WHERE rowKey " + test;
     if (upTo == wholeTable)
         return keyed;
     // Waiting for the rest of the keys would take longer than reading the rows that they lack, and the rest is filled
@@ -95,7 +108,7 @@ std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayRe
         if (prepare(db, partForALookUp))
             return keyed;
         return keyed + " UNION ALL SELECT rowid FROM main." + m_table
-               + " AS unkeyed WHERE unkeyed.rowid > (SELECT upTo FROM temp.built_keys WHERE name = '" + m_keys
+               + " AS unkeyed WHERE unkeyed.rowid > (SELECT upTo FROM lookups.built_keys WHERE name = '" + m_keys
                + "') AND unkeyed." + m_column + ' ' + test;
     }
     fill(db, upTo, wholeTable);
@@ -105,8 +118,9 @@ std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayRe
 std::optional<qint64> KeyIndex::startedUpTo(Connection &db) const
 {
     // What has been filled is noted in SQL too, so that a rollback takes the note away with the keys.
-    db.execute("CREATE TEMP TABLE IF NOT EXISTS built_keys (name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER)");
-    return db.value<qint64>("SELECT upTo FROM built_keys WHERE name = ?1 AND dataVersion = ?2",
+    db.execute(
+        "CREATE TABLE IF NOT EXISTS lookups.built_keys (name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER)");
+    return db.value<qint64>("SELECT upTo FROM lookups.built_keys WHERE name = ?1 AND dataVersion = ?2",
                             QString::fromStdString(m_keys), db.value<qint64>("PRAGMA data_version").value_or(0));
 }
 
@@ -121,20 +135,22 @@ qint64 KeyIndex::filledUpTo(Connection &db) const
 void KeyIndex::fill(Connection &db, qint64 from, qint64 to) const
 {
     // In the order of the keys, which adds to the end of each page instead of splitting pages all over.
-    db.execute("INSERT INTO " + m_keys + " SELECT " + m_column + ", rowid FROM main." + m_table
+    db.execute("INSERT INTO lookups." + m_keys + " SELECT " + m_column + ", rowid FROM main." + m_table
                    + " WHERE rowid > ?1 AND rowid <= ?2 ORDER BY 1, 2",
                from, to);
-    db.execute("UPDATE built_keys SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_keys), to);
+    db.execute("UPDATE lookups.built_keys SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_keys), to);
 }
 
 void KeyIndex::make(Connection &db) const
 {
     // What has been filled is noted in SQL too, so that a rollback takes the note away with the keys.
-    db.execute("CREATE TEMP TABLE IF NOT EXISTS built_keys (name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER)");
+    db.execute(
+        "CREATE TABLE IF NOT EXISTS lookups.built_keys (name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER)");
     // A row past the part that has been filled gets its key with that part.
-    const auto isFilled = QString("rowid <= (SELECT upTo FROM built_keys WHERE name = '%1')").arg(m_keys.c_str());
+    const auto isFilled =
+        QString("rowid <= (SELECT upTo FROM lookups.built_keys WHERE name = '%1')").arg(m_keys.c_str());
     const auto script = QString(R"(
-        CREATE TEMP TABLE IF NOT EXISTS %1 (rowKey TEXT, keyedRow INTEGER, PRIMARY KEY (rowKey, keyedRow)) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS lookups.%1 (rowKey TEXT, keyedRow INTEGER, PRIMARY KEY (rowKey, keyedRow)) WITHOUT ROWID;
 
         CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 WHEN new.%4 BEGIN
             INSERT INTO %1 VALUES (new.%3, new.rowid);
@@ -152,7 +168,7 @@ void KeyIndex::make(Connection &db) const
 void KeyIndex::start(Connection &db) const
 {
     make(db);
-    db.execute("DELETE FROM " + m_keys);
-    db.execute("INSERT OR REPLACE INTO built_keys VALUES (?1, ?2, ?3)", QString::fromStdString(m_keys),
+    db.execute("DELETE FROM lookups." + m_keys);
+    db.execute("INSERT OR REPLACE INTO lookups.built_keys VALUES (?1, ?2, ?3)", QString::fromStdString(m_keys),
                db.value<qint64>("PRAGMA data_version").value_or(0), std::numeric_limits<qint64>::min());
 }

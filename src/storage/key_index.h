@@ -3,11 +3,12 @@
 
 #include "storage/table.h"
 
-// The keys are in a TEMP table, which is filled in the order of the rows, a part at a time, and follows the rows that
-// it has reached through TEMP triggers, also into a rollback. It is filled anew after another connection has written
-// to the file. Two objects for the same column share the keys. Every column that has been given one is known, so that
-// their keys can be filled before anyone looks. A look-up that comes while they are being filled in the background
-// reads the rows that the keys have not reached yet from the table; otherwise it fills the rest of the keys first.
+// The keys are in a table of the look-ups' own store, which is filled in the order of the rows, a part at a time, and
+// follows the rows that it has reached through TEMP triggers, also into a rollback. It is filled anew after another
+// connection has written to the file. Two objects for the same column share the keys. Every column that has been given
+// one is known, so that their keys can be filled before anyone looks. A look-up that comes while they are being filled
+// in the background reads the rows that the keys have not reached yet from the table; otherwise it fills the rest of
+// the keys first.
 //
 //     const KeyIndex byBarcode("POSItemBarcodeEntity", "barcode");
 //     barcodes.select(db, "WHERE " + byBarcode.equals(db), barcode);
@@ -21,6 +22,9 @@ public:
 
     // One for each column that an object has been made for, those that a scan reads first.
     static std::vector<KeyIndex> all();
+    // Has the keys kept from the last session follow the rows from now on, and forgets those of a column that no
+    // object has been made for, which nothing here would keep up to date. True when all of them are complete.
+    static bool followAll(Connection &db);
 
     const std::string &table() const { return m_table; }
     Use use() const { return m_use; }

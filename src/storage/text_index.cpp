@@ -42,7 +42,7 @@ QString allOf(const QStringList &runs)
 
 std::string rowsMatching(const std::string &index, const std::string &query)
 {
-    return "SELECT rowid FROM temp." + index + " WHERE " + index + " MATCH " + query;
+    return "SELECT rowid FROM lookups." + index + " WHERE " + index + " MATCH " + query;
 }
 
 } // namespace
@@ -59,16 +59,16 @@ bool TextIndex::covers(const std::string &column) const
 bool TextIndex::prepare(Connection &db, int rowCount) const
 {
     // What has been done is noted in SQL too, so that a rollback takes the note away with the texts.
-    db.execute("CREATE TEMP TABLE IF NOT EXISTS built_texts "
+    db.execute("CREATE TABLE IF NOT EXISTS lookups.built_texts "
                "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER, rowCount INTEGER)");
     const auto name = QString::fromStdString(m_name);
     const auto dataVersion = db.value<qint64>("PRAGMA data_version").value_or(0);
     // Made apart from the filling, so that the look-ups prepared in between are not prepared again.
-    if (db.value<qint64>("SELECT dataVersion FROM built_texts WHERE name = ?1", name) != dataVersion) {
+    if (db.value<qint64>("SELECT dataVersion FROM lookups.built_texts WHERE name = ?1", name) != dataVersion) {
         start(db, dataVersion);
         return false;
     }
-    const auto upTo = db.value<qint64>("SELECT upTo FROM built_texts WHERE name = ?1", name).value();
+    const auto upTo = db.value<qint64>("SELECT upTo FROM lookups.built_texts WHERE name = ?1", name).value();
     if (upTo != wholeTable) {
         const auto end =
             db.value<qint64>("SELECT rowid FROM main." + m_table + " WHERE rowid > ?1 ORDER BY rowid LIMIT 1 OFFSET ?2",
@@ -76,11 +76,11 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
                 .value_or(wholeTable);
         const auto from = " FROM main." + m_table + " WHERE rowid > ?1 AND rowid <= ?2";
         for (const auto &column : m_columns)
-            db.execute(QString("INSERT INTO temp.%1 (rowid, %2) SELECT rowid, %2%3")
+            db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3")
                            .arg(nameOf(column).c_str(), column.c_str(), from.c_str())
                            .toStdString(),
                        upTo, end);
-        db.execute("UPDATE built_texts SET upTo = ?2 WHERE name = ?1", name, end);
+        db.execute("UPDATE lookups.built_texts SET upTo = ?2 WHERE name = ?1", name, end);
         return false;
     }
     // A few pages at a time, into one piece a column, which is read far quicker than the many of a filling. So are
@@ -89,26 +89,26 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
     bool hasMerged = false;
     for (const auto &column : m_columns) {
         const qint64 before = changes();
-        db.execute("INSERT INTO temp." + nameOf(column) + " (" + nameOf(column) + ", rank) VALUES ('merge', -50)");
+        db.execute("INSERT INTO lookups." + nameOf(column) + " (" + nameOf(column) + ", rank) VALUES ('merge', -50)");
         // The command counts as one change, and what it merges as more.
         hasMerged = hasMerged || changes() - before >= 2;
     }
     if (hasMerged) {
         // The runs are counted again once it is one piece.
-        db.execute("UPDATE built_texts SET isPacked = 0 WHERE name = ?1", name);
+        db.execute("UPDATE lookups.built_texts SET isPacked = 0 WHERE name = ?1", name);
         return false;
     }
-    if (db.value<qint64>("SELECT isPacked FROM built_texts WHERE name = ?1", name) == 1)
+    if (db.value<qint64>("SELECT isPacked FROM lookups.built_texts WHERE name = ?1", name) == 1)
         return true;
     // How many rows hold each run, so that a search looks up the rarest of its runs. Rows that come later are left
     // out, which changes which runs are looked up but not what is found.
     for (const auto &column : m_columns) {
-        db.execute("DELETE FROM temp." + nameOf(column) + "_counts");
-        db.execute(QString("INSERT INTO temp.%1_counts SELECT term, doc FROM temp.%1_vocab")
+        db.execute("DELETE FROM lookups." + nameOf(column) + "_counts");
+        db.execute(QString("INSERT INTO lookups.%1_counts SELECT term, doc FROM temp.%1_vocab")
                        .arg(nameOf(column).c_str())
                        .toStdString());
     }
-    db.execute("UPDATE built_texts SET isPacked = 1, rowCount = (SELECT COUNT(*) FROM main." + m_table
+    db.execute("UPDATE lookups.built_texts SET isPacked = 1, rowCount = (SELECT COUNT(*) FROM main." + m_table
                    + ") WHERE name = ?1",
                name);
     return true;
@@ -164,7 +164,7 @@ qint64 TextIndex::size(Connection &db) const
         return 0;
     qint64 size = 0;
     for (const auto &column : m_columns)
-        size += db.value<qint64>("SELECT SUM(length(block)) FROM temp." + nameOf(column) + "_data").value_or(0);
+        size += db.value<qint64>("SELECT SUM(length(block)) FROM lookups." + nameOf(column) + "_data").value_or(0);
     return size;
 }
 
@@ -174,7 +174,8 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     if (!covers(column) || !runs)
         return std::nullopt;
     const auto name = QString::fromStdString(m_name);
-    const auto rowCount = db.value<qint64>("SELECT rowCount FROM built_texts WHERE name = ?1 AND isPacked = 1", name);
+    const auto rowCount =
+        db.value<qint64>("SELECT rowCount FROM lookups.built_texts WHERE name = ?1 AND isPacked = 1", name);
     if (!rowCount) {
         // Every other run, and the last, still cover every character, and take half the time to look up.
         QStringList covering;
@@ -188,7 +189,7 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     // The rarest runs, whose rows are the fewest together when they tell most apart: first one from each word, then
     // others that do not overlap, then any. One that half of the rows hold costs more to look up than it leaves out.
     // A run that the index did not hold when it was packed is rarer still.
-    const auto counts = db.values<qint64>("SELECT IFNULL((SELECT rowCount FROM temp." + nameOf(column)
+    const auto counts = db.values<qint64>("SELECT IFNULL((SELECT rowCount FROM lookups." + nameOf(column)
                                               + "_counts WHERE run = value), 0) FROM json_each(?1) ORDER BY key",
                                           *runs);
     std::vector<qsizetype> byRarity(runs->size());
@@ -219,26 +220,35 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
 
 bool TextIndex::isComplete(Connection &db) const
 {
-    if (!db.value<qint64>("SELECT 1 FROM temp.sqlite_master WHERE name = 'built_texts'"))
+    if (!db.value<qint64>("SELECT 1 FROM lookups.sqlite_master WHERE name = 'built_texts'"))
         return false;
-    const auto built = db.value<qint64>("SELECT dataVersion FROM built_texts WHERE name = ?1 AND upTo = ?2",
+    const auto built = db.value<qint64>("SELECT dataVersion FROM lookups.built_texts WHERE name = ?1 AND upTo = ?2",
                                         QString::fromStdString(m_name), wholeTable);
     return built && built == db.value<qint64>("PRAGMA data_version");
 }
 
-void TextIndex::start(Connection &db, qint64 dataVersion) const
+bool TextIndex::follow(Connection &db) const
+{
+    make(db);
+    return isComplete(db)
+           && db.value<qint64>("SELECT isPacked FROM lookups.built_texts WHERE name = ?1",
+                               QString::fromStdString(m_name))
+                  == 1;
+}
+
+void TextIndex::make(Connection &db) const
 {
     // Rows past the part that has been filled in come in with their part.
-    const auto isFilled = QString("rowid <= (SELECT upTo FROM built_texts WHERE name = '%1')").arg(m_name.c_str());
-    QString script;
+    const auto isFilled =
+        QString("rowid <= (SELECT upTo FROM lookups.built_texts WHERE name = '%1')").arg(m_name.c_str());
+    QString script = "CREATE TABLE IF NOT EXISTS lookups.built_texts "
+                     "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER, rowCount INTEGER);";
     for (const auto &column : m_columns) {
         // Only the column changes, or the download that stores every item again would index them all again.
         script += QString(R"(
-            CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1 USING fts5(%3, content='', tokenize='trigram', detail='none');
-            INSERT INTO temp.%1 (%1) VALUES ('delete-all');
-            CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1_vocab USING fts5vocab(temp, %1, row);
-            CREATE TABLE IF NOT EXISTS temp.%1_counts (run TEXT PRIMARY KEY, rowCount INTEGER) WITHOUT ROWID;
-            DELETE FROM temp.%1_counts;
+            CREATE VIRTUAL TABLE IF NOT EXISTS lookups.%1 USING fts5(%3, content='', tokenize='trigram', detail='none');
+            CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1_vocab USING fts5vocab(lookups, %1, row);
+            CREATE TABLE IF NOT EXISTS lookups.%1_counts (run TEXT PRIMARY KEY, rowCount INTEGER) WITHOUT ROWID;
 
             CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 WHEN new.%4 BEGIN
                 INSERT INTO %1 (rowid, %3) VALUES (new.rowid, new.%3);
@@ -254,6 +264,15 @@ void TextIndex::start(Connection &db, qint64 dataVersion) const
                       .arg(nameOf(column).c_str(), m_table.c_str(), column.c_str(), isFilled);
     }
     db.executeScript(script.toStdString());
-    db.execute("INSERT OR REPLACE INTO built_texts VALUES (?1, ?2, ?3, 0, NULL)", QString::fromStdString(m_name),
-               dataVersion, std::numeric_limits<qint64>::min());
+}
+
+void TextIndex::start(Connection &db, qint64 dataVersion) const
+{
+    make(db);
+    for (const auto &column : m_columns) {
+        db.execute("INSERT INTO lookups." + nameOf(column) + " (" + nameOf(column) + ") VALUES ('delete-all')");
+        db.execute("DELETE FROM lookups." + nameOf(column) + "_counts");
+    }
+    db.execute("INSERT OR REPLACE INTO lookups.built_texts VALUES (?1, ?2, ?3, 0, NULL)",
+               QString::fromStdString(m_name), dataVersion, std::numeric_limits<qint64>::min());
 }

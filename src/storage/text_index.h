@@ -10,10 +10,11 @@
 class Conditions;
 class Connection;
 
-// Each column's texts are cut into every run of three characters, in a TEMP table that is filled a part at a time,
-// and from then on follows the rows through TEMP triggers, also into a rollback. A row whose column contains a text
-// has all of the text's runs in that column, so the rows found are all of those that contain it and a few others: the
-// caller tests them as it would test every row. It is filled anew after another connection has written to the file.
+// Each column's texts are cut into every run of three characters, in a table of the look-ups' own store that is filled
+// a part at a time, and from then on follows the rows through TEMP triggers, also into a rollback. A row whose column
+// contains a text has all of the text's runs in that column, so the rows found are all of those that contain it and a
+// few others: the caller tests them as it would test every row. It is filled anew after another connection has written
+// to the file.
 //
 //     const TextIndex titles("POSItemEntity", {"itemTitle"});
 //     if (const auto rows = titles.narrowing(db, conditions, {{"itemTitle", text}}, true))
@@ -28,6 +29,9 @@ public:
     const std::string &table() const { return m_table; }
     bool covers(const std::string &column) const;
 
+    // Makes its tables, unless they are there, and what follows the rows into them, which each session does again.
+    // True when it is complete.
+    bool follow(Connection &db) const;
     // Does the next part of the work: makes the index, fills in rows, then packs it, and packs it again once rows have
     // changed. True once it is all done.
     bool prepare(Connection &db, int rowCount = 5'000) const;
@@ -50,6 +54,7 @@ private:
     // The runs of the text that are looked up in the column's index, as a string of the index's query language.
     std::optional<QString> queryFor(Connection &db, const std::string &column, const QString &text) const;
     bool isComplete(Connection &db) const;
+    void make(Connection &db) const;
     void start(Connection &db, qint64 dataVersion) const;
 
     std::string m_table;

@@ -56,7 +56,7 @@ TEST_F(KeyIndexes, AreFilledAheadOfTheFirstLookUpForEveryColumnThatHasThem)
 {
     controller.prepareLookups();
     waitUntil([&] { return !database.isPreparing(); });
-    const auto filled = rows("SELECT name FROM temp.sqlite_master WHERE type = 'table' AND name LIKE 'keys_%'");
+    const auto filled = rows("SELECT name FROM lookups.sqlite_master WHERE type = 'table' AND name LIKE 'keys_%'");
     EXPECT_THAT(filled, testing::Contains("keys_POSItemBarcodeEntity_barcode"));
     EXPECT_THAT(filled, testing::Contains("keys_POSItemBatchEntity_itemCode"));
     EXPECT_EQ(filled.size(), KeyIndex::all().size());
@@ -74,7 +74,7 @@ TEST_F(KeyIndexes, WhileFilledInTheBackgroundReadTheRowsThatTheyHaveNotReachedAn
     const auto itemsWith = [&](const QString &barcode) {
         return db.values<QString>(query(db) + " ORDER BY itemCode", barcode);
     };
-    const auto keyCount = [&] { return db.value<qint64>("SELECT COUNT(*) FROM keys_POSItemBarcodeEntity_barcode"); };
+    const auto keyCount = [&] { return db.value<qint64>("SELECT COUNT(*) FROM lookups.keys_POSItemBarcodeEntity_barcode"); };
     const auto rowCount = db.value<qint64>("SELECT COUNT(*) FROM POSItemBarcodeEntity");
 
     EXPECT_THAT(itemsWith("7"), ElementsAre("A", "C"));

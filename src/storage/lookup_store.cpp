@@ -1,0 +1,187 @@
+#include "storage/lookup_store.h"
+
+#include "core/files.h"
+#include "core/logging.h"
+#include "storage/connection.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+const auto logger = makeLogger("Lookup Store");
+
+// Changes whenever what the store holds, or how, does: a copy kept by another layout is filled anew.
+constexpr int layout = 1;
+
+QString keptPath(const QString &databasePath)
+{
+    return databasePath + "-lookups";
+}
+
+QString notePath(const QString &databasePath)
+{
+    return databasePath + "-lookups.json";
+}
+
+std::filesystem::path pathOf(const QString &path)
+{
+    return {path.toStdU16String()};
+}
+
+// Its size and when it was last written, in the system's finest steps; nothing for a file that is not there.
+QJsonObject looksOf(const QString &path)
+{
+    std::error_code error;
+    const auto file = pathOf(path);
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        return {};
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {};
+    return {{"size", QString::number(size)}, {"written", QString::number(written.time_since_epoch().count())}};
+}
+
+QJsonObject looksOfBoth(const QString &databasePath)
+{
+    return {{"layout", layout}, {"database", looksOf(databasePath)}, {"lookups", looksOf(keptPath(databasePath))}};
+}
+
+// Writes that the file does not hold yet, which the note cannot have seen.
+bool hasLog(const QString &databasePath)
+{
+    return looksOf(databasePath + "-wal").value("size").toString("0") != "0";
+}
+
+bool reachedTheDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return fsync(file.handle()) == 0;
+#endif
+}
+
+void forget(const QString &databasePath)
+{
+    QFile::remove(notePath(databasePath));
+}
+
+void attachPrivate(Connection &db)
+{
+    db.executeScript(std::string("ATTACH DATABASE '' AS ") + LookupStore::schema);
+}
+
+} // namespace
+
+bool LookupStore::isKept(const QString &databasePath)
+{
+    const auto note = readFile(notePath(databasePath));
+    if (!note)
+        return false;
+    const auto looks = looksOfBoth(databasePath);
+    return !looks["database"].toObject().isEmpty() && !looks["lookups"].toObject().isEmpty() && !hasLog(databasePath)
+           && QJsonDocument::fromJson(*note).object() == looks;
+}
+
+bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow)
+{
+    // From here on, the copy changes with the file, and only a clean close notes it as matching again.
+    forget(databasePath);
+    if (isKept) {
+        try {
+            db.executeScript(std::string("DETACH DATABASE ") + schema);
+            db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, keptPath(databasePath));
+            // A crash leaves the copy unnoted, so it needs no journal on the disk: only one for a rollback.
+            db.executeScript("PRAGMA lookups.journal_mode = MEMORY; PRAGMA lookups.synchronous = OFF");
+            db.transaction(Connection::Access::Write, [&] {
+                // Which writes of other connections they have seen is counted again in each session.
+                const auto version = db.value<qint64>("PRAGMA data_version").value_or(0);
+                for (const QString notes : {"built_keys", "built_texts"}) {
+                    if (db.value<qint64>("SELECT 1 FROM lookups.sqlite_master WHERE name = ?1", notes))
+                        db.execute("UPDATE lookups." + notes.toStdString() + " SET dataVersion = ?1", version);
+                }
+                // Otherwise look-ups would fill in the rest, and a disk that refuses it would fail them.
+                if (!follow(db))
+                    throw DatabaseError("they are incomplete");
+            });
+            logger.info("Using the look-ups kept from the last session");
+        } catch (const std::exception &exception) {
+            logger.info(QString("The look-ups kept from the last session are filled anew: ") + exception.what());
+            // The kept copy may have failed to attach.
+            if (db.value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(schema)))
+                db.executeScript(std::string("DETACH DATABASE ") + schema);
+            attachPrivate(db);
+            isKept = false;
+        }
+    }
+    QFile::remove(keptPath(databasePath) + ".new");
+    if (!isKept)
+        QFile::remove(keptPath(databasePath));
+    db.executeScript("PRAGMA lookups.cache_size = -65536");
+    return isKept;
+}
+
+void LookupStore::usePrivate(Connection &db, const Follow &follow)
+{
+    logger.info("Another program wrote to the file: the look-ups are filled anew");
+    db.executeScript(std::string("DETACH DATABASE ") + schema);
+    attachPrivate(db);
+    db.executeScript("PRAGMA lookups.cache_size = -65536");
+    // The triggers of this session are still there, and write to tables of these names.
+    db.transaction(Connection::Access::Write, [&] { follow(db); });
+}
+
+bool LookupStore::keep(Connection &db, const QString &databasePath)
+{
+    const auto copy = keptPath(databasePath) + ".new";
+    try {
+        // The kept copy has followed the file all along.
+        if (!db.value<QString>("SELECT file FROM pragma_database_list WHERE name = ?1", QString(schema))
+                 .value_or(QString())
+                 .isEmpty())
+            return true;
+        QFile::remove(copy);
+        db.execute(std::string("VACUUM ") + schema + " INTO ?1", copy);
+        return true;
+    } catch (const std::exception &exception) {
+        QFile::remove(copy);
+        logger.warning(QString("Could not keep the look-ups for the next session: ") + exception.what());
+        return false;
+    }
+}
+
+void LookupStore::noteKept(const QString &databasePath)
+{
+    const auto kept = keptPath(databasePath);
+    const auto copy = kept + ".new";
+    if (QFile::exists(copy)) {
+        QFile::remove(kept);
+        if (!reachedTheDisk(copy) || !QFile::rename(copy, kept)) {
+            QFile::remove(copy);
+            return;
+        }
+    } else if (!reachedTheDisk(kept)) {
+        return;
+    }
+    // Another connection that still has the file open may write to it.
+    const auto looks = looksOfBoth(databasePath);
+    if (looks["database"].toObject().isEmpty() || hasLog(databasePath))
+        return;
+    if (const auto written = writeFile(notePath(databasePath), QJsonDocument(looks).toJson()); !written)
+        logger.warning("Could not note the look-ups kept for the next session: " + written.error());
+}

@@ -1,0 +1,35 @@
+// Where the keys and the index of texts live: beside the file, so that the next session finds them ready.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Connection;
+
+// Every connection has them in an attached database of this name, which starts as an empty private one. A session
+// that closes as it should copies it beside the file, with a note of how both files looked once closed. The next one
+// uses that copy if neither file has changed since, and fills them anew otherwise, as after a crash or a write by
+// another program. Nothing in them is ever the only copy of anything.
+namespace LookupStore {
+
+inline constexpr auto schema = "lookups";
+
+// Before the file is opened, which changes how it looks.
+bool isKept(const QString &databasePath);
+// Has what is in the store follow the rows from now on. True when nothing is left to fill in.
+using Follow = std::function<bool(Connection &)>;
+
+// Uses the copy that was kept, when isKept() said so and it is complete, and tells whether it does. A copy that cannot
+// be used is filled anew in a private store; nothing fails for it.
+bool useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow);
+// Gives up the kept copy for an empty private store, outside a transaction: once another connection has written to
+// the file, all is filled anew, and only in a store that nobody else looks at.
+void usePrivate(Connection &db, const Follow &follow);
+// On closing, while the connection is still open: copies a private store beside the file. True when what is beside
+// the file then matches the file.
+bool keep(Connection &db, const QString &databasePath);
+// Once the connection has closed: notes how both files look, so that the next session may use them.
+void noteKept(const QString &databasePath);
+
+} // namespace LookupStore

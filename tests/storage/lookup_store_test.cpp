@@ -1,0 +1,146 @@
+#include "storage/key_index.h"
+#include "storage/lookup_store.h"
+#include "support/storage/test_database.h"
+
+#include <QDir>
+#include <QFile>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// A site that is closed and opened again, as when the till is quit and started.
+struct KeptLookups : testing::Test
+{
+    KeptLookups()
+    {
+        open();
+        execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'A'), ('8', 'B')");
+        prepare();
+    }
+
+    void open(const QString &folder = {})
+    {
+        directory.emplace(folder.isEmpty() ? this->folder.path() : folder, prompts);
+        controller.emplace(*directory, QUrl("https://shop.example.com"), clock);
+    }
+
+    void close()
+    {
+        controller.reset();
+        directory.reset();
+    }
+
+    POSDatabase &database() { return controller->database(); }
+    QString path() { return database().path(); }
+
+    void execute(const std::string &script)
+    {
+        resultOf(database().write([script](Connection &db) { db.executeScript(script); }));
+    }
+
+    void prepare()
+    {
+        controller->prepareLookups();
+        waitUntil([&] { return !database().isPreparing(); });
+    }
+
+    // How many rows the keys of the barcodes lack, without filling any, as a look-up would.
+    qint64 unkeyedRows()
+    {
+        return resultOf(database().read([](Connection &db) {
+            return db
+                .value<qint64>("SELECT COUNT(*) FROM POSItemBarcodeEntity WHERE rowid > "
+                               "IFNULL((SELECT upTo FROM lookups.built_keys WHERE name = "
+                               "'keys_POSItemBarcodeEntity_barcode'), -1)")
+                .value();
+        }));
+    }
+
+    // Empty for a private store.
+    QString keptFile()
+    {
+        return resultOf(database().read([](Connection &db) {
+            return db.value<QString>("SELECT file FROM pragma_database_list WHERE name = 'lookups'").value();
+        }));
+    }
+
+    std::vector<QString> itemsWith(const QString &barcode)
+    {
+        return resultOf(database().read([&](Connection &db) {
+            return db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE " + byBarcode.equals(db)
+                                          + " ORDER BY itemCode",
+                                      barcode);
+        }));
+    }
+
+    QTemporaryDir folder;
+    ManualClock clock;
+    RecordedPrompts prompts;
+    std::optional<DatabaseDirectory> directory;
+    std::optional<POSDatabaseController> controller;
+    const KeyIndex byBarcode{"POSItemBarcodeEntity", "barcode"};
+};
+
+TEST_F(KeptLookups, AreReadyAtOnceInTheNextSessionAndFollowItsWrites)
+{
+    close();
+    open();
+    EXPECT_EQ(unkeyedRows(), 0);
+    EXPECT_NE(keptFile(), "");
+    EXPECT_FALSE(LookupStore::isKept(path())) << "A session that has the file open leaves nothing noted as matching";
+    execute("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+
+    close();
+    EXPECT_TRUE(LookupStore::isKept(folder.filePath("POS-shop.example.com.db")));
+    open();
+    EXPECT_EQ(unkeyedRows(), 0);
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_THAT(itemsWith("7"), IsEmpty());
+    EXPECT_THAT(itemsWith("8"), ElementsAre("B"));
+}
+
+TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteOrTheTillDied)
+{
+    close();
+    const QString file = folder.filePath("POS-shop.example.com.db");
+    Connection(file).execute("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
+    open();
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_THAT(itemsWith("7"), IsEmpty());
+    prepare();
+    close();
+
+    // The files as a till that dies leaves them: this session has written, and never closed.
+    open();
+    execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
+    QTemporaryDir died;
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+        QFile::copy(folder.filePath(name), died.filePath(name));
+    close();
+    open(died.path());
+    EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
+    EXPECT_THAT(itemsWith("8"), IsEmpty());
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+}
+
+TEST_F(KeptLookups, AreFilledAnewWhenAnotherConnectionWritesDuringTheSession)
+{
+    close();
+    open();
+    EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
+    Connection(path()).execute("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_THAT(itemsWith("7"), IsEmpty());
+    EXPECT_EQ(keptFile(), "") << "Filling them anew would write to the copy beside the file";
+    // The copy beside the file was left as it was, and is replaced on closing.
+    prepare();
+    close();
+    open();
+    EXPECT_EQ(unkeyedRows(), 0);
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+}
+
+} // namespace
