@@ -33,8 +33,11 @@ std::unique_ptr<Connection> openFile(const QString &path, bool &isKept)
         // SQLite opens such a file without complaint, and the first sale would be the one to find out.
         if (db->isReadOnly())
             throw DatabaseError("the database file is read-only");
+        const auto version = db->value<qint64>("PRAGMA user_version");
         Schema::bringUpToDate(*db);
-        isKept = isKept && db->value<qint64>("SELECT total_changes()") == 0;
+        // Rows that a new table took over from an old one would have new ids.
+        isKept = isKept && db->value<qint64>("SELECT total_changes()") == 0
+                 && db->value<qint64>("PRAGMA user_version") == version;
     });
     // Only now, because this changes the file, and one that cannot be upgraded stays as it was.
     db->executeScript("PRAGMA journal_mode = WAL");
@@ -57,7 +60,7 @@ POSDatabase::~POSDatabase()
     bool isKept = false;
     m_worker.start([this, &isKept] {
         writeOwed();
-        isKept = m_connection && LookupStore::keep(*m_connection, m_path);
+        isKept = m_connection && LookupStore::keep(*m_connection, m_path, followLookups);
     });
     m_worker.waitForDone();
     m_connection.reset();
@@ -140,10 +143,9 @@ void POSDatabase::runOnWorker(Job &job)
             });
         }
         writeOwed();
-        if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion) {
+        if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion
+            && LookupStore::usePrivate(*m_connection, followLookups))
             m_keptAtVersion.reset();
-            LookupStore::usePrivate(*m_connection, followLookups);
-        }
         m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
         const auto ran = qScopeGuard([this] { m_running = Turn::InOrder; });

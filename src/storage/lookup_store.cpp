@@ -76,9 +76,26 @@ bool reachedTheDisk(const QString &path)
 #endif
 }
 
-void forget(const QString &databasePath)
+// Whether both files look as the note says, and the file has no writes in a log.
+bool matchesNote(const QString &databasePath)
 {
-    QFile::remove(notePath(databasePath));
+    const auto note = readFile(notePath(databasePath));
+    if (!note)
+        return false;
+    const auto looks = looksOfBoth(databasePath);
+    return !looks["database"].toObject().isEmpty() && !looks["lookups"].toObject().isEmpty() && !hasLog(databasePath)
+           && QJsonDocument::fromJson(*note).object() == looks;
+}
+
+// True once there is no note.
+bool forget(const QString &databasePath)
+{
+    return QFile::remove(notePath(databasePath)) || !QFile::exists(notePath(databasePath));
+}
+
+qint64 writtenAt(const QJsonObject &looks)
+{
+    return looks["written"].toString().toLongLong();
 }
 
 void attachPrivate(Connection &db)
@@ -90,25 +107,26 @@ void attachPrivate(Connection &db)
 
 bool LookupStore::isKept(const QString &databasePath)
 {
-    const auto note = readFile(notePath(databasePath));
-    if (!note)
-        return false;
-    const auto looks = looksOfBoth(databasePath);
-    return !looks["database"].toObject().isEmpty() && !looks["lookups"].toObject().isEmpty() && !hasLog(databasePath)
-           && QJsonDocument::fromJson(*note).object() == looks;
+    return matchesNote(databasePath);
 }
 
 bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow)
 {
-    // From here on, the copy changes with the file, and only a clean close notes it as matching again.
-    forget(databasePath);
     if (isKept) {
         try {
             db.executeScript(std::string("DETACH DATABASE ") + schema);
             db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, keptPath(databasePath));
             // A crash leaves the copy unnoted, so it needs no journal on the disk: only one for a rollback.
-            db.executeScript("PRAGMA lookups.journal_mode = MEMORY; PRAGMA lookups.synchronous = OFF");
+            // Nobody else may hold it, or a download that writes to it would wait for them and fail.
+            db.executeScript("PRAGMA lookups.journal_mode = MEMORY; PRAGMA lookups.synchronous = OFF; "
+                             "PRAGMA lookups.locking_mode = EXCLUSIVE");
             db.transaction(Connection::Access::Write, [&] {
+                // Again, now that nobody else can write: another program may have since the file was opened.
+                if (!matchesNote(databasePath))
+                    throw DatabaseError("the file has changed since");
+                // From here on, the copy changes with the file, and only a clean close notes it as matching again.
+                if (!forget(databasePath))
+                    throw DatabaseError("their note cannot be removed");
                 // Which writes of other connections they have seen is counted again in each session.
                 const auto version = db.value<qint64>("PRAGMA data_version").value_or(0);
                 for (const QString notes : {"built_keys", "built_texts"}) {
@@ -129,27 +147,52 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
             isKept = false;
         }
     }
-    QFile::remove(keptPath(databasePath) + ".new");
-    if (!isKept)
+    if (!isKept) {
+        forget(databasePath);
         QFile::remove(keptPath(databasePath));
+    }
+    QFile::remove(keptPath(databasePath) + ".new");
     db.executeScript("PRAGMA lookups.cache_size = -65536");
     return isKept;
 }
 
-void LookupStore::usePrivate(Connection &db, const Follow &follow)
+bool LookupStore::usePrivate(Connection &db, const Follow &follow)
 {
     logger.info("Another program wrote to the file: the look-ups are filled anew");
-    db.executeScript(std::string("DETACH DATABASE ") + schema);
-    attachPrivate(db);
-    db.executeScript("PRAGMA lookups.cache_size = -65536");
-    // The triggers of this session are still there, and write to tables of these names.
-    db.transaction(Connection::Access::Write, [&] { follow(db); });
+    try {
+        db.executeScript(std::string("DETACH DATABASE ") + schema);
+    } catch (const std::exception &exception) {
+        // The copy is still there, and is filled anew where it is.
+        logger.warning(QString("Could not give up the look-ups kept from the last session: ") + exception.what());
+        return false;
+    }
+    try {
+        attachPrivate(db);
+        db.executeScript("PRAGMA lookups.cache_size = -65536");
+        // The triggers of this session are still there, and write to tables of these names.
+        db.transaction(Connection::Access::Write, [&] { follow(db); });
+    } catch (const std::exception &exception) {
+        logger.warning(QString("The look-ups are filled anew from nothing: ") + exception.what());
+        // Without their tables, they would fail every write to the rows they follow. They are made again with the
+        // tables, by the next look-up that needs them.
+        for (const auto &trigger : db.values<QString>("SELECT name FROM temp.sqlite_master WHERE type = 'trigger'"))
+            db.executeScript("DROP TRIGGER IF EXISTS temp.\"" + trigger.toStdString() + '"');
+        if (!db.value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(schema)))
+            attachPrivate(db);
+    }
+    return true;
 }
 
-bool LookupStore::keep(Connection &db, const QString &databasePath)
+bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow &follow)
 {
     const auto copy = keptPath(databasePath) + ".new";
     try {
+        // The next session would fill in the rest anyway, or would have to fill it all anew after another program's
+        // write that they have not seen, since they count only as filled for the file as they have seen it.
+        bool isComplete = false;
+        db.transaction(Connection::Access::Read, [&] { isComplete = follow(db); });
+        if (!isComplete)
+            return false;
         // The kept copy has followed the file all along.
         if (!db.value<QString>("SELECT file FROM pragma_database_list WHERE name = ?1", QString(schema))
                  .value_or(QString())
@@ -182,6 +225,12 @@ void LookupStore::noteKept(const QString &databasePath)
     const auto looks = looksOfBoth(databasePath);
     if (looks["database"].toObject().isEmpty() || hasLog(databasePath))
         return;
-    if (const auto written = writeFile(notePath(databasePath), QJsonDocument(looks).toJson()); !written)
+    if (const auto written = writeFile(notePath(databasePath), QJsonDocument(looks).toJson()); !written) {
         logger.warning("Could not note the look-ups kept for the next session: " + written.error());
+        return;
+    }
+    // A write in the same tick of the file system's clock as the last one noted would look the same.
+    const qint64 notedAt = writtenAt(looksOf(notePath(databasePath)));
+    if (notedAt <= writtenAt(looks["database"].toObject()) || notedAt <= writtenAt(looks["lookups"].toObject()))
+        forget(databasePath);
 }

@@ -25,10 +25,11 @@ using Follow = std::function<bool(Connection &)>;
 bool useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow);
 // Gives up the kept copy for an empty private store, outside a transaction: once another connection has written to
 // the file, all is filled anew, and only in a store that nobody else looks at.
-void usePrivate(Connection &db, const Follow &follow);
-// On closing, while the connection is still open: copies a private store beside the file. True when what is beside
-// the file then matches the file.
-bool keep(Connection &db, const QString &databasePath);
+// False when the copy could not be given up, and is filled anew where it is.
+bool usePrivate(Connection &db, const Follow &follow);
+// On closing, while the connection is still open: copies a private store beside the file, if it is complete and has
+// seen every write. True when what is beside the file then matches the file.
+bool keep(Connection &db, const QString &databasePath, const Follow &follow);
 // Once the connection has closed: notes how both files look, so that the next session may use them.
 void noteKept(const QString &databasePath);
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -141,6 +142,37 @@ TEST_F(KeptLookups, AreFilledAnewWhenAnotherConnectionWritesDuringTheSession)
     open();
     EXPECT_EQ(unkeyedRows(), 0);
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+}
+
+TEST_F(KeptLookups, AreNotKeptWhenAnotherProgramWroteJustBeforeTheClose)
+{
+    // First into a private store, then into the kept copy.
+    for (int session = 0; session < 2; ++session) {
+        SCOPED_TRACE(session);
+        const QString barcode = QString::number(10 + session);
+        EXPECT_THAT(itemsWith("8"), ElementsAre("B"));
+        Connection(path()).execute("UPDATE POSItemBarcodeEntity SET barcode = ?1 WHERE itemCode = 'B'", barcode);
+        close();
+        open();
+        EXPECT_THAT(itemsWith(barcode), ElementsAre("B"));
+        EXPECT_THAT(itemsWith("8"), IsEmpty());
+        execute("UPDATE POSItemBarcodeEntity SET barcode = '8' WHERE itemCode = 'B'");
+        prepare();
+        close();
+        open();
+        EXPECT_EQ(unkeyedRows(), 0);
+    }
+}
+
+TEST_F(KeptLookups, CannotBeHeldByAnotherProgramWhileTheTillWritesToThem)
+{
+    close();
+    open();
+    EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
+    SQLite::Database reader((path() + "-lookups").toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_THROW(reader.exec("BEGIN; SELECT COUNT(*) FROM sqlite_master"), SQLite::Exception);
+    execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C')");
+    EXPECT_THAT(itemsWith("5"), ElementsAre("C"));
 }
 
 } // namespace
