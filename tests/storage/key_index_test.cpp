@@ -74,7 +74,9 @@ TEST_F(KeyIndexes, WhileFilledInTheBackgroundReadTheRowsThatTheyHaveNotReachedAn
     const auto itemsWith = [&](const QString &barcode) {
         return db.values<QString>(query(db) + " ORDER BY itemCode", barcode);
     };
-    const auto keyCount = [&] { return db.value<qint64>("SELECT COUNT(*) FROM lookups.keys_POSItemBarcodeEntity_barcode"); };
+    const auto keyCount = [&] {
+        return db.value<qint64>("SELECT COUNT(*) FROM lookups.keys_POSItemBarcodeEntity_barcode");
+    };
     const auto rowCount = db.value<qint64>("SELECT COUNT(*) FROM POSItemBarcodeEntity");
 
     EXPECT_THAT(itemsWith("7"), ElementsAre("A", "C"));
