@@ -16,6 +16,10 @@ namespace {
 
 // As long as a session has been open before the cashier's first look-up.
 constexpr auto sessionAge = 2s;
+// Of first look-ups, and of warm ones after as long a pause.
+constexpr int pausedRounds = 5;
+// Typed, unlike the search that readies look-ups when a session opens.
+const QString firstSearch = "syrup";
 
 struct Searched
 {
@@ -191,32 +195,33 @@ public:
     }
 
     // A warm look-up after the session has been left alone as long as before a first one, which also wakes the
-    // worker and the processor.
+    // worker and the processor, for the same scan and search as the first ones.
     void measureAfterPause()
     {
         const auto afterPause = [&](const std::function<void()> &lookUp) {
             std::vector<double> times;
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < pausedRounds; ++round) {
                 QTest::qWait(std::chrono::milliseconds(sessionAge).count());
                 times.push_back(millisecondsOf(lookUp));
             }
             return medianOf(times);
         };
-        // Scanned before, so that they are as warm as the others.
-        const QStringList barcodes = barcodesOf(m_site.itemCount(), 3);
-        auto barcode = barcodes.begin();
+        const QString barcode = firstBarcode();
         set("scan_after_pause_ms",
-            afterPause([&] { resultOf(m_site.repository().tryFindByBarcode("Retail", *barcode++)).value(); }));
-        set("search_after_pause_ms", afterPause([&] { resultOf(m_site.repository().searchItems(searchFor(""))); }));
+            afterPause([&] { resultOf(m_site.repository().tryFindByBarcode("Retail", barcode)).value(); }));
+        set("search_after_pause_ms",
+            afterPause([&] { resultOf(m_site.repository().searchItems(searchFor(firstSearch))); }));
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has closed, as when
-    // the till is started again; and after it was killed instead, when the look-ups have to be filled anew.
+    // the till is started again; and after it was killed instead, when the look-ups have to be filled anew. Each is
+    // set against a warm one by what it adds to the same look-up after the same pause, so that waking the worker
+    // and the processor, which costs several warm look-ups, counts for neither.
     void measureFirstUse()
     {
         const auto firstUse = [&](bool wasKilled, const std::function<void(const POSItemRepository &)> &lookUp) {
             std::vector<double> times;
-            for (int round = 0; round < (wasKilled ? 1 : 3); ++round) {
+            for (int round = 0; round < pausedRounds; ++round) {
                 if (wasKilled)
                     m_site.closeWithoutKeeping();
                 else
@@ -225,23 +230,29 @@ public:
                 m_site.controller().prepareLookups();
                 QTest::qWait(std::chrono::milliseconds(sessionAge).count());
                 times.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
+                // Whatever the first look-up fills in is kept for the next session.
+                while (m_site.database().isPreparing())
+                    QTest::qWait(10);
             }
-            // Whatever the first look-up fills in is kept for the next session.
-            while (m_site.database().isPreparing())
-                QTest::qWait(10);
             return medianOf(times);
         };
-        const auto scan = [&](const auto &repository) { scanMilliseconds(repository, m_site.itemCount(), 1); };
-        const auto search = [](const auto &repository) { resultOf(repository.searchItems(searchFor(""))); };
-        set("scan_first_after_kill_ms", firstUse(true, scan));
-        set("search_first_after_kill_ms", firstUse(true, search));
-        const double scanMs = firstUse(false, scan);
-        const double searchMs = firstUse(false, search);
-        set("scan_first_ms", scanMs);
-        set("scan_first_vs_warm", scanMs / get("scan_after_pause_ms"));
-        set("search_first_ms", searchMs);
-        set("search_first_vs_warm", searchMs / get("search_after_pause_ms"));
+        const QString barcode = firstBarcode();
+        const auto scan = [&](const auto &repository) { resultOf(repository.tryFindByBarcode("Retail", barcode)); };
+        const auto search = [](const auto &repository) { resultOf(repository.searchItems(searchFor(firstSearch))); };
+        const auto against = [&](const std::string &name, double firstMs, const std::string &pausedName,
+                                 const std::string &warmName) {
+            set(name + "_ms", firstMs);
+            set(name + "_vs_warm", (firstMs - get(pausedName) + get(warmName)) / get(warmName));
+        };
+        against("scan_first_after_kill", firstUse(true, scan), "scan_after_pause_ms", "scan_ms");
+        against("search_first_after_kill", firstUse(true, search), "search_after_pause_ms", "search_word_ms");
+        against("scan_first", firstUse(false, scan), "scan_after_pause_ms", "scan_ms");
+        against("search_first", firstUse(false, search), "search_after_pause_ms", "search_word_ms");
     }
+
+private:
+    // The one that the warm scans began with.
+    QString firstBarcode() const { return barcodesOf(m_site.itemCount(), 1).front(); }
 
 private:
     benchmark::State &m_state;

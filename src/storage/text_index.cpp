@@ -244,9 +244,12 @@ void TextIndex::make(Connection &db) const
     QString script = "CREATE TABLE IF NOT EXISTS lookups.built_texts "
                      "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER, rowCount INTEGER);";
     for (const auto &column : m_columns) {
-        // Only the column changes, or the download that stores every item again would index them all again.
+        // Only the column changes, or the download that stores every item again would index them all again. Without
+        // the length of each row's text, which nothing asks for, a row is only added to what is held in memory until
+        // the part is committed, so a part that a scan stops has less to undo.
         script += QString(R"(
-            CREATE VIRTUAL TABLE IF NOT EXISTS lookups.%1 USING fts5(%3, content='', tokenize='trigram', detail='none');
+            CREATE VIRTUAL TABLE IF NOT EXISTS lookups.%1
+                USING fts5(%3, content='', tokenize='trigram', detail='none', columnsize=0);
             CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1_vocab USING fts5vocab(lookups, %1, row);
             CREATE TABLE IF NOT EXISTS lookups.%1_counts (run TEXT PRIMARY KEY, rowCount INTEGER) WITHOUT ROWID;
 
