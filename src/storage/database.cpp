@@ -1,10 +1,10 @@
 #include "storage/database.h"
 
 #include "core/logging.h"
-#include "storage/items/item_search_dao.h"
 #include "storage/key_index.h"
 #include "storage/lookup_store.h"
 #include "storage/schema/schema.h"
+#include "storage/text_index.h"
 
 #include <QScopeGuard>
 
@@ -13,7 +13,7 @@ namespace {
 bool followLookups(Connection &db)
 {
     const bool hasKeys = KeyIndex::followAll(db);
-    return ItemSearchDAO::followTexts(db) && hasKeys;
+    return TextIndex::followAll(db) && hasKeys;
 }
 
 // Tells whether it uses the look-ups kept from the last session.

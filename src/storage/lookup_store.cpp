@@ -98,9 +98,16 @@ qint64 writtenAt(const QJsonObject &looks)
     return looks["written"].toString().toLongLong();
 }
 
+// Up to 64 MB of their pages in memory: the system keeps the rest of the file in its own cache.
+void useCache(Connection &db)
+{
+    db.executeScript(std::string("PRAGMA ") + LookupStore::schema + ".cache_size = -65536");
+}
+
 void attachPrivate(Connection &db)
 {
     db.executeScript(std::string("ATTACH DATABASE '' AS ") + LookupStore::schema);
+    useCache(db);
 }
 
 } // namespace
@@ -152,7 +159,7 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
         QFile::remove(keptPath(databasePath));
     }
     QFile::remove(keptPath(databasePath) + ".new");
-    db.executeScript("PRAGMA lookups.cache_size = -65536");
+    useCache(db);
     return isKept;
 }
 
@@ -168,7 +175,6 @@ bool LookupStore::usePrivate(Connection &db, const Follow &follow)
     }
     try {
         attachPrivate(db);
-        db.executeScript("PRAGMA lookups.cache_size = -65536");
         // The triggers of this session are still there, and write to tables of these names.
         db.transaction(Connection::Access::Write, [&] { follow(db); });
     } catch (const std::exception &exception) {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <numeric>
 #include <span>
 
@@ -45,11 +47,42 @@ std::string rowsMatching(const std::string &index, const std::string &query)
     return "SELECT rowid FROM lookups." + index + " WHERE " + index + " MATCH " + query;
 }
 
+struct KnownIndexes
+{
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::string>> columns;
+};
+
+// Every index that an object has been made for, so that one kept from the last session follows the rows again.
+KnownIndexes &knownIndexes()
+{
+    static KnownIndexes known;
+    return known;
+}
+
 } // namespace
 
 TextIndex::TextIndex(std::string table, std::vector<std::string> columns)
     : m_table(std::move(table)), m_columns(std::move(columns)), m_name("texts_" + m_table)
-{}
+{
+    auto &known = knownIndexes();
+    const std::scoped_lock lock(known.mutex);
+    known.columns.emplace(m_table, m_columns);
+}
+
+bool TextIndex::followAll(Connection &db)
+{
+    std::map<std::string, std::vector<std::string>> indexes;
+    {
+        auto &known = knownIndexes();
+        const std::scoped_lock lock(known.mutex);
+        indexes = known.columns;
+    }
+    bool isComplete = true;
+    for (const auto &[table, columns] : indexes)
+        isComplete = TextIndex(table, columns).follow(db) && isComplete;
+    return isComplete;
+}
 
 bool TextIndex::covers(const std::string &column) const
 {

@@ -29,9 +29,9 @@ public:
     const std::string &table() const { return m_table; }
     bool covers(const std::string &column) const;
 
-    // Makes its tables, unless they are there, and what follows the rows into them, which each session does again.
-    // True when it is complete.
-    bool follow(Connection &db) const;
+    // Makes the tables of every index that an object has been made for, unless they are there, and what follows the
+    // rows into them, which each session does again. True when all of them are complete.
+    static bool followAll(Connection &db);
     // Does the next part of the work: makes the index, fills in rows, then packs it, and packs it again once rows have
     // changed. True once it is all done.
     bool prepare(Connection &db, int rowCount = 5'000) const;
@@ -54,6 +54,7 @@ private:
     // The runs of the text that are looked up in the column's index, as a string of the index's query language.
     std::optional<QString> queryFor(Connection &db, const std::string &column, const QString &text) const;
     bool isComplete(Connection &db) const;
+    bool follow(Connection &db) const;
     void make(Connection &db) const;
     void start(Connection &db, qint64 dataVersion) const;
 

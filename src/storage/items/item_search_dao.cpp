@@ -279,14 +279,6 @@ bool ItemSearchDAO::prepareTexts(Connection &db)
     return isDone;
 }
 
-bool ItemSearchDAO::followTexts(Connection &db)
-{
-    bool isComplete = true;
-    for (const auto &[table, index] : textIndexes)
-        isComplete = index.follow(db) && isComplete;
-    return isComplete;
-}
-
 qint64 ItemSearchDAO::textsSize(Connection &db)
 {
     qint64 size = 0;

@@ -15,8 +15,6 @@ std::vector<POSItem> search(Connection &db, ItemSearch search, const QString &to
 
 // Fills in the next part of the index of the searched texts. True once the index is complete.
 bool prepareTexts(Connection &db);
-// Has a kept index follow the rows from now on. True when it is complete.
-bool followTexts(Connection &db);
 // The bytes that the index holds.
 qint64 textsSize(Connection &db);
 
