@@ -34,14 +34,16 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 void POSDatabaseController::prepareLookups() const
 {
     // The tables first, since making one prepares every look-up again; then the keys that a scan reads and those that
-    // a search reads; then a first look-up; then the other keys, and the index of texts. As one piece of work, done a
-    // part at a time, so that they keep that order and a scan that stops the work costs it a part at most.
+    // a search reads; then a first look-up; then the other keys, the index of texts and a first typed search. As one
+    // piece of work, done a part at a time, so that they keep that order and a scan that stops the work costs it a part
+    // at most.
     auto indexes = KeyIndex::all();
     const auto others = std::ranges::stable_partition(
         indexes, [](const KeyIndex &index) { return index.use() != KeyIndex::Use::Other; });
     const auto firstOther = std::distance(indexes.begin(), others.begin());
-    enum class Step { MakeTables, FillKeys, Rehearse, FillOtherKeys, FillTexts };
+    enum class Step { MakeTables, FillKeys, Rehearse, FillOtherKeys, FillTexts, RehearseTyped };
     m_database.prepare([indexes = std::move(indexes), firstOther, rehearse = getPOSItemRepository().lookupRehearsal(),
+                        rehearseTyped = getPOSItemRepository().typedSearchRehearsal(),
                         step = Step::MakeTables](Connection &db) mutable {
         const auto fillAll = [&](auto from, auto to) {
             return std::all_of(from, to, [&](const KeyIndex &index) { return index.prepare(db); });
@@ -66,7 +68,12 @@ void POSDatabaseController::prepareLookups() const
                 step = Step::FillTexts;
             return false;
         case Step::FillTexts:
-            return ItemSearchDAO::prepareTexts(db);
+            if (ItemSearchDAO::prepareTexts(db))
+                step = Step::RehearseTyped;
+            return false;
+        case Step::RehearseTyped:
+            rehearseTyped(db);
+            return true;
         }
         std::unreachable();
     });

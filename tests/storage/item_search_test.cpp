@@ -119,6 +119,21 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
     EXPECT_FALSE(log.text().contains("Could not prepare"));
 }
 
+TEST_F(ItemSearches, AreRehearsedAsTheCashierSearchesWhileTheLookUpsAreReadied)
+{
+    ItemCatalogue::store(items, 300);
+    const CapturedLog log;
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    const auto searches = log.text().split('\n').filter("record(s) from query");
+    // A first page, not a walk through every item that finds none; then a typed search, through the indexes of texts.
+    ASSERT_EQ(searches.size(), 2);
+    EXPECT_THAT(searches[0].toStdString(), testing::HasSubstr(" 20 record(s)"));
+    EXPECT_THAT(searches[1].toStdString(), testing::Not(testing::HasSubstr(" 0 record(s)")));
+    EXPECT_THAT(searches[1].toStdString(),
+                testing::AnyOf(testing::HasSubstr("MATCH"), testing::HasSubstr("CAST(value AS INTEGER)")));
+}
+
 TEST_F(ItemSearches, EachResultCarriesItsOwnBatchOrSerial)
 {
     std::vector page{sampleItem("A"), sampleItem("B"), sampleItem("C"), sampleItem("D")};

@@ -42,20 +42,33 @@ void dropSuperseded(std::vector<POSItem> &items)
     std::erase_if(items, [&](const POSItem &item) { return --recordsLeft[item.id] > 0; });
 }
 
+std::vector<SearchItemResult> searched(Connection &db, const ItemSearch &search, const QString &today)
+{
+    auto items = assembled(db, search.priceList, ItemSearchDAO::search(db, search, today));
+    const auto matchedFields = ItemSearchDAO::matchedFields(db, mapTexts(items, &POSItem::id), search.filters, today);
+    std::vector<SearchItemResult> results;
+    results.reserve(items.size());
+    for (std::size_t at = 0; at < items.size(); ++at)
+        results.push_back({std::move(items[at]), matchedFields[at]});
+    return results;
+}
+
+// One like the cashier's, in the group of the first item and the price list of the first price. Without a group it
+// would walk every item and find none.
+ItemSearch rehearsedSearch(Connection &db, std::vector<Filter> filters)
+{
+    const auto group = db.value<QString>("SELECT itemGroupId FROM POSItemEntity WHERE itemGroupId IS NOT NULL LIMIT 1")
+                           .value_or(QString());
+    return {.filters = std::move(filters),
+            .itemGroups = {{group, group}},
+            .priceList = db.value<QString>("SELECT priceList FROM POSItemPriceEntity LIMIT 1").value_or(QString())};
+}
+
 } // namespace
 
 Task<std::vector<SearchItemResult>> POSItemRepository::searchItems(ItemSearch search) const
 {
-    return m_database.readGivingWay([search, today = today()](Connection &db) {
-        auto items = assembled(db, search.priceList, ItemSearchDAO::search(db, search, today));
-        const auto matchedFields =
-            ItemSearchDAO::matchedFields(db, mapTexts(items, &POSItem::id), search.filters, today);
-        std::vector<SearchItemResult> results;
-        results.reserve(items.size());
-        for (std::size_t at = 0; at < items.size(); ++at)
-            results.push_back({std::move(items[at]), matchedFields[at]});
-        return results;
-    });
+    return m_database.readGivingWay([search, today = today()](Connection &db) { return searched(db, search, today); });
 }
 
 Task<std::optional<POSItem>> POSItemRepository::tryGetById(QString priceList, QString itemCode) const
@@ -145,11 +158,21 @@ Task<std::vector<ItemUnitOfMeasurement>> POSItemRepository::getItemUnitOfMeasure
 std::function<void(Connection &)> POSItemRepository::lookupRehearsal() const
 {
     return [today = today()](Connection &db) {
+        const ItemSearch search = rehearsedSearch(db, {});
         if (const auto barcode = db.value<QString>("SELECT barcode FROM POSItemBarcodeEntity LIMIT 1")) {
             const auto codes = ItemDetailsDAO::getItemCodesByBarcode(db, *barcode);
-            assembled(db, {}, POSItemDAO::getItemsByIds(db, codes));
+            assembled(db, search.priceList, POSItemDAO::getItemsByIds(db, codes));
         }
-        assembled(db, {}, ItemSearchDAO::search(db, {}, today));
+        searched(db, search, today);
+    };
+}
+
+std::function<void(Connection &)> POSItemRepository::typedSearchRehearsal() const
+{
+    return [today = today()](Connection &db) {
+        // Any text of three characters or more takes the way through the indexes of texts that a typed search takes.
+        if (const auto title = db.value<QString>("SELECT itemTitle FROM POSItemEntity LIMIT 1"))
+            searched(db, rehearsedSearch(db, standardFilters(*title)), today);
     };
 }
 

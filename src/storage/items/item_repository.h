@@ -47,6 +47,8 @@ public:
     // Looks up an item as a scan does and the first page as a search does, so that the first of them finds what they
     // read ready. For the work that readies look-ups in the background.
     std::function<void(Connection &)> lookupRehearsal() const;
+    // The same for a typed search, once the indexes of texts are filled.
+    std::function<void(Connection &)> typedSearchRehearsal() const;
 
     // Takes over the server's stock, by item code. Sales and returns change it through their own repository.
     Task<> updateItemQuantities(QMap<QString, double> quantities) const;
