@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace {
@@ -63,6 +64,10 @@ Timing timeDownload(TestConnection &connection, TestDatabase &db, const Credenti
         sinceTick.start();
     });
 
+    // As when the session opens: on an empty file the look-ups are ready at once, and follow what is downloaded.
+    db.controller.prepareLookups();
+    while (db.controller.database().isPreparing())
+        QTest::qWait(1);
     MasterDataLoader loader(loaderDependencies(connection, db, credentials), sandbox::sample::mainCounter);
     sinceTick.start();
     ticks.start(1ms);

@@ -16,8 +16,15 @@
 namespace {
 
 constexpr int runLength = 3;
-// Where the part that has been filled in ends once it is all of the table.
-constexpr qint64 wholeTable = std::numeric_limits<qint64>::max();
+
+// Written by one step of packing an index, which nothing can stop: a scan that comes meanwhile waits for it, about a
+// millisecond.
+constexpr int pagesMergedAtOnce = 4;
+
+// Rows added or changed since they were indexed that a look-up brings into the index itself before it uses it, in a
+// few milliseconds. More, as after a download, are brought in by the work in the background, a part at a time, and
+// until then the index is not used.
+constexpr int changesForALookUp = 1'000;
 
 // At most this many runs are looked up: the rarest, which let few rows through, and each one more costs as much.
 constexpr int runsLookedUp = 4;
@@ -101,28 +108,20 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
         start(db, dataVersion);
         return false;
     }
-    const auto upTo = db.value<qint64>("SELECT upTo FROM lookups.built_texts WHERE name = ?1", name).value();
-    if (upTo != wholeTable) {
-        const auto end =
-            db.value<qint64>("SELECT rowid FROM main." + m_table + " WHERE rowid > ?1 ORDER BY rowid LIMIT 1 OFFSET ?2",
-                             upTo, rowCount - 1)
-                .value_or(wholeTable);
-        const auto from = " FROM main." + m_table + " WHERE rowid > ?1 AND rowid <= ?2";
-        for (const auto &column : m_columns)
-            db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3")
-                           .arg(nameOf(column).c_str(), column.c_str(), from.c_str())
-                           .toStdString(),
-                       upTo, end);
-        db.execute("UPDATE lookups.built_texts SET upTo = ?2 WHERE name = ?1", name, end);
+    if (fill(db, filledUpTo(db).value(), rowCount))
         return false;
-    }
+    if (!applyChanges(db, rowCount))
+        return false;
     // A few pages at a time, into one piece a column, which is read far quicker than the many of a filling. So are
     // the pieces that the rows changed since then have added, such as those of a download that stored them again.
     const auto changes = [&] { return db.value<qint64>("SELECT total_changes()").value_or(0); };
     bool hasMerged = false;
     for (const auto &column : m_columns) {
         const qint64 before = changes();
-        db.execute("INSERT INTO lookups." + nameOf(column) + " (" + nameOf(column) + ", rank) VALUES ('merge', -50)");
+        db.execute(QString("INSERT INTO lookups.%1 (%1, rank) VALUES ('merge', %2)")
+                       .arg(nameOf(column).c_str())
+                       .arg(-pagesMergedAtOnce)
+                       .toStdString());
         // The command counts as one change, and what it merges as more.
         hasMerged = hasMerged || changes() - before >= 2;
     }
@@ -150,7 +149,7 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
 std::optional<std::string> TextIndex::narrowing(Connection &db, Conditions &conditions, const std::vector<Test> &tests,
                                                 bool needsAll) const
 {
-    if (tests.empty() || !isComplete(db))
+    if (tests.empty() || !isReady(db))
         return std::nullopt;
     std::vector<std::string> found;
     for (const auto &[column, text] : tests) {
@@ -165,7 +164,7 @@ std::optional<std::string> TextIndex::narrowing(Connection &db, Conditions &cond
 std::optional<std::vector<qint64>> TextIndex::rowsUpTo(Connection &db, const std::vector<Test> &tests, bool needsAll,
                                                        int limit) const
 {
-    if (tests.empty() || !isComplete(db))
+    if (tests.empty() || !isReady(db))
         return std::nullopt;
     std::vector<std::vector<qint64>> found;
     for (const auto &[column, text] : tests) {
@@ -251,22 +250,94 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     return allOf(mapTexts(chosen, [&](qsizetype at) { return runs->at(at); }));
 }
 
-bool TextIndex::isComplete(Connection &db) const
+std::optional<qint64> TextIndex::filledUpTo(Connection &db) const
 {
     if (!db.value<qint64>("SELECT 1 FROM lookups.sqlite_master WHERE name = 'built_texts'"))
+        return std::nullopt;
+    const auto name = QString::fromStdString(m_name);
+    if (db.value<qint64>("SELECT dataVersion FROM lookups.built_texts WHERE name = ?1", name)
+        != db.value<qint64>("PRAGMA data_version"))
+        return std::nullopt;
+    return db.value<qint64>("SELECT upTo FROM lookups.built_texts WHERE name = ?1", name);
+}
+
+bool TextIndex::fill(Connection &db, qint64 upTo, int rowCount) const
+{
+    const auto rows = "SELECT rowid FROM main." + m_table + " WHERE rowid > ?1 ORDER BY rowid";
+    auto end = db.value<qint64>(rows + " LIMIT 1 OFFSET ?2", upTo, rowCount - 1);
+    if (!end)
+        end = db.value<qint64>(rows + " DESC LIMIT 1", upTo);
+    if (!end)
         return false;
-    const auto built = db.value<qint64>("SELECT dataVersion FROM lookups.built_texts WHERE name = ?1 AND upTo = ?2",
-                                        QString::fromStdString(m_name), wholeTable);
-    return built && built == db.value<qint64>("PRAGMA data_version");
+    const auto from = " FROM main." + m_table + " WHERE rowid > ?1 AND rowid <= ?2";
+    for (const auto &column : m_columns)
+        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3")
+                       .arg(nameOf(column).c_str(), column.c_str(), from.c_str())
+                       .toStdString(),
+                   upTo, *end);
+    db.execute("UPDATE lookups.built_texts SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_name), *end);
+    return true;
+}
+
+bool TextIndex::isComplete(Connection &db) const
+{
+    const auto upTo = filledUpTo(db);
+    return upTo && !db.value<qint64>("SELECT 1 FROM main." + m_table + " WHERE rowid > ?1 LIMIT 1", *upTo);
+}
+
+bool TextIndex::isReady(Connection &db) const
+{
+    const auto upTo = filledUpTo(db);
+    if (!upTo
+        || db.value<qint64>("SELECT rowid FROM main." + m_table + " WHERE rowid > ?1 ORDER BY rowid LIMIT 1 OFFSET ?2",
+                            *upTo, changesForALookUp))
+        return false;
+    fill(db, *upTo, changesForALookUp);
+    return !hasChangesBeyond(db, changesForALookUp) && applyChanges(db, changesForALookUp);
+}
+
+bool TextIndex::hasChangesBeyond(Connection &db, int count) const
+{
+    return db
+        .value<qint64>("SELECT changedRow FROM " + changesTable() + " ORDER BY changedRow LIMIT 1 OFFSET ?1", count)
+        .has_value();
+}
+
+bool TextIndex::applyChanges(Connection &db, int count) const
+{
+    const auto changes = changesTable();
+    const auto last = db.value<qint64>("SELECT changedRow FROM (SELECT changedRow FROM " + changes
+                                           + " ORDER BY changedRow LIMIT ?1) ORDER BY changedRow DESC LIMIT 1",
+                                       count);
+    if (!last)
+        return true;
+    // What the index holds of each row goes first, and then what the row holds now, if it is still there: each as one
+    // statement, since the index writes out what it holds in memory before every statement that may fail halfway,
+    // which for a row at a time would leave it in thousands of pieces.
+    for (const auto &column : m_columns) {
+        db.execute(QString("INSERT INTO lookups.%1 (%1, rowid, %2) SELECT 'delete', changedRow, %2 FROM %3 "
+                           "WHERE changedRow <= ?1 AND wasIndexed ORDER BY changedRow")
+                       .arg(nameOf(column).c_str(), column.c_str(), changes.c_str())
+                       .toStdString(),
+                   *last);
+        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2 FROM main.%3 "
+                           "WHERE rowid IN (SELECT changedRow FROM %4 WHERE changedRow <= ?1) ORDER BY rowid")
+                       .arg(nameOf(column).c_str(), column.c_str(), m_table.c_str(), changes.c_str())
+                       .toStdString(),
+                   *last);
+    }
+    db.execute("DELETE FROM " + changes + " WHERE changedRow <= ?1", *last);
+    return !db.value<qint64>("SELECT 1 FROM " + changes + " LIMIT 1");
 }
 
 bool TextIndex::follow(Connection &db) const
 {
     make(db);
-    return isComplete(db)
+    return filledUpTo(db)
            && db.value<qint64>("SELECT isPacked FROM lookups.built_texts WHERE name = ?1",
                                QString::fromStdString(m_name))
-                  == 1;
+                  == 1
+           && isReady(db);
 }
 
 void TextIndex::make(Connection &db) const
@@ -277,28 +348,40 @@ void TextIndex::make(Connection &db) const
     QString script = "CREATE TABLE IF NOT EXISTS lookups.built_texts "
                      "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER, rowCount INTEGER);";
     for (const auto &column : m_columns) {
-        // Only the column changes, or the download that stores every item again would index them all again. Without
-        // the length of each row's text, which nothing asks for, a row is only added to what is held in memory until
-        // the part is committed, so a part that a scan stops has less to undo.
+        // Without the length of each row's text, which nothing asks for, a row is only added to what is held in memory
+        // until the part is committed, so a part that a scan stops has less to undo.
         script += QString(R"(
             CREATE VIRTUAL TABLE IF NOT EXISTS lookups.%1
-                USING fts5(%3, content='', tokenize='trigram', detail='none', columnsize=0);
+                USING fts5(%2, content='', tokenize='trigram', detail='none', columnsize=0);
             CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1_vocab USING fts5vocab(lookups, %1, row);
-            CREATE TABLE IF NOT EXISTS lookups.%1_counts (run TEXT PRIMARY KEY, rowCount INTEGER) WITHOUT ROWID;
-
-            CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 WHEN new.%4 BEGIN
-                INSERT INTO %1 (rowid, %3) VALUES (new.rowid, new.%3);
-            END;
-            CREATE TEMP TRIGGER IF NOT EXISTS %1_update AFTER UPDATE OF %3 ON main.%2
-            WHEN old.%4 AND old.%3 IS NOT new.%3 BEGIN
-                INSERT INTO %1 (%1, rowid, %3) VALUES ('delete', old.rowid, old.%3);
-                INSERT INTO %1 (rowid, %3) VALUES (new.rowid, new.%3);
-            END;
-            CREATE TEMP TRIGGER IF NOT EXISTS %1_delete AFTER DELETE ON main.%2 WHEN old.%4 BEGIN
-                INSERT INTO %1 (%1, rowid, %3) VALUES ('delete', old.rowid, old.%3);
-            END;)")
-                      .arg(nameOf(column).c_str(), m_table.c_str(), column.c_str(), isFilled);
+            CREATE TABLE IF NOT EXISTS lookups.%1_counts (run TEXT PRIMARY KEY, rowCount INTEGER) WITHOUT ROWID;)")
+                      .arg(nameOf(column).c_str(), column.c_str());
     }
+    // The triggers only note the rows that change, the first time, with what the index holds of them, which it then
+    // takes in many at a time. Only the columns' changes count, or the download that stores every item again would
+    // index them all again.
+    const auto columns = QString::fromStdString(joined(m_columns, ", "));
+    const auto olds = QString::fromStdString(
+        joined(mapL(m_columns, [](const std::string &column) { return "old." + column; }), ", "));
+    const auto changed = QString::fromStdString(joined(
+        mapL(m_columns, [](const std::string &column) { return "old." + column + " IS NOT new." + column; }), " OR "));
+    const auto isNew = [&](const char *row) {
+        return QString("NOT EXISTS (SELECT 1 FROM %1_changes WHERE changedRow = %2.rowid)").arg(m_name.c_str(), row);
+    };
+    script += QString(R"(
+        CREATE TABLE IF NOT EXISTS lookups.%1_changes (changedRow INTEGER PRIMARY KEY, wasIndexed INTEGER NOT NULL, %3);
+
+        CREATE TEMP TRIGGER IF NOT EXISTS %1_insert AFTER INSERT ON main.%2 WHEN new.%4 BEGIN
+            INSERT INTO %1_changes (changedRow, wasIndexed) SELECT new.rowid, 0 WHERE %7;
+        END;
+        CREATE TEMP TRIGGER IF NOT EXISTS %1_update AFTER UPDATE OF %3 ON main.%2 WHEN old.%4 AND (%6) BEGIN
+            INSERT INTO %1_changes SELECT old.rowid, 1, %5 WHERE %8;
+            INSERT INTO %1_changes (changedRow, wasIndexed) SELECT new.rowid, 0 WHERE %7;
+        END;
+        CREATE TEMP TRIGGER IF NOT EXISTS %1_delete AFTER DELETE ON main.%2 WHEN old.%4 BEGIN
+            INSERT INTO %1_changes SELECT old.rowid, 1, %5 WHERE %8;
+        END;)")
+                  .arg(m_name.c_str(), m_table.c_str(), columns, isFilled, olds, changed, isNew("new"), isNew("old"));
     db.executeScript(script.toStdString());
 }
 
@@ -309,6 +392,7 @@ void TextIndex::start(Connection &db, qint64 dataVersion) const
         db.execute("INSERT INTO lookups." + nameOf(column) + " (" + nameOf(column) + ") VALUES ('delete-all')");
         db.execute("DELETE FROM lookups." + nameOf(column) + "_counts");
     }
+    db.execute("DELETE FROM " + changesTable());
     db.execute("INSERT OR REPLACE INTO lookups.built_texts VALUES (?1, ?2, ?3, 0, NULL)",
                QString::fromStdString(m_name), dataVersion, std::numeric_limits<qint64>::min());
 }

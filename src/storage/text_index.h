@@ -11,10 +11,11 @@ class Conditions;
 class Connection;
 
 // Each column's texts are cut into every run of three characters, in a table of the look-ups' own store that is filled
-// a part at a time, and from then on follows the rows through TEMP triggers, also into a rollback. A row whose column
+// a part at a time, and from then on follows the rows through TEMP triggers, also into a rollback. Rows added after
+// the last part are filled in as further parts. A row whose column
 // contains a text has all of the text's runs in that column, so the rows found are all of those that contain it and a
-// few others: the caller tests them as it would test every row. It is filled anew after another connection has written
-// to the file.
+// few others: the caller tests them as it would test every row. The triggers note the rows that change, which the index
+// takes in before it is next used. It is filled anew after another connection has written to the file.
 //
 //     const TextIndex titles("POSItemEntity", {"itemTitle"});
 //     if (const auto rows = titles.narrowing(db, conditions, {{"itemTitle", text}}, true))
@@ -51,9 +52,21 @@ public:
 
 private:
     std::string nameOf(const std::string &column) const { return m_name + '_' + column; }
+    // The rows changed since they were indexed.
+    std::string changesTable() const { return "lookups." + m_name + "_changes"; }
     // The runs of the text that are looked up in the column's index, as a string of the index's query language.
     std::optional<QString> queryFor(Connection &db, const std::string &column, const QString &text) const;
+    // Where the rows that have been filled in end, unless the index has yet to be started for the file as it is now.
+    std::optional<qint64> filledUpTo(Connection &db) const;
+    // Fills in the rows after that, up to the count. False when there were none.
+    bool fill(Connection &db, qint64 upTo, int rowCount) const;
     bool isComplete(Connection &db) const;
+    // Complete, once it has taken in the rows added or changed since, unless they are too many for a look-up to wait
+    // for.
+    bool isReady(Connection &db) const;
+    bool hasChangesBeyond(Connection &db, int count) const;
+    // Takes in up to that many of the rows changed since they were indexed, in each column. True once none are left.
+    bool applyChanges(Connection &db, int count) const;
     bool follow(Connection &db) const;
     void make(Connection &db) const;
     void start(Connection &db, qint64 dataVersion) const;

@@ -134,6 +134,39 @@ TEST_F(ItemSearches, AreRehearsedAsTheCashierSearchesWhileTheLookUpsAreReadied)
                 testing::AnyOf(testing::HasSubstr("MATCH"), testing::HasSubstr("CAST(value AS INTEGER)")));
 }
 
+// A download that writes thousands of rows would otherwise add them to the index of texts one at a time, which leaves
+// it in as many pieces, each to be merged again, and takes several times as long as the download itself.
+TEST_F(ItemSearches, TakeInTheRowsOfADownloadManyAtATime)
+{
+    ItemCatalogue::store(items, 300);
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    const auto pieces = [&] {
+        return rows("SELECT COUNT(DISTINCT segid) FROM lookups.texts_POSItemEntity_itemTitle_idx").front().toInt();
+    };
+    const int packed = pieces();
+
+    std::vector<POSItem> added;
+    for (int number = 300; number < 600; ++number)
+        added.push_back(ItemCatalogue::item(number));
+    added[7].title = "Saffron lozenges";
+    std::vector renamed{ItemCatalogue::item(11), ItemCatalogue::item(14)};
+    renamed[0].title = "Saffron drops";
+    renamed[1].title = "Honey drops";
+    resultOf(items.saveItems(added));
+    resultOf(items.saveItems(renamed));
+
+    const auto titles = [&](const QString &text) {
+        const auto found =
+            resultOf(items.searchItems({.filters = standardFilters(text), .itemGroups = ItemCatalogue::groups()}));
+        return mapL(found, [](const SearchItemResult &result) { return result.item.title; });
+    };
+    EXPECT_THAT(titles("saffron"), testing::UnorderedElementsAre("Saffron lozenges", "Saffron drops"));
+    EXPECT_THAT(titles("honey"), ElementsAre("Honey drops"));
+    EXPECT_THAT(titles(ItemCatalogue::item(14).title), testing::Not(testing::Contains("Honey drops")));
+    EXPECT_LE(pieces(), packed + 3);
+}
+
 TEST_F(ItemSearches, EachResultCarriesItsOwnBatchOrSerial)
 {
     std::vector page{sampleItem("A"), sampleItem("B"), sampleItem("C"), sampleItem("D")};
