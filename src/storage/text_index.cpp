@@ -17,10 +17,6 @@ namespace {
 
 constexpr int runLength = 3;
 
-// Written by one step of packing an index, which nothing can stop: a scan that comes meanwhile waits for it, about a
-// millisecond.
-constexpr int pagesMergedAtOnce = 4;
-
 // Rows added or changed since they were indexed that a look-up brings into the index itself before it uses it, in a
 // few milliseconds. More, as after a download, are brought in by the work in the background, a part at a time, and
 // until then the index is not used.
@@ -118,10 +114,7 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
     bool hasMerged = false;
     for (const auto &column : m_columns) {
         const qint64 before = changes();
-        db.execute(QString("INSERT INTO lookups.%1 (%1, rank) VALUES ('merge', %2)")
-                       .arg(nameOf(column).c_str())
-                       .arg(-pagesMergedAtOnce)
-                       .toStdString());
+        db.execute("INSERT INTO lookups." + nameOf(column) + " (" + nameOf(column) + ", rank) VALUES ('merge', -50)");
         // The command counts as one change, and what it merges as more.
         hasMerged = hasMerged || changes() - before >= 2;
     }
