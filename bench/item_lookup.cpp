@@ -32,7 +32,7 @@ std::vector<Searched> searchesOf(int itemCount)
     return {
         {"empty", ""},
         {"word", "syrup"},
-        // A few dozen items in each hundred thousand have the same title.
+        // The title of a few dozen items, in a catalogue of any size.
         {"rare", ItemCatalogue::item(itemCount / 2 + 7).title},
         {"barcode", ItemCatalogue::item(itemCount / 2 + 5).barcodes.front()},
         {"miss", "no such item"},
