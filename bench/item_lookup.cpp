@@ -20,6 +20,8 @@ constexpr auto sessionAge = 2s;
 constexpr int pausedRounds = 5;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
+// Too short for the index of texts, which looks up runs of three characters, so it reads every item and finds none.
+const QString unindexedMiss = "qz";
 
 struct Searched
 {
@@ -164,9 +166,12 @@ public:
     void measureScanDuringSearch()
     {
         const auto repository = m_site.repository();
-        const ItemSearch miss = searchFor("no such item");
+        const ItemSearch miss = searchFor(unindexedMiss);
+        if (!resultOf(repository.searchItems(miss)).empty())
+            throw std::runtime_error("The search that should find nothing finds items.");
+        set("search_unindexed_miss_ms", medianMilliseconds(7, [&] { resultOf(repository.searchItems(miss)); }));
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
-        const std::chrono::duration<double, std::milli> searchTime(get("search_miss_ms"));
+        const std::chrono::duration<double, std::milli> searchTime(get("search_unindexed_miss_ms"));
         std::vector<double> times;
         for (const QString &barcode : barcodes) {
             auto searching = repository.searchItems(miss);
