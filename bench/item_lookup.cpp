@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <sqlite3.h>
 
 #include <chrono>
 
@@ -56,6 +57,23 @@ QStringList barcodesOf(int itemCount, int scans)
         barcodes << ItemCatalogue::item(number).barcodes.front();
     }
     return barcodes;
+}
+
+// On each connection that opens from now on, cache_used() in SQL: the bytes of the pages that the connection holds in
+// memory, of every file that it has attached. The connection keeps its handle to itself, so the function asks for it.
+void addCacheUsed()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3 *database, char **, const sqlite3_api_routines *) {
+        return sqlite3_create_function(
+            database, "cache_used", 0, SQLITE_UTF8, nullptr,
+            [](sqlite3_context *context, int, sqlite3_value **) {
+                int used = 0;
+                int highest = 0;
+                sqlite3_db_status(sqlite3_context_db_handle(context), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+                sqlite3_result_int64(context, used);
+            },
+            nullptr, nullptr);
+    }));
 }
 
 // Without giving up the processor, whose return would take longer than the time waited for.
@@ -266,6 +284,7 @@ private:
 
 void itemLookup(benchmark::State &state)
 {
+    addCacheUsed();
     const int itemCount = itemCountOf(state);
     Site site(itemCount);
     const int smallerCount = itemCount / 10;
@@ -294,6 +313,11 @@ void itemLookup(benchmark::State &state)
         measurement.measureSearch();
         measurement.measureScan(smaller, smallerCount);
         measurement.measureScanDuringSearch();
+        // After the searches and scans, which have filled the caches as far as they go.
+        measurement.set("lookups_cache_mb", double(resultOf(db.read([](Connection &connection) {
+                                                       return connection.value<qint64>("SELECT cache_used()");
+                                                   })).value_or(0))
+                                                / (1024 * 1024));
         measurement.measureAfterPause();
         measurement.measureKeys();
         measurement.measureFirstUse();
