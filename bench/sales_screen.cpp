@@ -2,6 +2,7 @@
 // the next frame that the window draws, the longest that the window's thread is held up, and the memory.
 
 #include "app/composition.h"
+#include "bench/frame_clock.h"
 #include "bench/measurement.h"
 #include "components/sale/sales_transaction_controller.h"
 #include "services/session/pos_session.h"
@@ -12,54 +13,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <atomic>
-
 namespace {
 
 constexpr int scansPerFigure = 21;
-
-// When the window's next frame after a moment is on the screen. The render loop may have a thread of its own.
-class FrameClock
-{
-public:
-    explicit FrameClock(QQuickWindow &window)
-    {
-        m_clock.start();
-        // Notes the first time of a signal once the time before it has been noted.
-        const auto stampAfter = [&](auto signal, const std::atomic<qint64> &before, std::atomic<qint64> &stamp) {
-            QObject::connect(
-                &window, signal, &m_context,
-                [this, &before, &stamp] {
-                    if (before >= 0 && stamp < 0)
-                        stamp = now();
-                },
-                Qt::DirectConnection);
-        };
-        // The frame that has taken in the state of the items, rather than one that was being drawn already.
-        stampAfter(&QQuickWindow::afterSynchronizing, m_after, m_synchronized);
-        stampAfter(&QQuickWindow::frameSwapped, m_synchronized, m_shown);
-    }
-
-    qint64 now() const { return m_clock.nsecsElapsed(); }
-
-    // The milliseconds from the moment to the next frame shown after it.
-    double waitForFrameAfter(qint64 moment)
-    {
-        m_shown = -1;
-        m_synchronized = -1;
-        m_after = moment;
-        waitUntil([&] { return m_shown >= 0; }, "a frame");
-        m_after = -1;
-        return double(m_shown - moment) / 1e6;
-    }
-
-private:
-    QElapsedTimer m_clock;
-    QObject m_context;
-    std::atomic<qint64> m_after = -1;
-    std::atomic<qint64> m_synchronized = -1;
-    std::atomic<qint64> m_shown = -1;
-};
 
 // The longest time between two turns of the window's event loop.
 class StallWatch
