@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <ranges>
 
 namespace {
 
@@ -88,12 +89,17 @@ void printFigures(const Json &figures)
         std::printf("%-32s %12.3f   %s\n", name.c_str(), value.get<double>(), qPrintable(verdictOn(name, value)));
 }
 
-QStringList missedFigures(const Json &figures)
+QStringList missedFigures(const Json &figures, std::optional<Scale> wholeRun)
 {
     QStringList missed;
     for (const auto &[name, value] : figures.items()) {
         if (const auto found = targets.find(name); found != targets.end() && !isMet(found->second, value))
             missed << QString::fromStdString(name);
+    }
+    for (const auto &name : targets | std::views::keys) {
+        const bool isLarge = name.starts_with("large_");
+        if (wholeRun && isLarge == (*wholeRun == Scale::Large) && !figures.contains(name))
+            missed << QString::fromStdString(name) + " (not measured)";
     }
     return missed;
 }

@@ -1,10 +1,13 @@
-// Searching, selecting and scrolling the full list of 9,999 unpaid invoices, each until the next frame is drawn.
+// Searching, selecting and scrolling the full list of 9,999 unpaid invoices, each until the next frame that the window
+// draws is on the screen.
 
 #include "components/forms/invoices/invoices_table.h"
+#include "bench/frame_clock.h"
 #include "bench/measurement.h"
 #include "support/window/window_driver.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 namespace {
 
@@ -25,15 +28,21 @@ void invoicesTable(benchmark::State &state)
     window.views().showDialog({"AllInvoicesDialog", table});
     QQuickItem *list = ui.item("invoices");
 
+    // Once the dialog has come in, so that no frame of its coming is taken for one of an action.
+    QTest::qWait(300);
+    FrameClock frames(window.window());
     const auto untilDrawn = [&](const std::function<void(int)> &action) {
-        int run = 0;
-        return medianMilliseconds(21, [&] {
-            action(++run);
-            window.window().grabWindow();
-        });
+        std::vector<double> times;
+        for (int run = 1; run <= 21; ++run) {
+            const qint64 started = frames.now();
+            action(run);
+            times.push_back(frames.waitForFrameAfter(started));
+        }
+        return medianOf(times);
     };
     for (auto _ : state) {
-        state.counters["invoices_frame_ms"] = untilDrawn([](int) {});
+        // A frame that nothing in it has changed for, as when something else in the window asks for one.
+        state.counters["invoices_frame_ms"] = untilDrawn([&](int) { window.window().update(); });
         state.counters["invoices_scroll_ms"] = untilDrawn([&](int run) { list->setProperty("contentY", 400 * run); });
         state.counters["invoices_select_all_ms"] = untilDrawn([&](int) { table->toggleAll(); });
         state.counters["invoices_search_ms"] = untilDrawn([&](int run) { table->search(run % 2 ? "sinv-1" : "sinv"); });

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <sqlite3.h>
 
 #include <chrono>
 
@@ -20,6 +21,8 @@ constexpr auto sessionAge = 2s;
 constexpr int pausedRounds = 5;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
+// Too short for the index of texts, which looks up runs of three characters, so it reads every item and finds none.
+const QString unindexedMiss = "qz";
 
 struct Searched
 {
@@ -32,7 +35,7 @@ std::vector<Searched> searchesOf(int itemCount)
     return {
         {"empty", ""},
         {"word", "syrup"},
-        // A few dozen items in each hundred thousand have the same title.
+        // The title of a few dozen items, in a catalogue of any size.
         {"rare", ItemCatalogue::item(itemCount / 2 + 7).title},
         {"barcode", ItemCatalogue::item(itemCount / 2 + 5).barcodes.front()},
         {"miss", "no such item"},
@@ -54,6 +57,23 @@ QStringList barcodesOf(int itemCount, int scans)
         barcodes << ItemCatalogue::item(number).barcodes.front();
     }
     return barcodes;
+}
+
+// On each connection that opens from now on, cache_used() in SQL: the bytes of the pages that the connection holds in
+// memory, of every file that it has attached. The connection keeps its handle to itself, so the function asks for it.
+void addCacheUsed()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3 *database, char **, const sqlite3_api_routines *) {
+        return sqlite3_create_function(
+            database, "cache_used", 0, SQLITE_UTF8, nullptr,
+            [](sqlite3_context *context, int, sqlite3_value **) {
+                int used = 0;
+                int highest = 0;
+                sqlite3_db_status(sqlite3_context_db_handle(context), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+                sqlite3_result_int64(context, used);
+            },
+            nullptr, nullptr);
+    }));
 }
 
 // Without giving up the processor, whose return would take longer than the time waited for.
@@ -164,9 +184,12 @@ public:
     void measureScanDuringSearch()
     {
         const auto repository = m_site.repository();
-        const ItemSearch miss = searchFor("no such item");
+        const ItemSearch miss = searchFor(unindexedMiss);
+        if (!resultOf(repository.searchItems(miss)).empty())
+            throw std::runtime_error("The search that should find nothing finds items.");
+        set("search_unindexed_miss_ms", medianMilliseconds(7, [&] { resultOf(repository.searchItems(miss)); }));
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
-        const std::chrono::duration<double, std::milli> searchTime(get("search_miss_ms"));
+        const std::chrono::duration<double, std::milli> searchTime(get("search_unindexed_miss_ms"));
         std::vector<double> times;
         for (const QString &barcode : barcodes) {
             auto searching = repository.searchItems(miss);
@@ -261,6 +284,7 @@ private:
 
 void itemLookup(benchmark::State &state)
 {
+    addCacheUsed();
     const int itemCount = itemCountOf(state);
     Site site(itemCount);
     const int smallerCount = itemCount / 10;
@@ -289,6 +313,11 @@ void itemLookup(benchmark::State &state)
         measurement.measureSearch();
         measurement.measureScan(smaller, smallerCount);
         measurement.measureScanDuringSearch();
+        // After the searches and scans, which have filled the caches as far as they go.
+        measurement.set("lookups_cache_mb", double(resultOf(db.read([](Connection &connection) {
+                                                       return connection.value<qint64>("SELECT cache_used()");
+                                                   })).value_or(0))
+                                                / (1024 * 1024));
         measurement.measureAfterPause();
         measurement.measureKeys();
         measurement.measureFirstUse();

@@ -136,7 +136,9 @@ int measureAll(int &argc, char **argv)
     printFigures(figures);
     if (parser.isSet(figuresOption))
         writeFigures(figures, parser.value(figuresOption));
-    if (const QStringList missed = missedFigures(figures); !missed.isEmpty()) {
+    const auto wholeRun =
+        parser.isSet(filterOption) ? std::nullopt : std::optional(scale.isEmpty() ? Scale::Usual : Scale::Large);
+    if (const QStringList missed = missedFigures(figures, wholeRun); !missed.isEmpty()) {
         std::fprintf(stderr, "\nMissed: %s\n", qPrintable(missed.join(", ")));
         status = EXIT_FAILURE;
     }

@@ -1,10 +1,15 @@
 // The sales screen in the real window over a large catalogue: scanning into a short and a long cart, to the line and to
-// the next frame that the window draws, the longest that the window's thread is held up, and the memory.
+// the next frame that the window draws; the longest that the window's thread is held up, from the moment the catalogue
+// is there, through the readying of its look-ups, the opening of the screen, a first scan and typed searches, to the
+// last scan; and the most memory that the till has held.
 
 #include "app/composition.h"
+#include "bench/frame_clock.h"
 #include "bench/measurement.h"
+#include "components/items/list/item_list_controller.h"
 #include "components/sale/sales_transaction_controller.h"
 #include "services/session/pos_session.h"
+#include "storage/database.h"
 #include "support/app/sales_journey.h"
 #include "support/storage/item_catalogue.h"
 
@@ -12,54 +17,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <atomic>
-
 namespace {
 
 constexpr int scansPerFigure = 21;
-
-// When the window's next frame after a moment is on the screen. The render loop may have a thread of its own.
-class FrameClock
-{
-public:
-    explicit FrameClock(QQuickWindow &window)
-    {
-        m_clock.start();
-        // Notes the first time of a signal once the time before it has been noted.
-        const auto stampAfter = [&](auto signal, const std::atomic<qint64> &before, std::atomic<qint64> &stamp) {
-            QObject::connect(
-                &window, signal, &m_context,
-                [this, &before, &stamp] {
-                    if (before >= 0 && stamp < 0)
-                        stamp = now();
-                },
-                Qt::DirectConnection);
-        };
-        // The frame that has taken in the state of the items, rather than one that was being drawn already.
-        stampAfter(&QQuickWindow::afterSynchronizing, m_after, m_synchronized);
-        stampAfter(&QQuickWindow::frameSwapped, m_synchronized, m_shown);
-    }
-
-    qint64 now() const { return m_clock.nsecsElapsed(); }
-
-    // The milliseconds from the moment to the next frame shown after it.
-    double waitForFrameAfter(qint64 moment)
-    {
-        m_shown = -1;
-        m_synchronized = -1;
-        m_after = moment;
-        waitUntil([&] { return m_shown >= 0; }, "a frame");
-        m_after = -1;
-        return double(m_shown - moment) / 1e6;
-    }
-
-private:
-    QElapsedTimer m_clock;
-    QObject m_context;
-    std::atomic<qint64> m_after = -1;
-    std::atomic<qint64> m_synchronized = -1;
-    std::atomic<qint64> m_shown = -1;
-};
 
 // The longest time between two turns of the window's event loop.
 class StallWatch
@@ -99,6 +59,8 @@ public:
         launchAtTill();
         const POSDatabaseController &db = session()->dbController();
         ItemCatalogue::store(db.getPOSItemRepository(), itemCount);
+        // Storing the catalogue is the measurement's own work; all that the till does with it from here on is watched.
+        m_stalls.emplace();
         // As when the session opens, which it has done before the catalogue was there.
         db.prepareLookups();
         POSProfileData profile = session()->profileData();
@@ -113,6 +75,39 @@ public:
     }
 
     ~LargeTill() override { quit(); }
+
+    // As the first customer comes while the look-ups may still be readied.
+    void scanFirst() { scan(nextPlainBarcode()); }
+
+    // Replaces the text of the search field key by key, as a cashier types, and waits until what it finds is on the
+    // screen.
+    void search(const QString &text)
+    {
+        ItemListController &list = *sale().itemList();
+        ui().click("itemSearch");
+        ui().press(Qt::CTRL | Qt::Key_A);
+        ui().press(Qt::Key_Backspace);
+        for (const QChar character : text) {
+            ui().type(character);
+            // Quicker than the pause that makes the field search.
+            machine.clock.advance(150ms);
+            QTest::qWait(150);
+        }
+        machine.clock.advance(500ms);
+        waitUntil([&] { return list.search()->query() == text && !list.results()->isLoading(); },
+                  "a search for " + text);
+        m_frames->waitForFrameAfter(m_frames->now());
+    }
+
+    // Once every part of readying the look-ups has been done.
+    void waitUntilReady()
+    {
+        const POSDatabase &database = session()->dbController().database();
+        while (database.isPreparing())
+            QTest::qWait(10);
+    }
+
+    double longestStallMs() const { return m_stalls->longestMs(); }
 
     // The medians of the scans around that length of the cart.
     Timing scanAt(int lineCount)
@@ -154,6 +149,7 @@ private:
 
     int m_itemCount;
     int m_number = 0;
+    std::optional<StallWatch> m_stalls;
     std::optional<FrameClock> m_frames;
 };
 
@@ -161,7 +157,10 @@ void salesScreen(benchmark::State &state)
 {
     LargeTill till(itemCountOf(state));
     for (auto _ : state) {
-        const StallWatch stalls;
+        till.scanFirst();
+        // A word that many items have, and one that none has, after which the list shows every item again.
+        for (const QString &text : {"syrup", "no such item", ""})
+            till.search(text);
         const auto inShortCart = till.scanAt(10);
         const auto inLongCart = till.scanAt(200);
         const auto set = [&](const std::string &name, double value) { state.counters[figure(state, name)] = value; };
@@ -169,8 +168,10 @@ void salesScreen(benchmark::State &state)
         set("scan_to_frame_ms", inShortCart.toFrame);
         set("cart_growth", inLongCart.toLine / inShortCart.toLine);
         set("cart_frame_growth", inLongCart.toFrame / inShortCart.toFrame);
-        set("sales_stall_ms", stalls.longestMs());
-        set("sales_rss_mb", residentMegabytes());
+        set("sales_stall_ms", till.longestStallMs());
+        // Once nothing is readied any more, which would hold memory of its own.
+        till.waitUntilReady();
+        set("sales_rss_mb", peakMegabytes());
     }
 }
 CATALOGUE_WINDOW_MEASUREMENT(salesScreen);

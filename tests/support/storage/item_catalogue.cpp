@@ -52,9 +52,12 @@ POSItem ItemCatalogue::item(int number)
     const auto id = "ITEM-" + padded(number, 6);
     const auto &substance = substances[number % substances.size()];
     const auto &form = forms[number % forms.size()];
+    // Titles repeat every 3,080 items, and only within each hundred thousand, so that a title names as few items in a
+    // large catalogue as in a small one.
+    const int strength = number % 40 * 25 + 25 + number / 100'000 * 1000;
     POSItem item{
         .id = id,
-        .title = QString("%1 %2 mg %3").arg(substance).arg(number % 40 * 25 + 25).arg(form),
+        .title = QString("%1 %2 mg %3").arg(substance).arg(strength).arg(form),
         .disabled = number % 23 == 22,
         .itemGroup = groups()[number / 2 % 3],
         .barcodes = {"628" + padded(number, 10)},
