@@ -70,6 +70,7 @@ struct Composition
     DatabaseDirectory databases{platform.directories.applicationSupport, prompts};
     TaskLock uploadLock;
     POSSessionRegistry pos{{application, databases, calls, api, offline, uploadLock, bus, platform.clock,
-                            platform.device, prompts, navigator}};
+                            platform.device, prompts, navigator},
+                           printer};
     FeatureGate features{rights, pos, navigator, prompts};
 };

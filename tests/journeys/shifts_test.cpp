@@ -1,5 +1,6 @@
 #include "app/composition.h"
 #include "components/drawer/pos_drawer_controller.h"
+#include "core/files.h"
 #include "domain/events/bus_events.h"
 #include "kit/buttons/rounded_loading_button_controller.h"
 #include "sandbox/sample/pharmacy.h"
@@ -9,6 +10,7 @@
 #include "services/sync/pos_sync_transaction_controller.h"
 #include "support/app/pos_journey.h"
 #include "support/printing/pdf_reading.h"
+#include "support/printing/shell_script.h"
 #include "support/storage/test_database.h"
 
 using namespace testing;
@@ -170,6 +172,25 @@ TEST_F(Shifts, AFirstDownloadThatWasQuitMidwayGoesOnAtTheNextEntry)
     ui().click("ok");
     ui().waitFor([this] { return views().size() == 3 && views().last() != "MasterDataScreen"; }, "the feature");
     EXPECT_GT(sql().count("POSItemPriceEntity"), 0);
+}
+
+TEST_F(Shifts, AShiftLeftOpenAtARestartHasItsBrowserStartedBeforeItsFirstReceipt)
+{
+    const QString launches = machine.root.filePath("launches");
+    const QString browser =
+        shellScript(machine.root.filePath("browser"), "echo $$ >> " + launches + "\nexec chromium \"$@\"");
+    const auto launchCount = [&] { return QString(readFile(launches).value_or("")).count('\n'); };
+    launchAtTill();
+    // As the opening of the shift left it.
+    app().printingUser.updateBrowserExecPath(browser);
+    restart();
+    EXPECT_EQ(launchCount(), 0);
+
+    ui().click(AppFeatures::sales);
+    ui().waitFor([&] { return launchCount() == 1; }, "the browser to start");
+    EXPECT_EQ(resultOf(app().printer.printReceipt("<p>Paid</p>")), true);
+    EXPECT_EQ(textOfPdf(machine.printing.documents.at(0)), "Paid");
+    EXPECT_EQ(launchCount(), 1);
 }
 
 TEST_F(Shifts, OpeningSurvivesRefusalsAndAFailedWriteWithoutOpeningTwice)

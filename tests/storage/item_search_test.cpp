@@ -1,4 +1,5 @@
 #include "core/lists.h"
+#include "storage/items/item_search_dao.h"
 #include "support/base/captured_log.h"
 #include "support/domain/samples.h"
 #include "support/storage/item_catalogue.h"
@@ -117,6 +118,53 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
     waitUntil([&] { return !database.isPreparing(); });
     expectTheSame();
     EXPECT_FALSE(log.text().contains("Could not prepare"));
+
+    // Filled anew after another connection wrote, and written to on both sides of where the filling has got to: rows
+    // come in, change their titles, lose barcodes and batches, and go. Spare items come between the items before and
+    // the items after, so that the first part ends among them, and are gone before the searches.
+    std::vector<POSItem> spares;
+    for (int number = 0; number < 4000; ++number)
+        spares.push_back(sampleItem("SPARE-" + QString::number(number)));
+    resultOf(items.saveItems(spares));
+    std::vector<POSItem> later;
+    for (int number = 1210; number < 1410; ++number)
+        later.push_back(ItemCatalogue::item(number));
+    resultOf(items.saveItems(later));
+    Connection(path()).execute("UPDATE POSItemEntity SET itemTitle = 'Renamed elsewhere' WHERE rowid = 1");
+    for (int part = 0; part < 2; ++part)
+        EXPECT_FALSE(run([](Connection &db) { return ItemSearchDAO::prepareTexts(db); }));
+    const auto sidesOfTheFilling = [&] {
+        return rows("SELECT rowid > (SELECT upTo FROM lookups.built_texts WHERE name = 'texts_POSItemEntity') AS "
+                    "isAfter FROM POSItemEntity WHERE itemCode LIKE 'ITEM-%' GROUP BY isAfter");
+    };
+    ASSERT_THAT(sidesOfTheFilling(), ElementsAre("0", "1"));
+    std::vector<POSItem> written;
+    for (int number = 0; number < 1500; number += 20) {
+        auto &item = written.emplace_back(ItemCatalogue::item(number));
+        if (number >= 1410)
+            continue;
+        if (number % 60 == 0) {
+            item.title = ItemCatalogue::item(57).title;
+        } else if (number % 60 == 20) {
+            item.title = "Renamed " + item.id;
+        } else {
+            item.barcodes.removeLast();
+            item.batches = {};
+            item.isBatchRequired = false;
+        }
+    }
+    resultOf(items.saveItems(written));
+    // The spares, and every 97th item, which leaves those of Arabic and accented titles.
+    execute("DELETE FROM POSItemEntity WHERE itemCode LIKE 'SPARE-%' "
+            "OR (itemCode LIKE 'ITEM-%' AND CAST(substr(itemCode, 6) AS INTEGER) % 97 = 1)");
+    ASSERT_THAT(sidesOfTheFilling(), ElementsAre("0", "1"));
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    EXPECT_FALSE(log.text().contains("Could not prepare"));
+    const CapturedLog refilled;
+    expectTheSame();
+    EXPECT_THAT(refilled.text().toStdString(), testing::HasSubstr("CAST(value AS INTEGER)"));
+    EXPECT_THAT(refilled.text().toStdString(), testing::HasSubstr("MATCH"));
 }
 
 TEST_F(ItemSearches, AreRehearsedAsTheCashierSearchesWhileTheLookUpsAreReadied)

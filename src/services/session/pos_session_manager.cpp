@@ -3,6 +3,7 @@
 #include "core/localizations.h"
 #include "core/logging.h"
 #include "core/routes.h"
+#include "printing/printer_service.h"
 #include "services/session/pos_session.h"
 
 #include <QScopeGuard>
@@ -29,6 +30,11 @@ Task<std::shared_ptr<POSSession>> POSSessionManager::enter()
     const bool needsShift = !co_await hasOpenShift();
     if (needsShift && !co_await navigator().pushNamed(Routes::openShift))
         co_return std::shared_ptr<POSSession>();
+    // The opening of a shift starts the browser for its receipts. A shift that was left open when the program last
+    // ended has it started here, ahead of its first receipt, with the browser that its opening set up: nothing is
+    // downloaded or asked, and a receipt still starts it if it cannot be started now.
+    if (!needsShift && !m_currentSession)
+        m_printer.startBrowser();
 
     const auto session = co_await ensureSessionOpened(needsShift);
     // The server may have signed the user out during the download. Nothing opens above the sign-in screen.
@@ -68,6 +74,6 @@ std::shared_ptr<POSSessionManager> POSSessionRegistry::manager()
                   + user->userId());
         return m_manager;
     }
-    m_manager = std::make_shared<POSSessionManager>(m_dependencies);
+    m_manager = std::make_shared<POSSessionManager>(m_dependencies, m_printer);
     return m_manager;
 }

@@ -4,11 +4,14 @@
 #include "services/session/pos_context.h"
 
 class POSSession;
+class PrinterService;
 
 class POSSessionManager : public POSContext, public std::enable_shared_from_this<POSSessionManager>
 {
 public:
-    using POSContext::POSContext;
+    POSSessionManager(const Dependencies &dependencies, PrinterService &printer)
+        : POSContext(dependencies), m_printer(printer)
+    {}
 
     Task<bool> hasOpenShift() const;
 
@@ -23,6 +26,7 @@ public:
 private:
     Task<std::shared_ptr<POSSession>> enter();
 
+    PrinterService &m_printer;
     std::shared_ptr<POSSession> m_currentSession;
     bool m_isEntering = false;
 };
@@ -31,12 +35,15 @@ private:
 class POSSessionRegistry
 {
 public:
-    explicit POSSessionRegistry(const POSContext::Dependencies &dependencies) : m_dependencies(dependencies) {}
+    POSSessionRegistry(const POSContext::Dependencies &dependencies, PrinterService &printer)
+        : m_dependencies(dependencies), m_printer(printer)
+    {}
 
     // Someone must be signed in.
     std::shared_ptr<POSSessionManager> manager();
 
 private:
     POSContext::Dependencies m_dependencies;
+    PrinterService &m_printer;
     std::shared_ptr<POSSessionManager> m_manager;
 };

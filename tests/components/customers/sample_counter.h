@@ -43,6 +43,7 @@ struct CounterFixture : SessionTest
     WindowPrompts windowPrompts{window, clock, machine.desktop, machine.desktop};
     WindowDriver ui{window};
     POSSessionRegistry windowRegistry{{application, databases, calls, api, monitor, uploadLock, events, clock,
-                                       machine.desktop, windowPrompts, window.views()}};
+                                       machine.desktop, windowPrompts, window.views()},
+                                      printer.service};
     std::shared_ptr<SampleCounter> counter;
 };

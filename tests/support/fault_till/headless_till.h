@@ -63,6 +63,7 @@ struct HeadlessTill
     DatabaseDirectory databases{dataFolder, user};
     TaskLock uploadLock;
     POSSessionRegistry registry{{application, databases, calls, api, monitor, uploadLock, events, machine.clock,
-                                 machine.desktop, user, navigator}};
+                                 machine.desktop, user, navigator},
+                                printer.service};
     std::shared_ptr<POSSession> session;
 };

@@ -8,6 +8,7 @@
 #include "services/user/application.h"
 #include "support/base/recorded_navigator.h"
 #include "support/connection/test_connection.h"
+#include "support/printing/test_printer.h"
 #include "support/session/prepared_till.h"
 #include "support/storage/test_database.h"
 
@@ -47,8 +48,11 @@ struct TestTill : TestConnection
     Application application{storage};
     DatabaseDirectory databases{machine.directories.applicationSupport, prompts};
     TaskLock uploadLock;
+    // It knows no browser, so it starts none.
+    TestPrinter printer{machine};
     POSSessionRegistry registry{
-        {application, databases, calls, api, monitor, uploadLock, events, clock, machine.desktop, prompts, navigator}};
+        {application, databases, calls, api, monitor, uploadLock, events, clock, machine.desktop, prompts, navigator},
+        printer.service};
     std::shared_ptr<POSSession> session;
 };
 
