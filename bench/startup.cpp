@@ -16,18 +16,21 @@ double timeStart(const QString &dataDirectory)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", dataDirectory);
-    // The scene graph then reports each frame that it has drawn: the loop that draws on the window's own thread does.
-    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
-    environment.insert("QSG_RENDER_LOOP", "basic");
+    // The loop that draws on a thread of its own, as on a till, then reports when it takes the window's scene and when
+    // it has drawn it.
+    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.renderloop=true");
+    environment.insert("QSG_RENDER_LOOP", "threaded");
     QProcess client;
     client.setProcessEnvironment(environment);
     client.setProcessChannelMode(QProcess::MergedChannels);
 
     const double elapsed = millisecondsOf([&] {
         client.start(QCoreApplication::applicationDirPath() + "/dodorav", {});
+        // A frame that was taken before the screen was shown may still be drawn after it.
         const auto isDrawn = [](const QByteArray &output) {
             const auto shown = output.indexOf(signInShown);
-            return shown >= 0 && output.indexOf("frame rendered", shown) >= 0;
+            const auto taken = shown < 0 ? -1 : output.indexOf("rt - sync", shown);
+            return taken >= 0 && output.indexOf("rt - rendering done", taken) >= 0;
         };
         for (QByteArray output; !isDrawn(output); output += client.readAll().toLower()) {
             if (!client.waitForReadyRead())
