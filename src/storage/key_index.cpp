@@ -76,6 +76,11 @@ std::string KeyIndex::isAnyOf(Connection &db, const std::string &list) const
     return m_table + ".rowid IN (" + rowIds(db, "IN (SELECT value FROM json_each(" + list + "))") + ')';
 }
 
+std::string KeyIndex::storedRows(Connection &db) const
+{
+    return "SELECT " + m_column + ", rowid FROM main." + m_table + " WHERE " + isAnyOf(db) + " ORDER BY rowid";
+}
+
 bool KeyIndex::prepare(Connection &db, int rowCount) const
 {
     // Made apart from the filling, so that the look-ups prepared in between are not prepared again.

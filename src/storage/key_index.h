@@ -3,6 +3,8 @@
 
 #include "storage/table.h"
 
+#include <QHash>
+
 // The keys are in a table of the look-ups' own store, which is filled in the order of the rows, a part at a time, and
 // follows the rows that it has reached through TEMP triggers, also into a rollback. It is filled anew after another
 // connection has written to the file. Two objects for the same column share the keys. Every column that has been given
@@ -39,23 +41,42 @@ public:
     std::string equals(Connection &db, const std::string &key = "?1") const;
     std::string isAnyOf(Connection &db, const std::string &list = "?1") const;
 
-    // Updates the row with the same key in place, or else inserts.
+    // Updates the row with the same key in place, or else inserts. The first of several rows with a key is the one
+    // updated.
     template <typename Row, typename KeyOf>
     void saveAll(Connection &db, const Table<Row> &table, const std::vector<Row> &rows, KeyOf keyOf) const
     {
-        auto lookUp = db.prepare(rowIds(db, "= ?1", false));
+        // In one query, which finds the keys of many rows far quicker than a query for each.
+        QStringList keys;
         for (const auto &row : rows) {
-            if (lookUp.bind(std::invoke(keyOf, row)).next())
-                table.updateAt(db, lookUp.template valueAt<qint64>(0), row);
-            else
-                table.insert(db, row);
-            lookUp.reset();
+            if (const QString *key = textOf(std::invoke(keyOf, row)))
+                keys << *key;
+        }
+        QHash<QString, qint64> stored;
+        auto found = db.prepare(storedRows(db));
+        found.bind(keys);
+        while (found.next()) {
+            const auto key = found.template valueAt<QString>(0);
+            if (!stored.contains(key))
+                stored.insert(key, found.template valueAt<qint64>(1));
+        }
+        for (const auto &row : rows) {
+            const QString *key = textOf(std::invoke(keyOf, row));
+            if (const auto rowId = key ? stored.constFind(*key) : stored.cend(); rowId != stored.cend())
+                table.updateAt(db, *rowId, row);
+            else if (const qint64 inserted = table.insert(db, row); key)
+                stored.insert(*key, inserted);
         }
     }
 
 private:
     // Of the rows whose key passes the test. Only a query that runs once may read rows instead of keys.
     std::string rowIds(Connection &db, const std::string &test, bool mayReadRows = true) const;
+    // No row has a key that is missing.
+    static const QString *textOf(const QString &key) { return &key; }
+    static const QString *textOf(const std::optional<QString> &key) { return key ? &*key : nullptr; }
+    // The key and id of the rows whose key is in the list ?1, the first of each key first.
+    std::string storedRows(Connection &db) const;
     // Where the keys end, unless they have yet to be started for the file as it is now.
     std::optional<qint64> startedUpTo(Connection &db) const;
     // The same, starting them when they have to be.

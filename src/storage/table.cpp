@@ -23,7 +23,7 @@ UntypedTable::UntypedTable(std::string name, std::vector<UntypedColumn> columns,
     : m_name(std::move(name)), m_columns(std::move(columns)), m_isKeyIndexed(key.isIndexed)
 {
     // In every statement ?N is the Nth column, so one way of binding a row serves them all.
-    std::vector<std::string> names, selected, parameters, assignments, keyMatches, changes;
+    std::vector<std::string> names, selected, parameters, assignments, keyMatches, changes, differences, newValues;
     for (const auto &column : m_columns) {
         const std::string columnName = column.name;
         names.push_back(columnName);
@@ -33,15 +33,22 @@ UntypedTable::UntypedTable(std::string name, std::vector<UntypedColumn> columns,
         // Assigning a key, even its own value, makes SQLite search the tables that refer to it.
         const bool isKey = std::ranges::count(key.columns, columnName) > 0;
         (isKey ? keyMatches : changes).push_back(assignments.back());
+        differences.push_back(joined({columnName, " IS NOT ", parameters.back()}, ""));
+        if (!isKey)
+            newValues.push_back(joined({columnName, " IS NOT excluded.", columnName}, ""));
     }
 
     const auto update = "UPDATE " + m_name + " SET ";
     m_select = "SELECT " + joined(selected) + " FROM " + m_name + ' ';
     m_insert = "INSERT INTO " + m_name + " (" + joined(names) + ") VALUES (" + joined(parameters) + ')';
     m_update = update + joined(changes.empty() ? keyMatches : changes) + " WHERE " + joined(keyMatches, " AND ");
-    m_updateAt = update + joined(assignments) + " WHERE rowid = " + parameter(names.size() + 1);
-    m_upsert = m_insert + " ON CONFLICT (" + joined(key.columns) + ") DO "
-               + (changes.empty() ? "NOTHING" : "UPDATE SET " + joined(changes));
+    // A row that already holds the values is left as it is: writing it again would cost as much as a new one, and the
+    // look-ups would follow it again. A download stores mostly rows like that.
+    m_updateAt = update + joined(assignments) + " WHERE rowid = " + parameter(names.size() + 1) + " AND ("
+                 + joined(differences, " OR ") + ')';
+    m_upsert =
+        m_insert + " ON CONFLICT (" + joined(key.columns) + ") DO "
+        + (changes.empty() ? "NOTHING" : "UPDATE SET " + joined(changes) + " WHERE " + joined(newValues, " OR "));
 }
 
 void UntypedTable::readRows(Statement &statement, const std::function<void *()> &newRow) const

@@ -130,6 +130,47 @@ TEST_F(Items, RepeatsInADownloadAddNoRows)
     EXPECT_EQ(stored("007").taxes.front().rate, 5);
 }
 
+TEST_F(Items, ADownloadOfWhatIsStoredWritesOnlyWhatChanged)
+{
+    auto item = fullItem();
+    item.batches = {{.batchId = "Kept", .quantity = 2}};
+    item.drugInfo->activeIngredients = {"Codeine"};
+    const std::vector<ItemPrice> prices{price(1), price(2, "B2")};
+    const auto download = [&] {
+        ItemCatalogue::store(items, 40);
+        resultOf(items.saveItems({sampleItem("ITEM-1"), item}));
+        resultOf(items.saveItemPrices(prices));
+    };
+    download();
+    std::string watch = "CREATE TEMP TABLE written (name TEXT);";
+    for (const QString &table : rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%Entity'")) {
+        for (const QString verb : {"INSERT", "UPDATE", "DELETE"})
+            watch +=
+                QString("CREATE TEMP TRIGGER %1_%2 AFTER %2 ON main.%1 BEGIN INSERT INTO written VALUES ('%1'); END;")
+                    .arg(table, verb)
+                    .toStdString();
+    }
+    execute(watch);
+    const auto written = [&] {
+        return rows("SELECT name || '|' || COUNT(*) FROM temp.written GROUP BY name ORDER BY name");
+    };
+
+    download();
+    EXPECT_THAT(written(), testing::IsEmpty());
+
+    item.barcodes = {"0222", "0333"};
+    item.batches->front().quantity = 3;
+    resultOf(items.saveItems({item}));
+    auto changed = prices.back();
+    changed.rate = 2.5;
+    resultOf(items.saveItemPrices({prices.front(), changed}));
+    EXPECT_THAT(written(), ElementsAre("POSItemBarcodeEntity|4", "POSItemBatchEntity|1", "POSItemPriceEntity|1"));
+    EXPECT_EQ(stored("007").barcodes, item.barcodes);
+    EXPECT_EQ(ownerOf("0333"), "007");
+    EXPECT_EQ(ownerOf("0111"), "");
+    EXPECT_EQ(resultOf(items.getItemPrice("Retail", "ITEM-1", "B2")), changed);
+}
+
 TEST_F(Items, APageThatFailsLeavesWhatWasStored)
 {
     resultOf(items.saveItems({fullItem()}));

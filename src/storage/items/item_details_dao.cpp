@@ -5,6 +5,14 @@
 
 namespace {
 
+template <typename Row>
+auto valueWithItemCode(Row row)
+{
+    if constexpr (requires { row.value.itemCode; })
+        row.value.itemCode = row.itemCode;
+    return row.value;
+}
+
 // Whether one of the file's indexes on a table starts with its item code.
 enum class ByItem { Indexed, Unindexed };
 
@@ -32,22 +40,55 @@ public:
         return m_table.select(db, whereItemIsListed(db) + " ORDER BY rowid", itemCodes);
     }
 
+    // Rewrites only the lists that differ from what is stored, so that a download that brings the same lists again
+    // writes nothing for them, which would otherwise delete and insert every row again and have every look-up follow.
     template <typename ListOf>
     void replace(Connection &db, const QStringList &itemCodes, const std::vector<POSItem> &items, ListOf listOf) const
     {
-        db.execute("DELETE FROM " + m_name + ' ' + whereItemIsListed(db), itemCodes);
+        QHash<QString, std::vector<Value>> stored;
+        for (const auto &row : getByItemCodes(db, itemCodes))
+            stored[row.itemCode].push_back(valueWithItemCode(row));
+        QHash<QString, int> records;
+        for (const auto &item : items)
+            ++records[item.id];
+        QStringList changed;
+        std::vector<const POSItem *> rewritten;
         for (const auto &item : items) {
-            const auto &values = std::invoke(listOf, item);
+            // An item that comes twice has the rows of both records.
+            if (records[item.id] > 1 || stored.value(item.id) != listed(item, std::invoke(listOf, item))) {
+                if (!changed.contains(item.id))
+                    changed << item.id;
+                rewritten.push_back(&item);
+            }
+        }
+        if (changed.isEmpty())
+            return;
+        db.execute("DELETE FROM " + m_name + ' ' + whereItemIsListed(db), changed);
+        for (const POSItem *item : rewritten) {
+            const auto &values = std::invoke(listOf, *item);
             for (auto value = values.begin(); value != values.end(); ++value) {
                 if (m_hasKey)
-                    m_table.save(db, {item.id, *value});
+                    m_table.save(db, {item->id, *value});
                 else if (std::find(values.begin(), value, *value) == value)
-                    m_table.insert(db, {item.id, *value});
+                    m_table.insert(db, {item->id, *value});
             }
         }
     }
 
 private:
+    // The values that storing the list leaves, as they are read back, unless a key holds several of them: then they
+    // differ from what any rows hold, and the list is always stored again.
+    template <typename Values>
+    static std::vector<Value> listed(const POSItem &item, const Values &values)
+    {
+        std::vector<Value> kept;
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            if (std::find(values.begin(), value, *value) == value)
+                kept.push_back(valueWithItemCode(Row{item.id, *value}));
+        }
+        return kept;
+    }
+
     std::string whereItemIsListed(Connection &db) const
     {
         return "WHERE " + (m_byItem ? m_byItem->isAnyOf(db) : "itemCode IN (SELECT value FROM json_each(?1))");
@@ -121,14 +162,6 @@ const Table<DrugInfoEntity> drugInfo("DrugInfoEntity",
                                          COLUMN(shapeType),
                                      },
                                      {.columns = {"itemCode"}});
-
-template <typename Row>
-auto valueWithItemCode(Row row)
-{
-    if constexpr (requires { row.value.itemCode; })
-        row.value.itemCode = row.itemCode;
-    return row.value;
-}
 
 } // namespace
 
