@@ -16,6 +16,11 @@ bool followLookups(Connection &db)
     return TextIndex::followAll(db) && hasKeys;
 }
 
+bool isSuperseded(const std::optional<LatestRequest::Ticket> &request)
+{
+    return request && request->isSuperseded();
+}
+
 // Tells whether it uses the look-ups kept from the last session.
 std::unique_ptr<Connection> openFile(const QString &path, bool &isKept)
 {
@@ -91,12 +96,14 @@ void POSDatabase::prepare(std::function<bool(Connection &)> work)
     enqueue(std::move(job), true);
 }
 
-Task<> POSDatabase::perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure)
+Task<> POSDatabase::perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure,
+                            Request request)
 {
     std::exception_ptr failure;
     std::optional<QString> openFailure;
     const Deferred<bool> done;
     auto job = std::make_shared<Job>(access, turn, std::move(operation), std::move(owedOnFailure));
+    job->request = std::move(request);
     job->finish = [&, done](std::exception_ptr error, std::optional<QString> reason) {
         failure = std::move(error);
         openFailure = std::move(reason);
@@ -132,6 +139,8 @@ void POSDatabase::runOnWorker(Job &job)
         --m_preparing;
         return;
     }
+    if (isSuperseded(job.request))
+        return job.finish(std::make_exception_ptr(SupersededRead()), std::nullopt);
     try {
         if (!m_connection) {
             bool isKept = false;
@@ -139,7 +148,8 @@ void POSDatabase::runOnWorker(Job &job)
             if (isKept)
                 m_keptAtVersion = m_connection->value<qint64>("PRAGMA data_version");
             m_connection->interruptWhen([this] {
-                return (m_running != Turn::InOrder && m_waiting > 0) || (m_running == Turn::Prepares && m_isClosing);
+                return (m_running != Turn::InOrder && m_waiting > 0) || (m_running == Turn::Prepares && m_isClosing)
+                       || isSuperseded(m_runningRequest);
             });
         }
         writeOwed();
@@ -148,11 +158,19 @@ void POSDatabase::runOnWorker(Job &job)
             m_keptAtVersion.reset();
         m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
-        const auto ran = qScopeGuard([this] { m_running = Turn::InOrder; });
+        m_runningRequest = job.request;
+        const auto ran = qScopeGuard([this] {
+            m_running = Turn::InOrder;
+            m_runningRequest.reset();
+        });
         m_connection->transaction(job.access, [&] { job.work(*m_connection); });
     } catch (const std::exception &exception) {
-        if (m_connection && m_connection->wasInterrupted())
-            return enqueue(std::make_shared<Job>(std::move(job)), false);
+        if (m_connection && m_connection->wasInterrupted()) {
+            if (!isSuperseded(job.request))
+                return enqueue(std::make_shared<Job>(std::move(job)), false);
+            job.work = nullptr;
+            return job.finish(std::make_exception_ptr(SupersededRead()), std::nullopt);
+        }
         if (job.owedOnFailure)
             m_owed.push_back(std::move(job.owedOnFailure));
         job.work = nullptr;

@@ -10,6 +10,13 @@
 
 #include <type_traits>
 
+// What awaiting a read that gives way throws when the request that it answers was superseded before it answered.
+class SupersededRead : public std::runtime_error
+{
+public:
+    SupersededRead() : std::runtime_error("superseded") {}
+};
+
 // Operations run in the order of the calls, whether or not they are awaited, except those that give way. The closure
 // runs on the worker, so it captures by value, and never `this`. What it throws undoes its writes and reaches whoever
 // awaits it.
@@ -44,11 +51,12 @@ public:
     }
 
     // A read that may take long, such as a search: it is stopped for each operation asked for after it, and run
-    // again once they are done, so that it holds none of them up.
+    // again once they are done, so that it holds none of them up. Once its request is superseded, such as by the
+    // search for the next keystroke, it is stopped for good, and throws SupersededRead.
     template <typename Work>
-    auto readGivingWay(Work work)
+    auto readGivingWay(Work work, std::optional<LatestRequest::Ticket> request = std::nullopt)
     {
-        return run(Connection::Access::Read, std::move(work), {}, Turn::GivesWay);
+        return run(Connection::Access::Read, std::move(work), {}, Turn::GivesWay, std::move(request));
     }
 
     // Readies what later operations need, such as keys, a part at a time: the work is done again until it returns
@@ -83,30 +91,36 @@ private:
         Operation owedOnFailure;
         // Set by work that is to be done again.
         std::shared_ptr<bool> isUnfinished;
+        // Asked on the worker, where the caller's superseding it shows at once, even in the middle of a statement.
+        std::optional<LatestRequest::Ticket> request;
         // On the worker.
         std::function<void(std::exception_ptr failure, std::optional<QString> openFailure)> finish;
     };
 
+    using Request = std::optional<LatestRequest::Ticket>;
+
     template <typename Work, typename T = std::invoke_result_t<Work &, Connection &>>
-    Task<T> run(Connection::Access access, Work work, Operation owedOnFailure = {}, Turn turn = Turn::InOrder)
+    Task<T> run(Connection::Access access, Work work, Operation owedOnFailure = {}, Turn turn = Turn::InOrder,
+                Request request = std::nullopt)
     {
         if constexpr (std::is_void_v<T>)
-            return perform(access, turn, std::move(work), std::move(owedOnFailure));
+            return perform(access, turn, std::move(work), std::move(owedOnFailure), std::move(request));
         else
-            return fetch<T>(access, turn, std::move(work), std::move(owedOnFailure));
+            return fetch<T>(access, turn, std::move(work), std::move(owedOnFailure), std::move(request));
     }
 
     template <typename T>
-    Task<T> fetch(Connection::Access access, Turn turn, std::function<T(Connection &)> work, Operation owedOnFailure)
+    Task<T> fetch(Connection::Access access, Turn turn, std::function<T(Connection &)> work, Operation owedOnFailure,
+                  Request request)
     {
         std::optional<T> result;
         co_await perform(
             access, turn, [&result, work = std::move(work)](Connection &db) { result.emplace(work(db)); },
-            std::move(owedOnFailure));
+            std::move(owedOnFailure), std::move(request));
         co_return std::move(*result);
     }
 
-    Task<> perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure);
+    Task<> perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure, Request request);
     void enqueue(std::shared_ptr<Job> job, bool isNew);
     void runOnWorker(Job &job);
     void writeOwed();
@@ -121,6 +135,7 @@ private:
     std::atomic<int> m_preparing = 0;
     // Only on the worker.
     Turn m_running = Turn::InOrder;
+    Request m_runningRequest;
     // What the file had seen of other connections when the look-ups kept from the last session were taken up.
     std::optional<qint64> m_keptAtVersion;
     // Its thread is the one on which operations are awaited.

@@ -2,6 +2,7 @@
 
 #include "core/localizations.h"
 #include "sample_page.h"
+#include "support/base/captured_log.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -57,6 +58,38 @@ TEST(PagedListModel, DropsSupersededAnswersAndOutlivesItsScreen)
     closed->answer(4, 20);
     EXPECT_TRUE(closed->rows.isEmpty());
     waitUntil([&] { return !closed; });
+}
+
+// So that a fetch that takes long, such as a search, can stop as soon as another refresh replaces it.
+TEST(PagedListModel, TellsAFetchWhenItIsSupersededAndTakesItsStopForNoFailure)
+{
+    const CapturedLog log;
+    std::vector<PageRequest> requests;
+    std::vector<Deferred<bool>> answers;
+    const auto fetch = [](PageRequest request, Deferred<bool> answered) -> Task<Result<std::vector<int>>> {
+        co_await answered;
+        if (request.request->isSuperseded())
+            throw std::runtime_error("superseded");
+        co_return Result<std::vector<int>>(std::vector<int>{1, 2});
+    };
+    PagedListModel<int> rows(nullptr, {}, [&](PageRequest request) {
+        requests.push_back(request);
+        return fetch(request, answers.emplace_back());
+    });
+    rows.refresh();
+    rows.refresh();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[0].request->isSuperseded());
+    EXPECT_FALSE(requests[1].request->isSuperseded());
+
+    answers[0].resolve(true);
+    EXPECT_TRUE(rows.isLoading());
+    answers[1].resolve(true);
+    EXPECT_EQ(rows.count(), 2);
+    EXPECT_FALSE(log.text().contains("Failed"));
+
+    rows.clear();
+    EXPECT_TRUE(requests[1].request->isSuperseded());
 }
 
 TEST(PagedListModel, ASinglePageEndsTheListAndAnExceptionIsAFailure)

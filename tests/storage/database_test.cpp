@@ -164,6 +164,51 @@ TEST_F(Database, AReadThatGivesWayIsStoppedBetweenShortStatementsAndDoesNotBegin
     resultOf(std::move(second));
 }
 
+// As the search for a keystroke is when the next one comes: whether it has begun or still waits, it stops for good
+// and the newer search answers alone.
+TEST_F(Database, AReadThatGivesWayForASupersededRequestIsDroppedRatherThanRunAgain)
+{
+    LatestRequest searches;
+    std::latch started(1);
+    std::latch nextAsked(1);
+    std::vector<std::string> order;
+    int attempts = 0;
+    auto stale = database.readGivingWay(
+        [&](Connection &db) {
+            if (++attempts == 1) {
+                started.count_down();
+                nextAsked.wait();
+            }
+            db.value<int>("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                          "SELECT COUNT(*) FROM n");
+            order.push_back("superseded");
+        },
+        searches.begin());
+    started.wait();
+    auto queued = database.readGivingWay([&](Connection &) { order.push_back("superseded too"); }, searches.begin());
+    auto latest = database.readGivingWay([&](Connection &) { order.push_back("latest"); }, searches.begin());
+    nextAsked.count_down();
+
+    EXPECT_THROW(resultOf(std::move(stale)), SupersededRead);
+    EXPECT_THROW(resultOf(std::move(queued)), SupersededRead);
+    resultOf(std::move(latest));
+    EXPECT_THAT(order, ElementsAre("latest"));
+    EXPECT_EQ(attempts, 1);
+
+    // Nothing else need be asked for: a request that is cancelled stops its read too.
+    std::latch running(1);
+    auto cancelled = database.readGivingWay(
+        [&](Connection &db) {
+            running.count_down();
+            db.value<int>("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000000) "
+                          "SELECT COUNT(*) FROM n");
+        },
+        searches.begin());
+    running.wait();
+    searches.cancel();
+    EXPECT_THROW(resultOf(std::move(cancelled)), SupersededRead);
+}
+
 TEST_F(Database, PreparingGivesWayToEveryOperationAndStopsOnClosing)
 {
     const std::string endless =

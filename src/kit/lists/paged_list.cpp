@@ -54,7 +54,7 @@ void PagedList::startLoading()
 Task<> PagedList::loadPage()
 {
     const auto ticket = m_request.begin();
-    const PageRequest request{m_nextOffset, m_optionsInUse.pageSize};
+    const PageRequest request{m_nextOffset, m_optionsInUse.pageSize, ticket};
     m_status = RequestStatus::Loading;
     m_error.clear();
     emit statusChanged();
@@ -86,6 +86,9 @@ Task<Result<PagedList::Page>> PagedList::fetchWithoutThrowing(PageRequest reques
     try {
         co_return co_await fetchPage(request);
     } catch (const std::exception &failure) {
+        // What stopped because it was no longer wanted has not failed, and its answer is dropped anyway.
+        if (request.request && request.request->isSuperseded())
+            co_return Result<Page>(std::unexpected(QString()));
         makeLogger("PagedList").error(QString("Failed to load a page: ") + failure.what());
     }
     co_return Result<Page>(std::unexpected(valueOf("list_load_failed")));

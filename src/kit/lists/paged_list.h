@@ -10,6 +10,8 @@ struct PageRequest
     // How many rows the earlier pages had.
     int offset = 0;
     int size = 20;
+    // Superseded once the page is no longer wanted, so that a fetch that takes long can stop.
+    std::optional<LatestRequest::Ticket> request;
 };
 
 struct PagingOptions

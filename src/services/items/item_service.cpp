@@ -66,7 +66,8 @@ void ItemService::setListView(bool isListView)
         emit listViewChanged();
 }
 
-Task<std::vector<SearchItemResult>> ItemService::loadItemPage(int offset, int pageSize)
+Task<std::vector<SearchItemResult>> ItemService::loadItemPage(int offset, int pageSize,
+                                                              std::optional<LatestRequest::Ticket> request)
 {
     const auto self = shared_from_this();
     const bool needsStock =
@@ -75,7 +76,8 @@ Task<std::vector<SearchItemResult>> ItemService::loadItemPage(int offset, int pa
     search.offset = offset;
     search.pageSize = pageSize;
     search.inStockOnly = needsStock && m_filters.empty() && m_session->profileData().hideUnavailableItems;
-    co_return co_await withCurrentStock(co_await m_session->dbController().getPOSItemRepository().searchItems(search));
+    co_return co_await withCurrentStock(
+        co_await m_session->dbController().getPOSItemRepository().searchItems(search, std::move(request)));
 }
 
 Task<Result<std::vector<POSItem>>> ItemService::updateItemStock(std::vector<POSItem> items)

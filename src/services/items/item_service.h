@@ -33,8 +33,10 @@ public:
     bool isListView() const { return m_isListView; }
     void setListView(bool isListView);
 
-    // With the server's stock while the transaction is online and the server answers.
-    Task<std::vector<SearchItemResult>> loadItemPage(int offset, int pageSize);
+    // With the server's stock while the transaction is online and the server answers. Once the request is
+    // superseded, the search stops and throws SupersededRead.
+    Task<std::vector<SearchItemResult>> loadItemPage(int offset, int pageSize,
+                                                     std::optional<LatestRequest::Ticket> request = std::nullopt);
     // Gives the items with the server's stock, offer flag and codings, and stores the stock. The selected item takes
     // them too when it is one of the items, as its details must not offer what has sold out. Offline it asks nothing.
     Task<Result<std::vector<POSItem>>> updateItemStock(std::vector<POSItem> items);

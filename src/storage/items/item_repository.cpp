@@ -66,9 +66,11 @@ ItemSearch rehearsedSearch(Connection &db, std::vector<Filter> filters)
 
 } // namespace
 
-Task<std::vector<SearchItemResult>> POSItemRepository::searchItems(ItemSearch search) const
+Task<std::vector<SearchItemResult>> POSItemRepository::searchItems(ItemSearch search,
+                                                                   std::optional<LatestRequest::Ticket> request) const
 {
-    return m_database.readGivingWay([search, today = today()](Connection &db) { return searched(db, search, today); });
+    return m_database.readGivingWay([search, today = today()](Connection &db) { return searched(db, search, today); },
+                                    std::move(request));
 }
 
 Task<std::optional<POSItem>> POSItemRepository::tryGetById(QString priceList, QString itemCode) const

@@ -19,8 +19,10 @@ public:
 
     POSItemRepository(POSDatabase &database, Clock &clock) : m_database(database), m_clock(clock) {}
 
-    // One page of the enabled items that can be sold, in the order of their codes.
-    Task<std::vector<SearchItemResult>> searchItems(ItemSearch search) const;
+    // One page of the enabled items that can be sold, in the order of their codes. Once the request is superseded,
+    // the search stops and throws SupersededRead.
+    Task<std::vector<SearchItemResult>> searchItems(ItemSearch search,
+                                                    std::optional<LatestRequest::Ticket> request = std::nullopt) const;
 
     Task<std::optional<POSItem>> tryGetById(QString priceList, QString itemCode) const;
     // Those of the codes that are stored, in the order of the codes.

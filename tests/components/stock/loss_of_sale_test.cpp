@@ -5,6 +5,8 @@
 #include "support/base/captured_log.h"
 #include "support/session/test_session.h"
 
+#include <latch>
+
 namespace {
 
 using namespace sandbox::sample;
@@ -115,6 +117,25 @@ TEST_F(LossOfSale, EnterRightAfterABarcodeAddsThatItemAndNotAnEarlierSuggestion)
     settle();
     EXPECT_EQ(form->lines()->value(0, "itemId"), paracetamol);
     EXPECT_EQ(search.text(), "");
+}
+
+// Keystrokes that come while the database is busy leave only the search for the last of them to answer, and the
+// searches that it stopped are no failure.
+TEST_F(LossOfSale, OnlyTheSearchForTheLastKeystrokeAnswersAndTheStoppedOnesAreNoFailure)
+{
+    const CapturedLog log;
+    open();
+    LossItemSearch &search = *form->itemSearch();
+    std::latch released(1);
+    auto busy = session->dbController().database().write([&released](Connection &) { released.wait(); });
+    for (const QString &text : {QString("n"), QString("na"), QString(naproxen)})
+        search.search(text);
+    released.count_down();
+    resultOf(std::move(busy));
+    settle();
+    EXPECT_EQ(search.ids(), QStringList{naproxen});
+    EXPECT_TRUE(prompts.toasts.isEmpty());
+    EXPECT_FALSE(log.text().contains("The item search failed"));
 }
 
 } // namespace

@@ -52,7 +52,8 @@ ItemResults::ItemResults(QObject *parent, const ItemActions &actions)
 
 Task<Result<std::vector<SearchItemResult>>> ItemResults::fetch(PageRequest page) const
 {
-    co_return Result<std::vector<SearchItemResult>>(co_await m_items->loadItemPage(page.offset, page.size));
+    co_return Result<std::vector<SearchItemResult>>(
+        co_await m_items->loadItemPage(page.offset, page.size, page.request));
 }
 
 Task<> ItemResults::refreshStock()

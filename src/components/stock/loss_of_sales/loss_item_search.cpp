@@ -83,10 +83,13 @@ Task<> LossItemSearch::searchItems()
     std::vector<POSItem> items;
     try {
         const ItemSearch search = searchFor(m_text->trimmed(), m_session->profileData());
-        auto results = co_await m_session->dbController().getPOSItemRepository().searchItems(search);
+        auto results = co_await m_session->dbController().getPOSItemRepository().searchItems(search, request);
         for (SearchItemResult &result : results)
             items.push_back(std::move(result.item));
     } catch (const std::exception &exception) {
+        // The newer search stopped this one, and answers instead.
+        if (request.isSuperseded())
+            co_return;
         makeLogger("Loss Of Sales Cubit").error("The item search failed", exception.what());
         if (!isInsideClosedController(this))
             m_session->prompts().showToast(valueOf("error"));
