@@ -3,6 +3,8 @@
 #include "core/lists.h"
 #include "storage/key_index.h"
 
+#include <QSet>
+
 namespace {
 
 template <typename Row>
@@ -51,19 +53,19 @@ public:
         QHash<QString, int> records;
         for (const auto &item : items)
             ++records[item.id];
-        QStringList changed;
+        // Only the lists that have rows to give up are deleted: over a first download, none is.
+        QSet<QString> stale;
         std::vector<const POSItem *> rewritten;
         for (const auto &item : items) {
             // An item that comes twice has the rows of both records.
             if (records[item.id] > 1 || stored.value(item.id) != listed(item, std::invoke(listOf, item))) {
-                if (!changed.contains(item.id))
-                    changed << item.id;
+                if (stored.contains(item.id))
+                    stale.insert(item.id);
                 rewritten.push_back(&item);
             }
         }
-        if (changed.isEmpty())
-            return;
-        db.execute("DELETE FROM " + m_name + ' ' + whereItemIsListed(db), changed);
+        if (!stale.isEmpty())
+            db.execute("DELETE FROM " + m_name + ' ' + whereItemIsListed(db), QStringList(stale.begin(), stale.end()));
         for (const POSItem *item : rewritten) {
             const auto &values = std::invoke(listOf, *item);
             for (auto value = values.begin(); value != values.end(); ++value) {
