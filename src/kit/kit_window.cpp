@@ -40,6 +40,9 @@ KitWindow::KitWindow()
     if (!m_window)
         throw std::runtime_error(component.errorString().toStdString());
     m_views = m_window->findChild<ViewStack *>();
+    // Without a controller an asynchronous Loader builds its item in one go, however long that holds up the window.
+    // The window's own one builds between frames.
+    m_engine->setIncubationController(m_window->incubationController());
 }
 
 KitWindow::~KitWindow() = default;

@@ -5,6 +5,7 @@
 #include "support/printing/pdf_reading.h"
 #include "support/storage/test_database.h"
 
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 
 #include <set>
@@ -360,6 +361,30 @@ TEST_F(Sales, AScanCountsWhileTheServerValidatesAndWhileALineIsEdited)
     ui().item("lineEditor");
     scan(metformin);
     EXPECT_EQ(cart().lineCount(), 3);
+}
+
+TEST_F(Sales, AScanLandsInTheCartWhileTheScreenIsStillBeingBuilt)
+{
+    launchAtTill();
+    // Builds nothing until it is told to, as a busy window would not for a while.
+    QQmlIncubationController heldBack;
+    QQmlEngine &engine = app().window.engine();
+    engine.setIncubationController(&heldBack);
+    enter(Routes::sales);
+    const QQuickItem *page = app().window.views().childItems().constLast()->childItems().value(0);
+    waitUntilIdle();
+    scan(paracetamol);
+    EXPECT_TRUE(ViewStack::isBuilding(page));
+
+    while (ViewStack::isBuilding(page)) {
+        heldBack.incubateFor(10);
+        processEvents();
+    }
+    engine.setIncubationController(app().window.window().incubationController());
+    ui().item("cartLine");
+    scan(ibuprofen);
+    ui().item("cartLine[1]");
+    EXPECT_EQ(cart().lineCount(), 2);
 }
 
 using SalesEverywhere = InVariants<Sales>;

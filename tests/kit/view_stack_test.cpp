@@ -2,6 +2,7 @@
 #include "support/window/window_driver.h"
 
 #include <QQmlProperty>
+#include <QQuickWindow>
 
 namespace {
 
@@ -53,6 +54,25 @@ TEST_F(ViewStackTest, AViewIsClosedByItsHandleAndAPageTakesItsDialogsAlong)
     page->close();
     EXPECT_TRUE(later->isClosed());
     EXPECT_THAT(views.viewTypes(), testing::IsEmpty());
+}
+
+TEST_F(ViewStackTest, APageThatIsStillBeingBuiltLeavesTheOneBeneathInSightButTakesTheKeyboard)
+{
+    const auto later = makeController<Controller>();
+    views.push({"TwoFields", page});
+    QQuickItem *beneath = ui.item("first");
+    views.push({"BuiltBetweenFrames", later});
+
+    EXPECT_EQ(window.window().findChild<QQuickItem *>("late"), nullptr);
+    EXPECT_TRUE(beneath->isVisible());
+    EXPECT_FALSE(beneath->hasActiveFocus());
+    EXPECT_EQ(views.topController(), later.get());
+
+    ui.item("late");
+    ui.waitFor([&] { return !beneath->isVisible(); }, "the page beneath to be covered");
+    EXPECT_TRUE(ui.item("late")->hasActiveFocus());
+    later->close();
+    EXPECT_TRUE(beneath->isVisible());
 }
 
 TEST_F(ViewStackTest, OpenViewsFollowTheLanguage)

@@ -44,6 +44,14 @@ private:
 
 } // namespace
 
+void ViewStackAttached::setBuilding(bool isBuilding)
+{
+    if (isBuilding == m_isBuilding)
+        return;
+    m_isBuilding = isBuilding;
+    emit isBuildingChanged();
+}
+
 ViewStack::ViewStack(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope);
@@ -98,6 +106,13 @@ Controller *ViewStack::topController() const
     return m_layers.empty() ? nullptr : m_layers.back().view.controller.get();
 }
 
+bool ViewStack::isBuilding(const QQuickItem *view)
+{
+    const auto *attached =
+        view ? qobject_cast<ViewStackAttached *>(qmlAttachedPropertiesObject<ViewStack>(view, false)) : nullptr;
+    return attached && attached->isBuilding();
+}
+
 Task<bool> ViewStack::present(View view, bool isPage)
 {
     Controller *controller = view.controller.get();
@@ -145,6 +160,9 @@ QQuickItem *ViewStack::createScope(const View &view)
     component.completeCreate();
     if (component.isError())
         qWarning().noquote() << component.errorString();
+    // Once the view's other bindings have followed too, so that what it has just shown can take the keyboard.
+    if (auto *attached = qobject_cast<ViewStackAttached *>(qmlAttachedPropertiesObject<ViewStack>(item, false)))
+        connect(attached, &ViewStackAttached::isBuildingChanged, this, &ViewStack::arrange, Qt::QueuedConnection);
     return scope;
 }
 
@@ -175,7 +193,7 @@ void ViewStack::arrange()
     bool isCovered = false;
     for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
         layer->scope->setVisible(!isCovered);
-        isCovered = isCovered || layer->isPage;
+        isCovered = isCovered || (layer->isPage && !isBuilding(layer->scope->childItems().value(0)));
     }
     if (!m_layers.empty())
         m_layers.back().scope->forceActiveFocus();

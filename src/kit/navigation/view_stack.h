@@ -11,6 +11,28 @@
 
 class QQmlComponent;
 
+// What a view tells the stack that holds it, as `ViewStack.isBuilding: ...` on its root.
+class ViewStackAttached : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool isBuilding READ isBuilding WRITE setBuilding NOTIFY isBuildingChanged)
+
+public:
+    using QObject::QObject;
+
+    // While the view builds its content over several frames, the page beneath stays in sight. The new view has the
+    // keyboard and the scanner all the same.
+    bool isBuilding() const { return m_isBuilding; }
+    void setBuilding(bool isBuilding);
+
+signals:
+    void isBuildingChanged();
+
+private:
+    bool m_isBuilding = false;
+};
+
 // Every view fills the window; a dialog draws its own barrier. Only the top view has the keyboard: Tab stays inside it,
 // and the Back key, on a dialog also Escape, goes to its controller's goBack(). Back on the only page ends the program.
 // A double click or a double tap acts on one view only.
@@ -18,6 +40,7 @@ class ViewStack : public QQuickItem, public Navigator
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_ATTACHED(ViewStackAttached)
 
 public:
     using RouteTable = std::function<View(const QString &route, const std::any &arguments)>;
@@ -40,6 +63,10 @@ public:
 
     // Null when nothing is open.
     Controller *topController() const;
+
+    // The root item of a view.
+    static bool isBuilding(const QQuickItem *view);
+    static ViewStackAttached *qmlAttachedProperties(QObject *view) { return new ViewStackAttached(view); }
 
 protected:
     void geometryChange(const QRectF &geometry, const QRectF &oldGeometry) override;

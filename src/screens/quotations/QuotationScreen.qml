@@ -9,4 +9,5 @@ SalePage {
     landscapeFile: Qt.resolvedUrl("LandscapeQuotationWidget.qml")
     portraitFile: Qt.resolvedUrl("PortraitQuotationWidget.qml")
     layoutController: controller
+    sale: controller.sale
 }

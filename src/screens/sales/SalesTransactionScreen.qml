@@ -9,4 +9,6 @@ SalePage {
     landscapeFile: Qt.resolvedUrl("LandscapeSalesWidget.qml")
     portraitFile: Qt.resolvedUrl("PortraitSalesWidget.qml")
     layoutController: controller
+    sale: controller.sale
+    listensToScanner: !controller.sale.rules.isCashier
 }

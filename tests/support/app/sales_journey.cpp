@@ -9,6 +9,7 @@
 void SalesJourney::enterSales(const QString &route)
 {
     enter(route);
+    ui().waitUntilBuilt();
     waitUntilIdle();
 }
 

@@ -9,7 +9,7 @@ class SalesTransactionController;
 class SalesJourney : public PosJourney
 {
 protected:
-    // Opens the screen and waits until it is ready for a scan.
+    // Opens the screen and waits until it is built and ready for a scan.
     void enterSales(const QString &route = Routes::sales);
     // While the sales screen is the top view.
     virtual SalesTransactionController &sale();

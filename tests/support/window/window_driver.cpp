@@ -27,13 +27,16 @@ QList<QQuickItem *> visibleItemsOf(QQuickItem *root)
     return items;
 }
 
-// The stack holds each view in an item of its own, the newest last, and hides those that are covered or closing.
+// The stack holds each view in an item of its own, the newest last, and hides those that are covered or closing. A view
+// that is still being built has nothing to find yet.
 QQuickItem *topViewOf(const QQuickItem &stack)
 {
     const auto layers = stack.childItems();
     for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
-        if ((*layer)->isVisible())
-            return (*layer)->childItems().value(0);
+        if ((*layer)->isVisible()) {
+            QQuickItem *view = (*layer)->childItems().value(0);
+            return ViewStack::isBuilding(view) ? nullptr : view;
+        }
     }
     return nullptr;
 }
@@ -276,6 +279,11 @@ void WindowDriver::waitForText(const QString &text)
 void WindowDriver::waitForView(const QString &type)
 {
     waitFor([&] { return m_window.views().viewTypes().endsWith(type); }, type);
+}
+
+void WindowDriver::waitUntilBuilt()
+{
+    waitFor([this] { return topViewOf(m_window.views()) != nullptr; }, "the top view to be built");
 }
 
 QString WindowDriver::shotsDirectory()

@@ -47,6 +47,8 @@ public:
     bool shows(const QString &text) const;
     void waitForText(const QString &text);
     void waitForView(const QString &type);
+    // Until the top view has been built, if it builds its content over several frames.
+    void waitUntilBuilt();
     void waitFor(const std::function<bool()> &condition, const QString &what);
 
     // The controller of the top view.

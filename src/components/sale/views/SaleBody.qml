@@ -1,6 +1,5 @@
 import QtQuick
 import DodoRAV.Components.Sale
-import DodoRAV.Components.Scanner
 import DodoRAV.Kit
 
 // A sale screen's body: its child once the sale has loaded, dimmed under the busy indicator while the server works.
@@ -9,7 +8,6 @@ Item {
 
     default property alias content: disabler.content
     required property SalesTransactionController sale
-    property bool listensToScanner: true
 
     WidgetDisabler {
         id: disabler
@@ -17,15 +15,6 @@ Item {
         anchors.fill: parent
         visible: root.sale.status.isLoaded
         disabled: root.sale.status.isBusy
-    }
-
-    // Whichever panel is shown, a scan must not be typed into one of its fields.
-    Item {
-        visible: root.listensToScanner
-
-        ScannerListener {
-            controller: root.sale.itemList.scanner
-        }
     }
 
     CustomLoadingIndicator {

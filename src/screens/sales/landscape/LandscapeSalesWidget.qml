@@ -45,7 +45,6 @@ AppDirectionalScaffold {
     SaleBody {
         anchors.fill: parent
         sale: root.sale
-        listensToScanner: !root.sale.rules.isCashier
 
         // The cart panel needs 710 and the item list 400; a narrower window scrolls sideways.
         Flickable {

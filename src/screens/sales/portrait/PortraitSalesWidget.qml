@@ -54,7 +54,6 @@ AppDirectionalScaffold {
     SaleBody {
         anchors.fill: parent
         sale: root.sale
-        listensToScanner: !root.sale.rules.isCashier
 
         RefreshableColumn {
             anchors.fill: parent
