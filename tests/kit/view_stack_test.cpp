@@ -56,7 +56,7 @@ TEST_F(ViewStackTest, AViewIsClosedByItsHandleAndAPageTakesItsDialogsAlong)
     EXPECT_THAT(views.viewTypes(), testing::IsEmpty());
 }
 
-TEST_F(ViewStackTest, APageThatIsStillBeingBuiltLeavesTheOneBeneathInSightButTakesTheKeyboard)
+TEST_F(ViewStackTest, APageThatIsStillBeingBuiltLeavesTheOneBeneathInSightAndGetsTheKeysTypedMeanwhile)
 {
     const auto later = makeController<Controller>();
     views.push({"TwoFields", page});
@@ -67,10 +67,16 @@ TEST_F(ViewStackTest, APageThatIsStillBeingBuiltLeavesTheOneBeneathInSightButTak
     EXPECT_TRUE(beneath->isVisible());
     EXPECT_FALSE(beneath->hasActiveFocus());
     EXPECT_EQ(views.topController(), later.get());
+    // Typed before the field is there, as a cashier or a scanner does right after opening the page.
+    ui.type("ab");
+    EXPECT_EQ(beneath->property("text").toString(), "");
 
     ui.item("late");
     ui.waitFor([&] { return !beneath->isVisible(); }, "the page beneath to be covered");
     EXPECT_TRUE(ui.item("late")->hasActiveFocus());
+    ui.waitFor([&] { return ui.text("late") == "ab"; }, "the keys typed meanwhile to reach the field");
+    ui.type("c");
+    EXPECT_EQ(ui.text("late"), "abc");
     later->close();
     EXPECT_TRUE(beneath->isVisible());
 }

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStyleHints>
 
 #include <stdexcept>
@@ -197,6 +198,24 @@ void ViewStack::arrange()
     }
     if (!m_layers.empty())
         m_layers.back().scope->forceActiveFocus();
+    // Once the built view has put the focus where it wants it.
+    if (!m_heldKeys.empty() && !isTopBuilding())
+        QMetaObject::invokeMethod(this, &ViewStack::giveHeldKeys, Qt::QueuedConnection);
+}
+
+bool ViewStack::isTopBuilding() const
+{
+    return !m_layers.empty() && isBuilding(m_layers.back().scope->childItems().value(0));
+}
+
+void ViewStack::giveHeldKeys()
+{
+    if (isTopBuilding() || !window())
+        return;
+    m_isGivingHeldKeys = true;
+    const auto given = qScopeGuard([this] { m_isGivingHeldKeys = false; });
+    for (const auto &key : std::exchange(m_heldKeys, {}))
+        QCoreApplication::sendEvent(window(), key.get());
 }
 
 void ViewStack::geometryChange(const QRectF &geometry, const QRectF &oldGeometry)
@@ -236,6 +255,10 @@ bool ViewStack::eventFilter(QObject *, QEvent *event)
         return isMeantForEarlierView(*static_cast<QTouchEvent *>(event));
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
+    if (!m_isGivingHeldKeys && (isTopBuilding() || !m_heldKeys.empty())) {
+        m_heldKeys.emplace_back(static_cast<QKeyEvent *>(event)->clone());
+        return true;
+    }
 
     // Shortcuts act on the release, which must not reach another view than the one that the press was meant for.
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -3,10 +3,12 @@
 
 #include "core/navigator.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QQmlComponent;
@@ -22,7 +24,7 @@ public:
     using QObject::QObject;
 
     // While the view builds its content over several frames, the page beneath stays in sight. The new view has the
-    // keyboard and the scanner all the same.
+    // scanner all the same, and the keys typed meanwhile reach it once it is built, in their order.
     bool isBuilding() const { return m_isBuilding; }
     void setBuilding(bool isBuilding);
 
@@ -96,6 +98,8 @@ private:
     QQuickItem *createScope(const View &view);
     void remove(const Controller *controller, bool accepted);
     void arrange();
+    bool isTopBuilding() const;
+    void giveHeldKeys();
     bool keepTabInsideTop(bool forward);
     bool isMeantForEarlierView(const QSinglePointEvent &press);
     bool isMeantForEarlierView(QTouchEvent &touch);
@@ -108,4 +112,8 @@ private:
     Click m_lastClick;
     // The touch that began as the second half of a double tap, until its last finger is lifted.
     bool m_isDroppingTouch = false;
+    // Typed while the top view was still being built, which then had no control to take them. Later keys wait behind
+    // them.
+    std::vector<std::unique_ptr<QKeyEvent>> m_heldKeys;
+    bool m_isGivingHeldKeys = false;
 };
