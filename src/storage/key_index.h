@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <type_traits>
+
 // The keys are in a table of the look-ups' own store, which is filled in the order of the rows, a part at a time, and
 // follows the rows that it has reached through TEMP triggers, also into a rollback. It is filled anew after another
 // connection has written to the file. Two objects for the same column share the keys. Every column that has been given
@@ -46,6 +48,9 @@ public:
     template <typename Row, typename KeyOf>
     void saveAll(Connection &db, const Table<Row> &table, const std::vector<Row> &rows, KeyOf keyOf) const
     {
+        // The keys are kept by address while the page is saved.
+        static_assert(std::is_lvalue_reference_v<std::invoke_result_t<KeyOf &, const Row &>>,
+                      "the key must be a field of the row");
         // In one query, which finds the keys of many rows far quicker than a query for each.
         QStringList keys;
         for (const auto &row : rows) {

@@ -43,6 +43,12 @@ private:
     std::shared_ptr<Controller> m_controller;
 };
 
+// What the view has told its stack, unless it has told nothing.
+ViewStackAttached *toldBy(const QQuickItem *view)
+{
+    return view ? qobject_cast<ViewStackAttached *>(qmlAttachedPropertiesObject<ViewStack>(view, false)) : nullptr;
+}
+
 } // namespace
 
 void ViewStackAttached::setBuilding(bool isBuilding)
@@ -109,8 +115,7 @@ Controller *ViewStack::topController() const
 
 bool ViewStack::isBuilding(const QQuickItem *view)
 {
-    const auto *attached =
-        view ? qobject_cast<ViewStackAttached *>(qmlAttachedPropertiesObject<ViewStack>(view, false)) : nullptr;
+    const auto *attached = toldBy(view);
     return attached && attached->isBuilding();
 }
 
@@ -162,7 +167,7 @@ QQuickItem *ViewStack::createScope(const View &view)
     if (component.isError())
         qWarning().noquote() << component.errorString();
     // Once the view's other bindings have followed too, so that what it has just shown can take the keyboard.
-    if (auto *attached = qobject_cast<ViewStackAttached *>(qmlAttachedPropertiesObject<ViewStack>(item, false)))
+    if (auto *attached = toldBy(item))
         connect(attached, &ViewStackAttached::isBuildingChanged, this, &ViewStack::arrange, Qt::QueuedConnection);
     return scope;
 }
