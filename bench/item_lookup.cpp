@@ -21,8 +21,9 @@ constexpr auto sessionAge = 2s;
 constexpr int pausedRounds = 5;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
-// Too short for the index of texts, which looks up runs of three characters, so it reads every item and finds none.
-const QString unindexedMiss = "qz";
+// Shorter than the runs of three characters that the index of texts holds, which finds it by the runs that begin with
+// it, and in no item.
+const QString shortMiss = "qz";
 
 struct Searched
 {
@@ -179,17 +180,17 @@ public:
         set("scan_growth", largeMs / smallMs);
     }
 
-    // A scan while a search that finds nothing goes through every item, asked for at moments spread over the search,
-    // so that it comes while the search runs rather than before it begins.
+    // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
+    // while the search runs rather than before it begins.
     void measureScanDuringSearch()
     {
         const auto repository = m_site.repository();
-        const ItemSearch miss = searchFor(unindexedMiss);
+        const ItemSearch miss = searchFor(shortMiss);
         if (!resultOf(repository.searchItems(miss)).empty())
             throw std::runtime_error("The search that should find nothing finds items.");
-        set("search_unindexed_miss_ms", medianMilliseconds(7, [&] { resultOf(repository.searchItems(miss)); }));
+        set("search_short_miss_ms", medianMilliseconds(7, [&] { resultOf(repository.searchItems(miss)); }));
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
-        const std::chrono::duration<double, std::milli> searchTime(get("search_unindexed_miss_ms"));
+        const std::chrono::duration<double, std::milli> searchTime(get("search_short_miss_ms"));
         std::vector<double> times;
         for (const QString &barcode : barcodes) {
             auto searching = repository.searchItems(miss);

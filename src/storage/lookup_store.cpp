@@ -22,7 +22,7 @@ namespace {
 const auto logger = makeLogger("Lookup Store");
 
 // Changes whenever what the store holds, or how, does: a copy kept by another layout is filled anew.
-constexpr int layout = 2;
+constexpr int layout = 3;
 
 QString keptPath(const QString &databasePath)
 {

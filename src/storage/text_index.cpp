@@ -25,10 +25,22 @@ constexpr int changesForALookUp = 1'000;
 // At most this many runs are looked up: the rarest, which let few rows through, and each one more costs as much.
 constexpr int runsLookedUp = 4;
 
+// Added to each text that is indexed, as characters that texts do not hold, so that each of its characters, and each
+// two of them, begin a run: a text too short to be a run is then found by the runs that begin with it.
+const std::string endMarks = " || char(1, 1)";
+
+// The highest character, after which no run that begins with a text goes on.
+constexpr char32_t lastCharacter = 0x10FFFF;
+
+bool hasWildcard(const QString &text)
+{
+    return text.contains('%') || text.contains('_');
+}
+
 // Each run of three characters, in the order of the text, unless it is too short or holds a wildcard of LIKE.
 std::optional<QStringList> runsOf(const QString &text)
 {
-    if (text.contains('%') || text.contains('_'))
+    if (hasWildcard(text))
         return std::nullopt;
     const std::u32string characters = text.toStdU32String();
     if (characters.size() < runLength)
@@ -39,15 +51,36 @@ std::optional<QStringList> runsOf(const QString &text)
     return runs;
 }
 
-// As a string of the index's query language.
+// As strings of the index's query language.
+QStringList quoted(const QStringList &runs)
+{
+    return mapTexts(runs, [](QString run) { return '"' + run.replace('"', "\"\"") + '"'; });
+}
+
 QString allOf(const QStringList &runs)
 {
-    return mapTexts(runs, [](QString run) { return '"' + run.replace('"', "\"\"") + '"'; }).join(" AND ");
+    return quoted(runs).join(" AND ");
+}
+
+// Whether the text is of one or two characters, none of them a capital: the index makes capitals small, as a search
+// has already done to its text, so that the runs that begin with such a text are found in the order of the index.
+bool isStartOfRuns(const QString &text)
+{
+    const std::u32string characters = text.toStdU32String();
+    return !characters.empty() && characters.size() < runLength && !hasWildcard(text)
+           && std::ranges::all_of(
+               characters, [](char32_t character) { return QChar::toLower(character) == character; });
 }
 
 std::string rowsMatching(const std::string &index, const std::string &query)
 {
     return "SELECT rowid FROM lookups." + index + " WHERE " + index + " MATCH " + query;
+}
+
+// In the same order of characters as the index keeps its runs in.
+QString afterEveryRunBeginning(const QString &text)
+{
+    return text + QString::fromUcs4(&lastCharacter, 1);
 }
 
 struct KnownIndexes
@@ -149,7 +182,8 @@ std::optional<std::string> TextIndex::narrowing(Connection &db, Conditions &cond
         const auto query = queryFor(db, column, text);
         if (!query)
             return std::nullopt;
-        found.push_back(rowsMatching(nameOf(column), conditions.parameter(*query)));
+        found.push_back(query->isEmpty() ? "SELECT NULL WHERE 0"
+                                         : rowsMatching(nameOf(column), conditions.parameter(*query)));
     }
     return m_table + ".rowid IN (" + joined(found, needsAll ? " INTERSECT " : " UNION ") + ')';
 }
@@ -161,11 +195,13 @@ std::optional<std::vector<qint64>> TextIndex::rowsUpTo(Connection &db, const std
         return std::nullopt;
     std::vector<std::vector<qint64>> found;
     for (const auto &[column, text] : tests) {
-        const auto query = queryFor(db, column, text);
+        const auto query = queryFor(db, column, text, limit);
         if (!query)
             return std::nullopt;
-        found.push_back(
-            db.values<qint64>(rowsMatching(nameOf(column), "?1") + " ORDER BY rowid LIMIT ?2", *query, limit + 1));
+        found.push_back(query->isEmpty()
+                            ? std::vector<qint64>()
+                            : db.values<qint64>(rowsMatching(nameOf(column), "?1") + " ORDER BY rowid LIMIT ?2", *query,
+                                                limit + 1));
     }
     std::vector<qint64> rows = found.front();
     for (const auto &more : std::span(found).subspan(1)) {
@@ -193,14 +229,24 @@ qint64 TextIndex::size(Connection &db) const
     return size;
 }
 
-std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &column, const QString &text) const
+std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &column, const QString &text,
+                                           std::optional<qint64> mostRows) const
 {
-    const auto runs = runsOf(text);
-    if (!covers(column) || !runs)
+    if (!covers(column))
         return std::nullopt;
     const auto name = QString::fromStdString(m_name);
     const auto rowCount =
         db.value<qint64>("SELECT rowCount FROM lookups.built_texts WHERE name = ?1 AND isPacked = 1", name);
+    // Until the runs have been counted, reading those that begin with a common letter may take longer than reading
+    // every row.
+    if (isStartOfRuns(text)) {
+        if (!rowCount)
+            return std::nullopt;
+        return anyRunBeginning(db, column, text, std::min(mostRows.value_or(*rowCount), *rowCount / 2));
+    }
+    const auto runs = runsOf(text);
+    if (!runs)
+        return std::nullopt;
     if (!rowCount) {
         // Every other run, and the last, still cover every character, and take half the time to look up.
         QStringList covering;
@@ -243,6 +289,22 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
     return allOf(mapTexts(chosen, [&](qsizetype at) { return runs->at(at); }));
 }
 
+std::optional<QString> TextIndex::anyRunBeginning(Connection &db, const std::string &column, const QString &text,
+                                                  qint64 mostRows) const
+{
+    const auto after = afterEveryRunBeginning(text);
+    // The rows that held them when they were counted, which tell cheaply whether they are many; but only the index
+    // itself holds every one of them.
+    const auto counted = db.value<qint64>("SELECT IFNULL(SUM(rowCount), 0) FROM lookups." + nameOf(column)
+                                              + "_counts WHERE run >= ?1 AND run <= ?2",
+                                          text, after);
+    if (counted > mostRows)
+        return std::nullopt;
+    const auto runs = db.values<QString>(
+        "SELECT term FROM temp." + nameOf(column) + "_vocab WHERE term >= ?1 AND term <= ?2", text, after);
+    return quoted(QStringList(runs.begin(), runs.end())).join(" OR ");
+}
+
 std::optional<qint64> TextIndex::filledUpTo(Connection &db) const
 {
     if (!db.value<qint64>("SELECT 1 FROM lookups.sqlite_master WHERE name = 'built_texts'"))
@@ -264,8 +326,8 @@ bool TextIndex::fill(Connection &db, qint64 upTo, int rowCount) const
         return false;
     const auto from = " FROM main." + m_table + " WHERE rowid > ?1 AND rowid <= ?2";
     for (const auto &column : m_columns)
-        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3")
-                       .arg(nameOf(column).c_str(), column.c_str(), from.c_str())
+        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3%4")
+                       .arg(nameOf(column).c_str(), column.c_str(), endMarks.c_str(), from.c_str())
                        .toStdString(),
                    upTo, *end);
     db.execute("UPDATE lookups.built_texts SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_name), *end);
@@ -308,14 +370,14 @@ bool TextIndex::applyChanges(Connection &db, int count) const
     // statement, since the index writes out what it holds in memory before every statement that may fail halfway,
     // which for a row at a time would leave it in thousands of pieces.
     for (const auto &column : m_columns) {
-        db.execute(QString("INSERT INTO lookups.%1 (%1, rowid, %2) SELECT 'delete', changedRow, %2 FROM %3 "
+        db.execute(QString("INSERT INTO lookups.%1 (%1, rowid, %2) SELECT 'delete', changedRow, %2%3 FROM %4 "
                            "WHERE changedRow <= ?1 AND wasIndexed ORDER BY changedRow")
-                       .arg(nameOf(column).c_str(), column.c_str(), changes.c_str())
+                       .arg(nameOf(column).c_str(), column.c_str(), endMarks.c_str(), changes.c_str())
                        .toStdString(),
                    *last);
-        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2 FROM main.%3 "
-                           "WHERE rowid IN (SELECT changedRow FROM %4 WHERE changedRow <= ?1) ORDER BY rowid")
-                       .arg(nameOf(column).c_str(), column.c_str(), m_table.c_str(), changes.c_str())
+        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3 FROM main.%4 "
+                           "WHERE rowid IN (SELECT changedRow FROM %5 WHERE changedRow <= ?1) ORDER BY rowid")
+                       .arg(nameOf(column).c_str(), column.c_str(), endMarks.c_str(), m_table.c_str(), changes.c_str())
                        .toStdString(),
                    *last);
     }

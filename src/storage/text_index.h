@@ -12,9 +12,10 @@ class Connection;
 
 // Each column's texts are cut into every run of three characters, in a table of the look-ups' own store that is filled
 // a part at a time, and from then on follows the rows through TEMP triggers, also into a rollback. Rows added after
-// the last part are filled in as further parts. A row whose column
-// contains a text has all of the text's runs in that column, so the rows found are all of those that contain it and a
-// few others: the caller tests them as it would test every row. The triggers note the rows that change, which the index
+// the last part are filled in as further parts. A row whose column contains a text has all of the text's runs in that
+// column, so the rows found are all of those that contain it and a few others: the caller tests them as it would test
+// every row. A text of one or two characters, once the runs have been counted, is looked up by the runs that begin
+// with it, as each place where a row holds it begins one. The triggers note the rows that change, which the index
 // takes in before it is next used. It is filled anew after another connection has written to the file.
 //
 //     const TextIndex titles("POSItemEntity", {"itemTitle"});
@@ -38,7 +39,7 @@ public:
     bool prepare(Connection &db, int rowCount = 5'000) const;
 
     // A condition on the rows of the table that holds for the rows where every test, or any one of them, holds, and
-    // for a few others. Nothing while the index is incomplete, or when a text is too short or holds a wildcard of LIKE.
+    // for a few others. Nothing while the index is incomplete, or when a text is empty or holds a wildcard of LIKE.
     std::optional<std::string> narrowing(Connection &db, Conditions &conditions, const std::vector<Test> &tests,
                                          bool needsAll) const;
 
@@ -54,8 +55,14 @@ private:
     std::string nameOf(const std::string &column) const { return m_name + '_' + column; }
     // The rows changed since they were indexed.
     std::string changesTable() const { return "lookups." + m_name + "_changes"; }
-    // The runs of the text that are looked up in the column's index, as a string of the index's query language.
-    std::optional<QString> queryFor(Connection &db, const std::string &column, const QString &text) const;
+    // The runs of the text that are looked up in the column's index, as a string of the index's query language, which
+    // is empty when no row holds the text. Nothing when they would not narrow the rows down, or those of a text shorter
+    // than a run would let more than that many through.
+    std::optional<QString> queryFor(Connection &db, const std::string &column, const QString &text,
+                                    std::optional<qint64> mostRows = std::nullopt) const;
+    // Any of the runs that begin with a text shorter than one, as queryFor() gives them.
+    std::optional<QString> anyRunBeginning(Connection &db, const std::string &column, const QString &text,
+                                           qint64 mostRows) const;
     // Where the rows that have been filled in end, unless the index has yet to be started for the file as it is now.
     std::optional<qint64> filledUpTo(Connection &db) const;
     // Fills in the rows after that, up to the count. False when there were none.

@@ -32,6 +32,8 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
     others[1].title = "كريم ÉCLAT للبشرة";
     others[2].title = "Crème éclat";
     others[2].barcodes = {"٦٢٨٠٠٠١"};
+    // A whole text as short as those searched for.
+    others[0].brand = "Ab";
     resultOf(items.saveItems(others));
     struct Case
     {
@@ -57,11 +59,27 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
         {standardFilters("٦٢٨")},
         {standardFilters("renamed")},
         {{{Title, "crème"}, {Brand, "bra"}}, SearchMode::Basic},
+        // Too short to be runs: at the start, the middle and the end of texts, and the whole of one.
+        {standardFilters("sy")},
+        {standardFilters("1a")},
+        {standardFilters("٠١")},
+        {standardFilters("شر")},
+        {standardFilters("ف")},
+        {standardFilters("ÉC")},
+        {standardFilters("-0")},
+        {standardFilters("z")},
+        {{{Title, "ed"}}, SearchMode::Basic},
+        {{{Brand, "ab"}}, SearchMode::Basic},
+        {{{Brand, "b"}, {Title, "mg"}}, SearchMode::Advanced},
+        {{{Title, "_"}, {Brand, "%"}}, SearchMode::Basic},
         // An expired batch, a delivered serial, words that do not stand together, and quotes.
         {standardFilters("LOT-000002A"), SearchMode::Standard, false},
         {standardFilters("SN-000032-0"), SearchMode::Standard, false},
         {standardFilters("zinc syrup"), SearchMode::Standard, false},
         {standardFilters("\"' OR 1 = 1 --"), SearchMode::Standard, false},
+        {standardFilters("qz"), SearchMode::Standard, false},
+        {standardFilters("q"), SearchMode::Standard, false},
+        {standardFilters("\""), SearchMode::Standard, false},
         {{{Brand, ""}, {SerialNumber, ""}}},
         {{{Brand, ""}, {BatchNumber, ""}}, SearchMode::Basic},
         {{{Brand, ""}, {DrugActiveIngredient, ""}}, SearchMode::Advanced},
@@ -165,6 +183,37 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
     expectTheSame();
     EXPECT_THAT(refilled.text().toStdString(), testing::HasSubstr("CAST(value AS INTEGER)"));
     EXPECT_THAT(refilled.text().toStdString(), testing::HasSubstr("MATCH"));
+}
+
+// Rather than every item, a search for a text too short to be a run reads the rows that hold the runs that begin with
+// it, rows written since the runs were counted too, unless so many items hold them that the first ones fill a page.
+TEST_F(ItemSearches, LookUpTextsOfOneOrTwoCharactersByTheRunsThatBeginWithThem)
+{
+    ItemCatalogue::store(items, 300);
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    auto added = sampleItem("ADDED");
+    added.title = "Qz";
+    resultOf(items.saveItems({added}));
+    const auto search = [&](const QString &text) {
+        const CapturedLog log;
+        auto groups = ItemCatalogue::groups();
+        groups.push_back(sampleItem().itemGroup);
+        const auto found = resultOf(items.searchItems({.filters = standardFilters(text), .itemGroups = groups}));
+        return std::pair(mapTexts(found, [](auto &hit) { return hit.item.id; }), log.text().toStdString());
+    };
+
+    for (const QString text : {"qz", "Q"}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto [found, log] = search(text);
+        EXPECT_THAT(found, ElementsAre("ADDED"));
+        EXPECT_THAT(log, testing::HasSubstr("CAST(value AS INTEGER)"));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("OFFSET")));
+    }
+    const auto [found, log] = search("it");
+    EXPECT_EQ(found.size(), 20);
+    EXPECT_THAT(log, testing::HasSubstr("OFFSET"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("MATCH")));
 }
 
 TEST_F(ItemSearches, AreRehearsedAsTheCashierSearchesWhileTheLookUpsAreReadied)
