@@ -93,6 +93,8 @@ TEST_F(ItemViews, OnlyASaleListShowsTheStockDotsAndAlternatives)
         const bool isSale = type == TransactionType::Sales;
         open(type);
         searchFor(naproxen);
+        // The face of a card is built after the card.
+        ui.item("itemCard/details");
         EXPECT_EQ(ui.has("itemCard/stockDot"), isSale);
         EXPECT_EQ(ui.has("itemCard/shortage"), isSale);
         EXPECT_EQ(ui.has("itemCard/alternatives"), isSale);
