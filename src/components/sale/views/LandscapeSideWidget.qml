@@ -32,40 +32,58 @@ Item {
         list.showAutoAddToCart: root.showAutoAddToCart
     }
 
-    ItemDetailsWidget {
+    // The panels that are hidden at first are each built on their own between frames, while the page is built, so
+    // that none of the window's turns has to build all of them.
+    // qmllint disable unqualified
+    Loader {
         id: details
 
         anchors.fill: parent
         visible: root.content === SaleSidePanel.ItemDetails
-        controller: root.sale.itemList.details
+
+        sourceComponent: ItemDetailsWidget {
+            focus: true
+            controller: root.sale.itemList.details
+        }
     }
 
-    LandscapeCartLineDetailsWidget {
+    Loader {
         anchors.fill: parent
         anchors.margins: 8
         visible: root.content === SaleSidePanel.LineEditor
-        controller: root.sale.cart.editor
+
+        sourceComponent: LandscapeCartLineDetailsWidget {
+            controller: root.sale.cart.editor
+        }
     }
 
-    LandscapeCheckoutWidget {
+    Loader {
         anchors.fill: parent
         visible: root.content === SaleSidePanel.Checkout
-        sale: root.sale
+
+        sourceComponent: LandscapeCheckoutWidget {
+            sale: root.sale
+        }
     }
 
-    Surface {
+    Loader {
+        id: offers
+
         anchors.fill: parent
         anchors.margins: 8
         visible: root.content === SaleSidePanel.Offers
-        radius: 10
 
-        OffersListWidget {
-            id: offers
+        sourceComponent: Surface {
+            radius: 10
 
-            anchors.fill: parent
-            anchors.margins: 12
-            controller: root.sale.offers
-            onClosed: root.sale.closeOffersPanel()
+            OffersListWidget {
+                anchors.fill: parent
+                anchors.margins: 12
+                focus: true
+                controller: root.sale.offers
+                onClosed: root.sale.closeOffersPanel()
+            }
         }
     }
+    // qmllint enable unqualified
 }
