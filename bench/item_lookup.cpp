@@ -21,9 +21,8 @@ constexpr auto sessionAge = 2s;
 constexpr int pausedRounds = 5;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
-// Shorter than the runs of three characters that the index of texts holds, which finds it by the runs that begin with
-// it, and in no item.
-const QString shortMiss = "qz";
+// A miss that holds a wildcard of LIKE, which the index of texts cannot answer, so that it reads every item.
+const QString unindexedMiss = "q%z";
 
 struct Searched
 {
@@ -40,6 +39,9 @@ std::vector<Searched> searchesOf(int itemCount)
         {"rare", ItemCatalogue::item(itemCount / 2 + 7).title},
         {"barcode", ItemCatalogue::item(itemCount / 2 + 5).barcodes.front()},
         {"miss", "no such item"},
+        // Shorter than the runs of three characters that the index of texts holds, which finds it by the runs that
+        // begin with it.
+        {"short_miss", "qz"},
     };
 }
 
@@ -180,17 +182,17 @@ public:
         set("scan_growth", largeMs / smallMs);
     }
 
-    // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
-    // while the search runs rather than before it begins.
+    // A scan while a search that finds nothing goes through every item, asked for at moments spread over the search,
+    // so that it comes while the search runs rather than before it begins.
     void measureScanDuringSearch()
     {
         const auto repository = m_site.repository();
-        const ItemSearch miss = searchFor(shortMiss);
+        const ItemSearch miss = searchFor(unindexedMiss);
         if (!resultOf(repository.searchItems(miss)).empty())
             throw std::runtime_error("The search that should find nothing finds items.");
-        set("search_short_miss_ms", medianMilliseconds(7, [&] { resultOf(repository.searchItems(miss)); }));
+        set("search_unindexed_miss_ms", medianMilliseconds(7, [&] { resultOf(repository.searchItems(miss)); }));
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
-        const std::chrono::duration<double, std::milli> searchTime(get("search_short_miss_ms"));
+        const std::chrono::duration<double, std::milli> searchTime(get("search_unindexed_miss_ms"));
         std::vector<double> times;
         for (const QString &barcode : barcodes) {
             auto searching = repository.searchItems(miss);

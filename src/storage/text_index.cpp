@@ -62,14 +62,18 @@ QString allOf(const QStringList &runs)
     return quoted(runs).join(" AND ");
 }
 
-// Whether the text is of one or two characters, none of them a capital: the index makes capitals small, as a search
-// has already done to its text, so that the runs that begin with such a text are found in the order of the index.
+// Whether the text is of one or two characters, each of them one that the index keeps as it is: the index folds
+// capitals, as a search has already done to its text, and a few small letters too, such as the micro sign, so that the
+// runs that begin with a text that holds one would not be found in the order of the index.
 bool isStartOfRuns(const QString &text)
 {
     const std::u32string characters = text.toStdU32String();
     return !characters.empty() && characters.size() < runLength && !hasWildcard(text)
            && std::ranges::all_of(
-               characters, [](char32_t character) { return QChar::toLower(character) == character; });
+               characters,
+               [](char32_t character) {
+                   return QChar::toLower(character) == character && QChar::toCaseFolded(character) == character;
+               });
 }
 
 std::string rowsMatching(const std::string &index, const std::string &query)

@@ -34,6 +34,8 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
     others[2].barcodes = {"٦٢٨٠٠٠١"};
     // A whole text as short as those searched for.
     others[0].brand = "Ab";
+    // Small letters that the index folds all the same.
+    others[1].title += " 500\u00b5g \u03c2";
     resultOf(items.saveItems(others));
     struct Case
     {
@@ -68,6 +70,9 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
         {standardFilters("ÉC")},
         {standardFilters("-0")},
         {standardFilters("z")},
+        {standardFilters("\u00b5")},
+        {standardFilters("\u00b5g")},
+        {standardFilters("\u03c2")},
         {{{Title, "ed"}}, SearchMode::Basic},
         {{{Brand, "ab"}}, SearchMode::Basic},
         {{{Brand, "b"}, {Title, "mg"}}, SearchMode::Advanced},
