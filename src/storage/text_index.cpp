@@ -143,6 +143,8 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
     }
     if (fill(db, filledUpTo(db).value(), rowCount))
         return false;
+    for (const auto &column : m_columns)
+        mergeAsItGrows(db, column, true);
     if (!applyChanges(db, rowCount))
         return false;
     // A few pages at a time, into one piece a column, which is read far quicker than the many of a filling. So are
@@ -444,12 +446,30 @@ void TextIndex::make(Connection &db) const
     db.executeScript(script.toStdString());
 }
 
+void TextIndex::mergeAsItGrows(Connection &db, const std::string &column, bool merges) const
+{
+    // The index's own settings when it merges, which it keeps in a table of its own. Otherwise it merges none until it
+    // has a thousand, more than the parts of a million items, and well below the most that it can hold.
+    const int pieces = merges ? 4 : 0;
+    const int piecesAtMost = merges ? 16 : 1'000;
+    const auto name = nameOf(column);
+    if (db.value<qint64>("SELECT v FROM lookups." + name + "_config WHERE k = 'automerge'").value_or(4) == pieces)
+        return;
+    const auto setting = QString("INSERT INTO lookups.%1 (%1, rank) VALUES (?1, ?2)").arg(name.c_str()).toStdString();
+    db.execute(setting, QString("automerge"), pieces);
+    db.execute(setting, QString("crisismerge"), piecesAtMost);
+}
+
 void TextIndex::start(Connection &db, qint64 dataVersion) const
 {
     make(db);
     for (const auto &column : m_columns) {
         db.execute("INSERT INTO lookups." + nameOf(column) + " (" + nameOf(column) + ") VALUES ('delete-all')");
         db.execute("DELETE FROM lookups." + nameOf(column) + "_counts");
+        // Each part that the filling commits is written as a piece of its own, which only the packing then merges, a
+        // few pages at a time. Merged as it grows, the index would merge pieces at the end of parts, in steps that a
+        // scan waits for, and the filling would take about twice as long.
+        mergeAsItGrows(db, column, false);
     }
     db.execute("DELETE FROM " + changesTable());
     db.execute("INSERT OR REPLACE INTO lookups.built_texts VALUES (?1, ?2, ?3, 0, NULL)",

@@ -76,6 +76,8 @@ private:
     bool applyChanges(Connection &db, int count) const;
     bool follow(Connection &db) const;
     void make(Connection &db) const;
+    // Whether the index merges its pieces as parts are committed, as it does once it is filled.
+    void mergeAsItGrows(Connection &db, const std::string &column, bool merges) const;
     void start(Connection &db, qint64 dataVersion) const;
 
     std::string m_table;
