@@ -110,16 +110,6 @@ void attachPrivate(Connection &db)
     useCache(db);
 }
 
-// In place of the private store. A crash leaves the copy unnoted, so it needs no journal on the disk: only one for a
-// rollback. Nobody else may hold it, or a download that writes to it would wait for them and fail.
-void attachBeside(Connection &db, const QString &databasePath)
-{
-    db.executeScript(std::string("DETACH DATABASE ") + LookupStore::schema);
-    db.execute(std::string("ATTACH DATABASE ?1 AS ") + LookupStore::schema, keptPath(databasePath));
-    db.executeScript("PRAGMA lookups.journal_mode = MEMORY; PRAGMA lookups.synchronous = OFF; "
-                     "PRAGMA lookups.locking_mode = EXCLUSIVE");
-}
-
 } // namespace
 
 bool LookupStore::isKept(const QString &databasePath)
@@ -131,7 +121,12 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
 {
     if (isKept) {
         try {
-            attachBeside(db, databasePath);
+            db.executeScript(std::string("DETACH DATABASE ") + schema);
+            db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, keptPath(databasePath));
+            // A crash leaves the copy unnoted, so it needs no journal on the disk: only one for a rollback.
+            // Nobody else may hold it, or a download that writes to it would wait for them and fail.
+            db.executeScript("PRAGMA lookups.journal_mode = MEMORY; PRAGMA lookups.synchronous = OFF; "
+                             "PRAGMA lookups.locking_mode = EXCLUSIVE");
             db.transaction(Connection::Access::Write, [&] {
                 // Again, now that nobody else can write: another program may have since the file was opened.
                 if (!matchesNote(databasePath))
@@ -161,20 +156,7 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
     }
     if (!isKept) {
         forget(databasePath);
-        // Filled anew beside the file rather than in the private store, whose pages stay in memory unwritten even
-        // once committed: undoing a part of the filling, as for a look-up that stops it, goes through every one of
-        // them, and takes milliseconds once the store is large. Like a copy that was kept, it is noted as matching
-        // only once the session closes with it complete. One that another program still holds stays as it is.
-        if (QFile::remove(keptPath(databasePath)) || !QFile::exists(keptPath(databasePath))) {
-            try {
-                attachBeside(db, databasePath);
-            } catch (const std::exception &exception) {
-                logger.info(QString("The look-ups are filled anew in a private store: ") + exception.what());
-                if (db.value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(schema)))
-                    db.executeScript(std::string("DETACH DATABASE ") + schema);
-                attachPrivate(db);
-            }
-        }
+        QFile::remove(keptPath(databasePath));
     }
     QFile::remove(keptPath(databasePath) + ".new");
     useCache(db);

@@ -8,10 +8,9 @@
 class Connection;
 
 // Every connection has them in an attached database of this name, which starts as an empty private one. A session
-// has them beside the file, and one that closes as it should with them complete notes how both files looked once
-// closed. The next one uses them if neither file has changed since, and fills them anew otherwise, as after a crash;
-// after a write by another program, in a private store that is copied beside the file on closing. Nothing in them is
-// ever the only copy of anything.
+// that closes as it should copies it beside the file, with a note of how both files looked once closed. The next one
+// uses that copy if neither file has changed since, and fills them anew otherwise, as after a crash or a write by
+// another program. Nothing in them is ever the only copy of anything.
 namespace LookupStore {
 
 inline constexpr auto schema = "lookups";
@@ -21,8 +20,8 @@ bool isKept(const QString &databasePath);
 // Has what is in the store follow the rows from now on. True when nothing is left to fill in.
 using Follow = std::function<bool(Connection &)>;
 
-// Uses the copy that was kept, when isKept() said so and it is complete, and tells whether it does. Otherwise they are
-// filled anew beside the file, or in a private store where that cannot be; nothing fails for it.
+// Uses the copy that was kept, when isKept() said so and it is complete, and tells whether it does. A copy that cannot
+// be used is filled anew in a private store; nothing fails for it.
 bool useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow);
 // Gives up the kept copy for an empty private store, outside a transaction: once another connection has written to
 // the file, all is filled anew, and only in a store that nobody else looks at.

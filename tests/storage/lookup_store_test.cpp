@@ -33,14 +33,6 @@ struct KeptLookups : testing::Test
         directory.reset();
     }
 
-    // Leaves the files in the folder as a till that dies would leave them.
-    void closeAsDied(const QTemporaryDir &died)
-    {
-        for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
-            QFile::copy(folder.filePath(name), died.filePath(name));
-        close();
-    }
-
     POSDatabase &database() { return controller->database(); }
     QString path() { return database().path(); }
 
@@ -122,46 +114,17 @@ TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteOrTheTillDied)
     prepare();
     close();
 
-    // This session has written, and never closed.
+    // The files as a till that dies leaves them: this session has written, and never closed.
     open();
     execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
     QTemporaryDir died;
-    closeAsDied(died);
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+        QFile::copy(folder.filePath(name), died.filePath(name));
+    close();
     open(died.path());
     EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
     EXPECT_THAT(itemsWith("8"), IsEmpty());
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
-}
-
-TEST_F(KeptLookups, AreFilledAnewBesideTheFileAndTrustedOnlyOnceASessionClosesWithThemComplete)
-{
-    // Where undoing a part of the filling, as for a look-up that stops it, does not go through all that is held.
-    EXPECT_EQ(keptFile(), path() + "-lookups");
-    EXPECT_FALSE(LookupStore::isKept(path()));
-
-    // With the keys complete and a write that they have followed.
-    execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
-    QTemporaryDir died;
-    closeAsDied(died);
-    open(died.path());
-    EXPECT_EQ(keptFile(), died.filePath("POS-shop.example.com.db-lookups"));
-    EXPECT_EQ(resultOf(database().read(
-                  [](Connection &db) { return db.value<qint64>("SELECT COUNT(*) FROM lookups.sqlite_master"); })),
-              0)
-        << "What a session that died filled is never used";
-    // Closed before they are complete.
-    close();
-    EXPECT_FALSE(LookupStore::isKept(died.filePath("POS-shop.example.com.db")));
-    open(died.path());
-    EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
-    EXPECT_THAT(itemsWith("8"), IsEmpty());
-    prepare();
-    close();
-    EXPECT_TRUE(LookupStore::isKept(died.filePath("POS-shop.example.com.db")));
-    open(died.path());
-    EXPECT_EQ(unkeyedRows(), 0);
-    EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
-    EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
 }
 
 TEST_F(KeptLookups, AreFilledAnewWhenAnotherConnectionWritesDuringTheSession)
@@ -183,7 +146,7 @@ TEST_F(KeptLookups, AreFilledAnewWhenAnotherConnectionWritesDuringTheSession)
 
 TEST_F(KeptLookups, AreNotKeptWhenAnotherProgramWroteJustBeforeTheClose)
 {
-    // First into a store filled anew, then into the kept copy.
+    // First into a private store, then into the kept copy.
     for (int session = 0; session < 2; ++session) {
         SCOPED_TRACE(session);
         const QString barcode = QString::number(10 + session);

@@ -16,7 +16,6 @@ DiskFault currentFault;
 std::atomic_int writes = 0;
 // Unknown to a till that has just started.
 std::optional<bool> areMarksRefused;
-std::string lookupsPath;
 
 void refuseMarks(const std::string &databasePath, bool refuses)
 {
@@ -38,22 +37,16 @@ void refuseMarks(const std::string &databasePath, bool refuses)
 }
 
 // SQLite removes its temporary files from the folder as it opens them. They hold only what the till fills in again
-// after a restart, as does the store of look-ups beside the file, so the faults are those of the till's file and its
-// log alone, as the day of faults counts them.
-bool isFilledAgain(int file)
+// after a restart, so the faults are those of the till's file and its log alone, as the day of faults counts them.
+bool isTemporary(int file)
 {
     struct stat status{};
-    if (fstat(file, &status) != 0)
-        return false;
-    struct stat lookups{};
-    return status.st_nlink == 0
-           || (stat(lookupsPath.c_str(), &lookups) == 0 && lookups.st_dev == status.st_dev
-               && lookups.st_ino == status.st_ino);
+    return fstat(file, &status) == 0 && status.st_nlink == 0;
 }
 
 ssize_t faultyWrite(int file, const void *bytes, size_t size, off_t offset)
 {
-    if (isFilledAgain(file))
+    if (isTemporary(file))
         return pwrite(file, bytes, size, offset);
     const int number = ++writes;
     if (number == currentFault.powerCutWrite)
@@ -78,7 +71,6 @@ void setDiskFault(const DiskFault &fault, const std::string &databasePath)
     refuseMarks(databasePath, fault.refusesMarks);
     currentFault = fault;
     writes = 0;
-    lookupsPath = databasePath + "-lookups";
     sqlite3_vfs *system = sqlite3_vfs_find("unix");
     // Which of them SQLite calls depends on how it was built.
     if (!system->xGetSystemCall(system, "pwrite") && !system->xGetSystemCall(system, "pwrite64"))
