@@ -51,6 +51,13 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         const auto stopped = qScopeGuard([this] { m_mayStop = m_isWriting = false; });
         work();
     }
+    // The file commits its part in its log before the look-ups' store writes its pages, and a commit that the store
+    // then refused would fail a write that the file already holds. Written beforehand, a refused page fails the write
+    // while nothing of it is in the file yet.
+    if (access == Access::Write) {
+        if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
+            throw DatabaseError(sqlite3_errstr(written));
+    }
     transaction.commit();
 }
 

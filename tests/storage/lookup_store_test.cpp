@@ -5,11 +5,35 @@
 #include <QDir>
 #include <QFile>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+// The store whose writes the disk refuses, as a full one would, while it is set.
+std::string refusingStore;
+std::atomic_bool isRefusing = false;
+
+ssize_t writeUnlessToTheStore(int file, const void *bytes, size_t size, off_t offset)
+{
+    struct stat written{};
+    struct stat store{};
+    // A private store is a temporary file, which is removed from the folder as it is opened.
+    if (isRefusing && fstat(file, &written) == 0
+        && (written.st_nlink == 0
+            || (stat(refusingStore.c_str(), &store) == 0 && store.st_ino == written.st_ino
+                && store.st_dev == written.st_dev))) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(file, bytes, size, offset);
+}
 
 // A site that is closed and opened again, as when the till is quit and started.
 struct KeptLookups : testing::Test
@@ -173,6 +197,55 @@ TEST_F(KeptLookups, CannotBeHeldByAnotherProgramWhileTheTillWritesToThem)
     EXPECT_THROW(reader.exec("BEGIN; SELECT COUNT(*) FROM sqlite_master"), SQLite::Exception);
     execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C')");
     EXPECT_THAT(itemsWith("5"), ElementsAre("C"));
+}
+
+// A write whose keys the store cannot take is wholly gone once it has failed, in a session that fills them anew and
+// in one that uses those kept, and the keys still tell the rows as they are, also in the next session.
+TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
+{
+    const auto stored = [&](const QString &barcode) {
+        return resultOf(database().read([&](Connection &db) {
+            return db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE barcode = ?1", barcode);
+        }));
+    };
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "kept" : "filled anew");
+        close();
+        if (!isKept)
+            QFile::remove(folder.filePath("POS-shop.example.com.db-lookups.json"));
+        open();
+        prepare();
+        refusingStore = keptFile().toStdString();
+        sqlite3_vfs *system = sqlite3_vfs_find("unix");
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeUnlessToTheStore));
+        isRefusing = true;
+        bool failed = false;
+        try {
+            execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C');"
+                    "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'A'");
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        isRefusing = false;
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, nullptr);
+        // A kept store is a file of its own, which has pages to write.
+        EXPECT_TRUE(failed || !isKept);
+
+        for (int session = 0; session < 2; ++session) {
+            for (const QString barcode : {"5", "6", "7"}) {
+                EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
+                if (failed)
+                    EXPECT_EQ(stored(barcode).empty(), barcode != "7") << barcode.toStdString();
+            }
+            close();
+            open();
+        }
+        execute("DELETE FROM POSItemBarcodeEntity WHERE barcode IN ('5', '6'); "
+                "UPDATE POSItemBarcodeEntity SET barcode = '7' WHERE itemCode = 'A'");
+        prepare();
+    }
 }
 
 } // namespace
