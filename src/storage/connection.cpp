@@ -42,23 +42,48 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     // Work that would be stopped at once does not begin.
     if (isAskedToStop())
         stop();
-    SQLite::Transaction transaction(*m_database, access == Access::Write ? SQLite::TransactionBehavior::IMMEDIATE
-                                                                         : SQLite::TransactionBehavior::DEFERRED);
-    {
-        // The rollback and the commit are never stopped.
-        m_mayStop = true;
-        m_isWriting = access == Access::Write;
-        const auto stopped = qScopeGuard([this] { m_mayStop = m_isWriting = false; });
-        work();
+    if (access == Access::Read) {
+        SQLite::Transaction transaction(*m_database, SQLite::TransactionBehavior::DEFERRED);
+        runWork(access, work);
+        transaction.commit();
+        return;
     }
-    // The file commits its part in its log before the look-ups' store writes its pages, and a commit that the store
-    // then refused would fail a write that the file already holds. Written beforehand, a refused page fails the write
-    // while nothing of it is in the file yet.
-    if (access == Access::Write) {
+    if (m_isStoreHeaderOwed)
+        writeStoreHeader();
+    try {
+        SQLite::Transaction transaction(*m_database, SQLite::TransactionBehavior::IMMEDIATE);
+        runWork(access, work);
+        // The file commits its part in its log before the look-ups' store writes its pages, and a commit that the
+        // store then refused would fail a write that the file already holds. Written beforehand, a refused page fails
+        // the write while nothing of it is in the file yet.
         if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
             throw DatabaseError(sqlite3_errstr(written));
+        transaction.commit();
+    } catch (...) {
+        m_isStoreHeaderOwed = true;
+        throw;
     }
+}
+
+void Connection::runWork(Access access, const std::function<void()> &work)
+{
+    // The rollback and the commit are never stopped.
+    m_mayStop = true;
+    m_isWriting = access == Access::Write;
+    const auto stopped = qScopeGuard([this] { m_mayStop = m_isWriting = false; });
+    work();
+}
+
+void Connection::writeStoreHeader()
+{
+    // Its first page counts the store's commits, and is written with the first commit that writes to the store, once
+    // it is held, and again after a write failed. In a commit that writes nothing to the file, a refusal fails no write
+    // that the file holds.
+    const auto version = value<qint64>(std::string("PRAGMA ") + LookupStore::schema + ".user_version").value_or(0);
+    SQLite::Transaction transaction(*m_database, SQLite::TransactionBehavior::IMMEDIATE);
+    m_database->exec(std::string("PRAGMA ") + LookupStore::schema + ".user_version = " + std::to_string(version));
     transaction.commit();
+    m_isStoreHeaderOwed = false;
 }
 
 void Connection::executeScript(const std::string &sql)

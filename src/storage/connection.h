@@ -72,6 +72,8 @@ public:
     bool isWriting() const { return m_isWriting; }
 
 private:
+    void runWork(Access access, const std::function<void()> &work);
+    void writeStoreHeader();
     bool isAskedToStop() const;
     [[noreturn]] void stop();
 
@@ -81,5 +83,7 @@ private:
     bool m_wasInterrupted = false;
     bool m_isPreparing = false;
     bool m_isWriting = false;
+    // Once a write has failed, which may have left SQLite to write the store's first page with the next commit.
+    bool m_isStoreHeaderOwed = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

@@ -16,16 +16,17 @@ using testing::IsEmpty;
 
 namespace {
 
-// The store whose writes the disk refuses, as a full one would, while it is set.
+// What of the store the disk refuses to write, as a full one would or one that fails in place.
+enum class Refusal { Nothing, Everything, FirstPage };
 std::string refusingStore;
-std::atomic_bool isRefusing = false;
+std::atomic<Refusal> refusal = Refusal::Nothing;
 
 ssize_t writeUnlessToTheStore(int file, const void *bytes, size_t size, off_t offset)
 {
     struct stat written{};
     struct stat store{};
     // A private store is a temporary file, which is removed from the folder as it is opened.
-    if (isRefusing && fstat(file, &written) == 0
+    if (refusal != Refusal::Nothing && (refusal == Refusal::Everything || offset == 0) && fstat(file, &written) == 0
         && (written.st_nlink == 0
             || (stat(refusingStore.c_str(), &store) == 0 && store.st_ino == written.st_ino
                 && store.st_dev == written.st_dev))) {
@@ -200,13 +201,30 @@ TEST_F(KeptLookups, CannotBeHeldByAnotherProgramWhileTheTillWritesToThem)
 }
 
 // A write whose keys the store cannot take is wholly gone once it has failed, in a session that fills them anew and
-// in one that uses those kept, and the keys still tell the rows as they are, also in the next session.
+// in one that uses those kept, and the keys still tell the rows as they are, also in the next session. So is one
+// after it, whose commit would write the store's first page again, when the disk refuses only that page.
 TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
 {
     const auto stored = [&](const QString &barcode) {
         return resultOf(database().read([&](Connection &db) {
             return db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE barcode = ?1", barcode);
         }));
+    };
+    const auto writeRefusing = [&](Refusal refused, const std::string &script) {
+        sqlite3_vfs *system = sqlite3_vfs_find("unix");
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeUnlessToTheStore));
+        refusal = refused;
+        bool failed = false;
+        try {
+            execute(script);
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        refusal = Refusal::Nothing;
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, nullptr);
+        return failed;
     };
     for (const bool isKept : {false, true}) {
         SCOPED_TRACE(isKept ? "kept" : "filled anew");
@@ -216,34 +234,28 @@ TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
         open();
         prepare();
         refusingStore = keptFile().toStdString();
-        sqlite3_vfs *system = sqlite3_vfs_find("unix");
-        for (const char *name : {"pwrite", "pwrite64"})
-            system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeUnlessToTheStore));
-        isRefusing = true;
-        bool failed = false;
-        try {
-            execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C');"
-                    "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'A'");
-        } catch (const std::exception &) {
-            failed = true;
-        }
-        isRefusing = false;
-        for (const char *name : {"pwrite", "pwrite64"})
-            system->xSetSystemCall(system, name, nullptr);
+        const bool failed =
+            writeRefusing(Refusal::Everything, "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C');"
+                                               "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'A'");
         // A kept store is a file of its own, which has pages to write.
         EXPECT_TRUE(failed || !isKept);
+        const bool nextFailed =
+            writeRefusing(Refusal::FirstPage, "UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'B'");
 
         for (int session = 0; session < 2; ++session) {
-            for (const QString barcode : {"5", "6", "7"}) {
+            for (const QString barcode : {"5", "6", "7", "9"}) {
                 EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
-                if (failed)
+                if (failed && barcode != "9")
                     EXPECT_EQ(stored(barcode).empty(), barcode != "7") << barcode.toStdString();
             }
+            if (nextFailed)
+                EXPECT_THAT(stored("9"), IsEmpty());
             close();
             open();
         }
         execute("DELETE FROM POSItemBarcodeEntity WHERE barcode IN ('5', '6'); "
-                "UPDATE POSItemBarcodeEntity SET barcode = '7' WHERE itemCode = 'A'");
+                "UPDATE POSItemBarcodeEntity SET barcode = '7' WHERE itemCode = 'A';"
+                "UPDATE POSItemBarcodeEntity SET barcode = '8' WHERE itemCode = 'B'");
         prepare();
     }
 }
