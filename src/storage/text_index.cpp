@@ -25,9 +25,13 @@ constexpr int changesForALookUp = 1'000;
 // At most this many runs are looked up: the rarest, which let few rows through, and each one more costs as much.
 constexpr int runsLookedUp = 4;
 
-// Added to each text that is indexed, as characters that texts do not hold, so that each of its characters, and each
-// two of them, begin a run: a text too short to be a run is then found by the runs that begin with it.
-const std::string endMarks = " || char(1, 1)";
+// What the index holds of a column: its text and, as characters that texts do not hold, two marks, so that each of its
+// characters, and each two of them, begin a run, and a text too short to be a run is found by the runs that begin with
+// it. The same for what is taken out of the index as for what goes in.
+QString indexedText(const std::string &column)
+{
+    return QString::fromStdString(column) + " || char(1, 1)";
+}
 
 // The highest character, after which no run that begins with a text goes on.
 constexpr char32_t lastCharacter = 0x10FFFF;
@@ -332,8 +336,8 @@ bool TextIndex::fill(Connection &db, qint64 upTo, int rowCount) const
         return false;
     const auto from = " FROM main." + m_table + " WHERE rowid > ?1 AND rowid <= ?2";
     for (const auto &column : m_columns)
-        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3%4")
-                       .arg(nameOf(column).c_str(), column.c_str(), endMarks.c_str(), from.c_str())
+        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %3%4")
+                       .arg(nameOf(column).c_str(), column.c_str(), indexedText(column), from.c_str())
                        .toStdString(),
                    upTo, *end);
     db.execute("UPDATE lookups.built_texts SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_name), *end);
@@ -376,16 +380,17 @@ bool TextIndex::applyChanges(Connection &db, int count) const
     // statement, since the index writes out what it holds in memory before every statement that may fail halfway,
     // which for a row at a time would leave it in thousands of pieces.
     for (const auto &column : m_columns) {
-        db.execute(QString("INSERT INTO lookups.%1 (%1, rowid, %2) SELECT 'delete', changedRow, %2%3 FROM %4 "
+        db.execute(QString("INSERT INTO lookups.%1 (%1, rowid, %2) SELECT 'delete', changedRow, %3 FROM %4 "
                            "WHERE changedRow <= ?1 AND wasIndexed ORDER BY changedRow")
-                       .arg(nameOf(column).c_str(), column.c_str(), endMarks.c_str(), changes.c_str())
+                       .arg(nameOf(column).c_str(), column.c_str(), indexedText(column), changes.c_str())
                        .toStdString(),
                    *last);
-        db.execute(QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %2%3 FROM main.%4 "
-                           "WHERE rowid IN (SELECT changedRow FROM %5 WHERE changedRow <= ?1) ORDER BY rowid")
-                       .arg(nameOf(column).c_str(), column.c_str(), endMarks.c_str(), m_table.c_str(), changes.c_str())
-                       .toStdString(),
-                   *last);
+        db.execute(
+            QString("INSERT INTO lookups.%1 (rowid, %2) SELECT rowid, %3 FROM main.%4 "
+                    "WHERE rowid IN (SELECT changedRow FROM %5 WHERE changedRow <= ?1) ORDER BY rowid")
+                .arg(nameOf(column).c_str(), column.c_str(), indexedText(column), m_table.c_str(), changes.c_str())
+                .toStdString(),
+            *last);
     }
     db.execute("DELETE FROM " + changes + " WHERE changedRow <= ?1", *last);
     return !db.value<qint64>("SELECT 1 FROM " + changes + " LIMIT 1");
