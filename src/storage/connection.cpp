@@ -42,24 +42,21 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     // Work that would be stopped at once does not begin.
     if (isAskedToStop())
         stop();
-    if (access == Access::Read) {
-        SQLite::Transaction transaction(*m_database, SQLite::TransactionBehavior::DEFERRED);
-        runWork(access, work);
-        transaction.commit();
-        return;
-    }
-    if (m_isStoreHeaderOwed)
+    if (access == Access::Write && m_isStoreHeaderOwed)
         writeStoreHeader();
     try {
-        SQLite::Transaction transaction(*m_database, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
+                                                                            : SQLite::TransactionBehavior::IMMEDIATE);
         runWork(access, work);
         // The file commits its part in its log before the look-ups' store writes its pages, and a commit that the
         // store then refused would fail a write that the file already holds. Written beforehand, a refused page fails
-        // the write while nothing of it is in the file yet.
+        // the write while nothing of it is in the file yet. A private store would keep them in memory, and undoing
+        // a part of the look-ups that was stopped would then go through all that it has not written yet.
         if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
             throw DatabaseError(sqlite3_errstr(written));
         transaction.commit();
     } catch (...) {
+        // Also for reading, since readying look-ups writes to the store.
         m_isStoreHeaderOwed = true;
         throw;
     }

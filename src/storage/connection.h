@@ -83,7 +83,7 @@ private:
     bool m_wasInterrupted = false;
     bool m_isPreparing = false;
     bool m_isWriting = false;
-    // Once a write has failed, which may have left SQLite to write the store's first page with the next commit.
+    // Once a transaction has failed, which may have left SQLite to write the store's first page with the next commit.
     bool m_isStoreHeaderOwed = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

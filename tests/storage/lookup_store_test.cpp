@@ -101,6 +101,33 @@ struct KeptLookups : testing::Test
         }));
     }
 
+    // The items that have the barcode, read from the rows alone.
+    std::vector<QString> stored(const QString &barcode)
+    {
+        return resultOf(database().read([&](Connection &db) {
+            return db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE barcode = ?1", barcode);
+        }));
+    }
+
+    // True when the write failed.
+    bool writeRefusing(Refusal refused, const std::string &script)
+    {
+        sqlite3_vfs *system = sqlite3_vfs_find("unix");
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeUnlessToTheStore));
+        refusal = refused;
+        bool failed = false;
+        try {
+            execute(script);
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        refusal = Refusal::Nothing;
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, nullptr);
+        return failed;
+    }
+
     QTemporaryDir folder;
     ManualClock clock;
     RecordedPrompts prompts;
@@ -205,27 +232,6 @@ TEST_F(KeptLookups, CannotBeHeldByAnotherProgramWhileTheTillWritesToThem)
 // after it, whose commit would write the store's first page again, when the disk refuses only that page.
 TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
 {
-    const auto stored = [&](const QString &barcode) {
-        return resultOf(database().read([&](Connection &db) {
-            return db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE barcode = ?1", barcode);
-        }));
-    };
-    const auto writeRefusing = [&](Refusal refused, const std::string &script) {
-        sqlite3_vfs *system = sqlite3_vfs_find("unix");
-        for (const char *name : {"pwrite", "pwrite64"})
-            system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeUnlessToTheStore));
-        refusal = refused;
-        bool failed = false;
-        try {
-            execute(script);
-        } catch (const std::exception &) {
-            failed = true;
-        }
-        refusal = Refusal::Nothing;
-        for (const char *name : {"pwrite", "pwrite64"})
-            system->xSetSystemCall(system, name, nullptr);
-        return failed;
-    };
     for (const bool isKept : {false, true}) {
         SCOPED_TRACE(isKept ? "kept" : "filled anew");
         close();
@@ -257,6 +263,30 @@ TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
                 "UPDATE POSItemBarcodeEntity SET barcode = '7' WHERE itemCode = 'A';"
                 "UPDATE POSItemBarcodeEntity SET barcode = '8' WHERE itemCode = 'B'");
         prepare();
+    }
+}
+
+// So is one after a part of readying the look-ups that was undone, which also leaves the store's first page to be
+// written again.
+TEST_F(KeptLookups, AWriteAfterAnUndoneReadyingIsWhollyThereOrWhollyGone)
+{
+    close();
+    open();
+    prepare();
+    ASSERT_FALSE(keptFile().isEmpty());
+    refusingStore = keptFile().toStdString();
+    EXPECT_ANY_THROW(resultOf(database().read([](Connection &db) {
+        db.execute("UPDATE lookups.built_keys SET upTo = upTo");
+        throw std::runtime_error("stopped");
+    })));
+    const bool failed =
+        writeRefusing(Refusal::FirstPage, "UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'B'");
+    for (int session = 0; session < 2; ++session) {
+        for (const QString barcode : {"8", "9"})
+            EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
+        EXPECT_EQ(stored("9").empty(), failed);
+        close();
+        open();
     }
 }
 
