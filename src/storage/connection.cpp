@@ -42,8 +42,13 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     // Work that would be stopped at once does not begin.
     if (isAskedToStop())
         stop();
-    if (access == Access::Write && m_isStoreHeaderOwed)
-        writeStoreHeader();
+    if (access == Access::Write && m_isStoreHeaderOwed) {
+        try {
+            writeStoreHeader();
+        } catch (const std::exception &exception) {
+            throw StoreHeaderRefused(exception.what());
+        }
+    }
     try {
         SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                             : SQLite::TransactionBehavior::IMMEDIATE);

@@ -6,6 +6,14 @@
 #include <functional>
 #include <unordered_map>
 
+// What a write throws before it begins when the look-ups' store cannot take its first page, which it owes after a
+// failed transaction: the store is to be given up for another, and the write tried again.
+class StoreHeaderRefused : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 class Connection
 {
     Q_DISABLE_COPY_MOVE(Connection)

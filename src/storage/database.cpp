@@ -154,7 +154,7 @@ void POSDatabase::runOnWorker(Job &job)
         }
         writeOwed();
         if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion
-            && LookupStore::usePrivate(*m_connection, followLookups))
+            && LookupStore::usePrivate(*m_connection, followLookups, "Another program wrote to the file"))
             m_keptAtVersion.reset();
         m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
@@ -165,6 +165,15 @@ void POSDatabase::runOnWorker(Job &job)
         });
         m_connection->transaction(job.access, [&] { job.work(*m_connection); });
     } catch (const std::exception &exception) {
+        // Otherwise every write would fail until the session ends, sales too. A private store has no first page to
+        // write, and is filled anew.
+        if (m_keptAtVersion && dynamic_cast<const StoreHeaderRefused *>(&exception)
+            && LookupStore::usePrivate(*m_connection, followLookups,
+                                       QString("The look-ups kept from the last session refuse a write (")
+                                           + exception.what() + ')')) {
+            m_keptAtVersion.reset();
+            return enqueue(std::make_shared<Job>(std::move(job)), false);
+        }
         if (m_connection && m_connection->wasInterrupted()) {
             if (!isSuperseded(job.request))
                 return enqueue(std::make_shared<Job>(std::move(job)), false);

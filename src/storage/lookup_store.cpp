@@ -163,9 +163,9 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
     return isKept;
 }
 
-bool LookupStore::usePrivate(Connection &db, const Follow &follow)
+bool LookupStore::usePrivate(Connection &db, const Follow &follow, const QString &reason)
 {
-    logger.info("Another program wrote to the file: the look-ups are filled anew");
+    logger.info(reason + ": the look-ups are filled anew");
     try {
         db.executeScript(std::string("DETACH DATABASE ") + schema);
     } catch (const std::exception &exception) {

@@ -24,9 +24,9 @@ using Follow = std::function<bool(Connection &)>;
 // be used is filled anew in a private store; nothing fails for it.
 bool useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow);
 // Gives up the kept copy for an empty private store, outside a transaction: once another connection has written to
-// the file, all is filled anew, and only in a store that nobody else looks at.
+// the file, all is filled anew, and only in a store that nobody else looks at. The reason is logged.
 // False when the copy could not be given up, and is filled anew where it is.
-bool usePrivate(Connection &db, const Follow &follow);
+bool usePrivate(Connection &db, const Follow &follow, const QString &reason);
 // On closing, while the connection is still open: copies a private store beside the file, if it is complete and has
 // seen every write. True when what is beside the file then matches the file.
 bool keep(Connection &db, const QString &databasePath, const Follow &follow);

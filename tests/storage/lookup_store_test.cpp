@@ -266,9 +266,10 @@ TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
     }
 }
 
-// So is one after a part of readying the look-ups that was undone, which also leaves the store's first page to be
-// written again.
-TEST_F(KeptLookups, AWriteAfterAnUndoneReadyingIsWhollyThereOrWhollyGone)
+// A part of readying the look-ups that was undone leaves the store's first page to be written again, as a failed write
+// does. A store that refuses it is given up for a private one, rather than failing the writes after it or failing one
+// that the file holds.
+TEST_F(KeptLookups, AreGivenUpWhenTheyRefuseTheFirstPageThatAnUndoneReadyingLeft)
 {
     close();
     open();
@@ -279,12 +280,16 @@ TEST_F(KeptLookups, AWriteAfterAnUndoneReadyingIsWhollyThereOrWhollyGone)
         db.execute("UPDATE lookups.built_keys SET upTo = upTo");
         throw std::runtime_error("stopped");
     })));
-    const bool failed =
-        writeRefusing(Refusal::FirstPage, "UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'B'");
+    for (const QString barcode : {"9", "3"}) {
+        const bool failed = writeRefusing(Refusal::FirstPage, "UPDATE POSItemBarcodeEntity SET barcode = '"
+                                                                  + barcode.toStdString() + "' WHERE itemCode = 'B'");
+        EXPECT_FALSE(failed) << barcode.toStdString();
+        EXPECT_EQ(stored(barcode).empty(), failed) << barcode.toStdString();
+    }
+    EXPECT_TRUE(keptFile().isEmpty());
     for (int session = 0; session < 2; ++session) {
-        for (const QString barcode : {"8", "9"})
+        for (const QString barcode : {"8", "9", "3"})
             EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
-        EXPECT_EQ(stored("9").empty(), failed);
         close();
         open();
     }
