@@ -52,44 +52,18 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     try {
         SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                             : SQLite::TransactionBehavior::IMMEDIATE);
-        // Nobody else can commit to the file until this write ends.
-        const auto versionBefore = access == Access::Write ? fileVersion() : std::nullopt;
-        try {
-            runWork(access, work);
-            // The file commits its part in its log before the look-ups' store writes its pages, and a commit that the
-            // store then refused would fail a write that the file already holds. Written beforehand, a refused page
-            // fails the write while nothing of it is in the file yet. A private store would keep them in memory, and
-            // undoing a part of the look-ups that was stopped would then go through all that it has not written yet.
-            if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
-                throw DatabaseError(sqlite3_errstr(written));
-            transaction.commit();
-        } catch (...) {
-            // The store still writes its first page after the file's commit, which may then have held the write, whose
-            // look-ups the store has undone. It is done, and they are to be filled anew.
-            if (versionBefore && fileVersion() != versionBefore) {
-                m_isStoreBehind = true;
-                m_isStoreHeaderOwed = true;
-                return;
-            }
-            throw;
-        }
+        runWork(access, work);
+        // The file commits its part in its log before the look-ups' store writes its pages, and a commit that the
+        // store then refused would fail a write that the file already holds. Written beforehand, a refused page fails
+        // the write while nothing of it is in the file yet. A private store would keep them in memory, and undoing
+        // a part of the look-ups that was stopped would then go through all that it has not written yet.
+        if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
+            throw DatabaseError(sqlite3_errstr(written));
+        transaction.commit();
     } catch (...) {
         // Also for reading, since readying look-ups writes to the store.
         m_isStoreHeaderOwed = true;
         throw;
-    }
-}
-
-std::optional<qint64> Connection::fileVersion()
-{
-    try {
-        if (!m_observer)
-            m_observer = std::make_unique<SQLite::Database>(
-                m_database->getFilename(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
-        return m_observer->execAndGet("PRAGMA data_version").getInt64();
-    } catch (const std::exception &) {
-        // Unknown, as for a write that fails before it is begun.
-        return std::nullopt;
     }
 }
 

@@ -4,9 +4,7 @@
 #include "storage/statement.h"
 
 #include <functional>
-#include <optional>
 #include <unordered_map>
-#include <utility>
 
 // What a write throws before it begins when the look-ups' store cannot take its first page, which it owes after a
 // failed transaction: the store is to be given up for another, and the write tried again.
@@ -80,20 +78,14 @@ public:
     bool isPreparing() const { return m_isPreparing; }
     // Whether the work of a transaction for writing is running.
     bool isWriting() const { return m_isWriting; }
-    // Whether a write was done whose look-ups the store did not take, so that they are to be filled anew. Asking
-    // forgets it.
-    bool takeIsStoreBehind() { return std::exchange(m_isStoreBehind, false); }
 
 private:
     void runWork(Access access, const std::function<void()> &work);
     void writeStoreHeader();
-    // How often the file has changed, as a connection that never writes to it sees: also by this one's commits.
-    std::optional<qint64> fileVersion();
     bool isAskedToStop() const;
     [[noreturn]] void stop();
 
     std::unique_ptr<SQLite::Database> m_database;
-    std::unique_ptr<SQLite::Database> m_observer;
     std::function<bool()> m_shouldStop;
     bool m_mayStop = false;
     bool m_wasInterrupted = false;
@@ -101,6 +93,5 @@ private:
     bool m_isWriting = false;
     // Once a transaction has failed, which may have left SQLite to write the store's first page with the next commit.
     bool m_isStoreHeaderOwed = false;
-    bool m_isStoreBehind = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

@@ -65,9 +65,7 @@ POSDatabase::~POSDatabase()
     bool isKept = false;
     m_worker.start([this, &isKept] {
         writeOwed();
-        // Keys that a write left behind would be wrong in the next session too.
-        isKept = m_connection && !m_connection->takeIsStoreBehind()
-                 && LookupStore::keep(*m_connection, m_path, followLookups);
+        isKept = m_connection && LookupStore::keep(*m_connection, m_path, followLookups);
     });
     m_worker.waitForDone();
     m_connection.reset();
@@ -155,7 +153,6 @@ void POSDatabase::runOnWorker(Job &job)
             });
         }
         writeOwed();
-        catchUpStore();
         if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion
             && LookupStore::usePrivate(*m_connection, followLookups, "Another program wrote to the file"))
             m_keptAtVersion.reset();
@@ -167,7 +164,6 @@ void POSDatabase::runOnWorker(Job &job)
             m_runningRequest.reset();
         });
         m_connection->transaction(job.access, [&] { job.work(*m_connection); });
-        catchUpStore();
     } catch (const std::exception &exception) {
         // Otherwise every write would fail until the session ends, sales too. A private store has no first page to
         // write, and is filled anew.
@@ -195,20 +191,6 @@ void POSDatabase::runOnWorker(Job &job)
     // Freed here, so that freeing a page of downloaded records does not hold up the window either.
     job.work = nullptr;
     job.finish({}, std::nullopt);
-}
-
-// After a write that the file holds but whose look-ups the store refused, which leaves them behind the rows.
-void POSDatabase::catchUpStore()
-{
-    // The write is done either way.
-    try {
-        if (m_connection->takeIsStoreBehind()
-            && LookupStore::usePrivate(*m_connection, followLookups,
-                                       "The look-ups' store refused a write that the file holds"))
-            m_keptAtVersion.reset();
-    } catch (const std::exception &exception) {
-        makeLogger("POSDatabase").error(QString("The look-ups are behind the rows: ") + exception.what());
-    }
 }
 
 // Each in a transaction of its own, so that one that can never be written stops no sale.

@@ -123,7 +123,6 @@ private:
     Task<> perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure, Request request);
     void enqueue(std::shared_ptr<Job> job, bool isNew);
     void runOnWorker(Job &job);
-    void catchUpStore();
     void writeOwed();
 
     const QString m_path;

@@ -109,17 +109,6 @@ struct KeptLookups : testing::Test
         }));
     }
 
-    // Started again with the keys kept or to be filled anew, whose store is the one that refuses writes.
-    void reopenRefusing(bool isKept)
-    {
-        close();
-        if (!isKept)
-            QFile::remove(folder.filePath("POS-shop.example.com.db-lookups.json"));
-        open();
-        prepare();
-        refusingStore = keptFile().toStdString();
-    }
-
     // True when the write failed.
     bool writeRefusing(Refusal refused, const std::string &script)
     {
@@ -245,7 +234,12 @@ TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
 {
     for (const bool isKept : {false, true}) {
         SCOPED_TRACE(isKept ? "kept" : "filled anew");
-        reopenRefusing(isKept);
+        close();
+        if (!isKept)
+            QFile::remove(folder.filePath("POS-shop.example.com.db-lookups.json"));
+        open();
+        prepare();
+        refusingStore = keptFile().toStdString();
         const bool failed =
             writeRefusing(Refusal::Everything, "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C');"
                                                "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'A'");
@@ -298,37 +292,6 @@ TEST_F(KeptLookups, AreGivenUpWhenTheyRefuseTheFirstPageThatAnUndoneReadyingLeft
             EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
         close();
         open();
-    }
-}
-
-// The store still writes its first page after the file has committed, and that page changes with a write that makes
-// the store grow. A write that the file holds is then done, and its keys are filled anew.
-TEST_F(KeptLookups, AWriteThatTheFileHoldsIsDoneWhenTheStoreRefusesItsFirstPage)
-{
-    const std::string script = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                               "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) SELECT 'g' || i, 'G' || i FROM n";
-    for (const bool isKept : {false, true}) {
-        SCOPED_TRACE(isKept ? "kept" : "filled anew");
-        reopenRefusing(isKept);
-        ASSERT_EQ(keptFile().isEmpty(), !isKept);
-        // Which writes the store's first page, if a failure had left it owed.
-        execute("UPDATE POSItemBarcodeEntity SET barcode = barcode WHERE 0");
-
-        const bool failed = writeRefusing(Refusal::FirstPage, script);
-        const auto held = [&] {
-            return resultOf(database().read([](Connection &db) {
-                return db.value<qint64>("SELECT COUNT(*) FROM POSItemBarcodeEntity WHERE barcode LIKE 'g%'").value();
-            }));
-        };
-        EXPECT_EQ(held(), failed ? 0 : 3000);
-        for (int session = 0; session < 2; ++session) {
-            for (const QString barcode : {"g17", "g3000", "7"})
-                EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
-            close();
-            open();
-        }
-        execute("DELETE FROM POSItemBarcodeEntity WHERE barcode LIKE 'g%'");
-        prepare();
     }
 }
 
