@@ -163,17 +163,21 @@ void POSDatabase::runOnWorker(Job &job)
             m_running = Turn::InOrder;
             m_runningRequest.reset();
         });
-        m_connection->transaction(job.access, [&] { job.work(*m_connection); });
-    } catch (const std::exception &exception) {
-        // Otherwise every write would fail until the session ends, sales too. A private store has no first page to
-        // write, and is filled anew.
-        if (m_keptAtVersion && dynamic_cast<const StoreHeaderRefused *>(&exception)
-            && LookupStore::usePrivate(*m_connection, followLookups,
-                                       QString("The look-ups kept from the last session refuse a write (")
-                                           + exception.what() + ')')) {
+        const auto runJob = [&] { m_connection->transaction(job.access, [&] { job.work(*m_connection); }); };
+        try {
+            runJob();
+        } catch (const StoreHeaderRefused &refused) {
+            // Otherwise every write would fail until the session ends, sales too. Nothing of the job has run yet, and
+            // it runs at once, in its turn, with a private store, which has no first page to write and is filled anew.
+            if (!m_keptAtVersion
+                || !LookupStore::usePrivate(*m_connection, followLookups,
+                                            QString("The look-ups kept from the last session refuse a write (")
+                                                + refused.what() + ')'))
+                throw;
             m_keptAtVersion.reset();
-            return enqueue(std::make_shared<Job>(std::move(job)), false);
+            runJob();
         }
+    } catch (const std::exception &exception) {
         if (m_connection && m_connection->wasInterrupted()) {
             if (!isSuperseded(job.request))
                 return enqueue(std::make_shared<Job>(std::move(job)), false);

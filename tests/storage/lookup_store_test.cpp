@@ -109,8 +109,20 @@ struct KeptLookups : testing::Test
         }));
     }
 
-    // True when the write failed.
-    bool writeRefusing(Refusal refused, const std::string &script)
+    // Started again with the keys kept or to be filled anew, whose store is the one that refuses writes.
+    void reopenRefusing(bool isKept)
+    {
+        close();
+        if (!isKept)
+            QFile::remove(folder.filePath("POS-shop.example.com.db-lookups.json"));
+        open();
+        prepare();
+        refusingStore = keptFile().toStdString();
+    }
+
+    // True when the work failed.
+    template <typename Work>
+    bool refusing(Refusal refused, Work work)
     {
         sqlite3_vfs *system = sqlite3_vfs_find("unix");
         for (const char *name : {"pwrite", "pwrite64"})
@@ -118,7 +130,7 @@ struct KeptLookups : testing::Test
         refusal = refused;
         bool failed = false;
         try {
-            execute(script);
+            work();
         } catch (const std::exception &) {
             failed = true;
         }
@@ -126,6 +138,11 @@ struct KeptLookups : testing::Test
         for (const char *name : {"pwrite", "pwrite64"})
             system->xSetSystemCall(system, name, nullptr);
         return failed;
+    }
+
+    bool writeRefusing(Refusal refused, const std::string &script)
+    {
+        return refusing(refused, [&] { execute(script); });
     }
 
     QTemporaryDir folder;
@@ -234,12 +251,7 @@ TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
 {
     for (const bool isKept : {false, true}) {
         SCOPED_TRACE(isKept ? "kept" : "filled anew");
-        close();
-        if (!isKept)
-            QFile::remove(folder.filePath("POS-shop.example.com.db-lookups.json"));
-        open();
-        prepare();
-        refusingStore = keptFile().toStdString();
+        reopenRefusing(isKept);
         const bool failed =
             writeRefusing(Refusal::Everything, "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C');"
                                                "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'A'");
@@ -268,30 +280,41 @@ TEST_F(KeptLookups, AWriteWhoseKeysTheStoreRefusesIsWhollyGone)
 
 // A part of readying the look-ups that was undone leaves the store's first page to be written again, as a failed write
 // does. A store that refuses it is given up for a private one, rather than failing the writes after it or failing one
-// that the file holds.
+// that the file holds; the write then runs in its turn, before those asked for after it.
 TEST_F(KeptLookups, AreGivenUpWhenTheyRefuseTheFirstPageThatAnUndoneReadyingLeft)
 {
-    close();
-    open();
-    prepare();
-    ASSERT_FALSE(keptFile().isEmpty());
-    refusingStore = keptFile().toStdString();
-    EXPECT_ANY_THROW(resultOf(database().read([](Connection &db) {
-        db.execute("UPDATE lookups.built_keys SET upTo = upTo");
-        throw std::runtime_error("stopped");
-    })));
-    for (const QString barcode : {"9", "3"}) {
-        const bool failed = writeRefusing(Refusal::FirstPage, "UPDATE POSItemBarcodeEntity SET barcode = '"
-                                                                  + barcode.toStdString() + "' WHERE itemCode = 'B'");
-        EXPECT_FALSE(failed) << barcode.toStdString();
-        EXPECT_EQ(stored(barcode).empty(), failed) << barcode.toStdString();
-    }
-    EXPECT_TRUE(keptFile().isEmpty());
-    for (int session = 0; session < 2; ++session) {
-        for (const QString barcode : {"8", "9", "3"})
-            EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
-        close();
-        open();
+    const auto write = [&](const std::string &script) {
+        return database().write([script](Connection &db) { db.executeScript(script); });
+    };
+    for (const Refusal refused : {Refusal::FirstPage, Refusal::Everything}) {
+        SCOPED_TRACE(refused == Refusal::FirstPage ? "first page" : "everything");
+        reopenRefusing(true);
+        ASSERT_FALSE(keptFile().isEmpty());
+        EXPECT_ANY_THROW(resultOf(database().read([](Connection &db) {
+            db.execute("UPDATE lookups.built_keys SET upTo = upTo");
+            throw std::runtime_error("stopped");
+        })));
+        bool insertFailed = false;
+        const bool updateFailed = refusing(refused, [&] {
+            auto inserting = write("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C')");
+            auto updating = write("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'C'");
+            insertFailed = refusing(refused, [&] { resultOf(std::move(inserting)); });
+            resultOf(std::move(updating));
+        });
+        if (refused == Refusal::FirstPage) {
+            EXPECT_FALSE(insertFailed || updateFailed);
+            EXPECT_THAT(stored("6"), ElementsAre("C"));
+            EXPECT_TRUE(keptFile().isEmpty());
+        }
+        EXPECT_EQ(stored("5").empty() && stored("6").empty(), insertFailed);
+        for (int session = 0; session < 2; ++session) {
+            for (const QString barcode : {"5", "6", "8"})
+                EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
+            close();
+            open();
+        }
+        execute("DELETE FROM POSItemBarcodeEntity WHERE itemCode = 'C'");
+        prepare();
     }
 }
 
