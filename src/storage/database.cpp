@@ -175,6 +175,8 @@ void POSDatabase::runOnWorker(Job &job)
                                                 + refused.what() + ')'))
                 throw;
             m_keptAtVersion.reset();
+            // Records owed from before it were refused by the same page, and still go first.
+            writeOwed();
             runJob();
         }
     } catch (const std::exception &exception) {

@@ -316,6 +316,20 @@ TEST_F(KeptLookups, AreGivenUpWhenTheyRefuseTheFirstPageThatAnUndoneReadyingLeft
         execute("DELETE FROM POSItemBarcodeEntity WHERE itemCode = 'C'");
         prepare();
     }
+
+    // A record that failed is owed, and goes before the write that gives the store up.
+    reopenRefusing(true);
+    auto attempts = std::make_shared<int>(0);
+    EXPECT_ANY_THROW(resultOf(database().record([attempts](Connection &db) {
+        if ((*attempts)++ == 0)
+            throw std::runtime_error("busy");
+        db.executeScript("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C')");
+    })));
+    EXPECT_FALSE(
+        writeRefusing(Refusal::FirstPage, "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'C'"));
+    EXPECT_TRUE(keptFile().isEmpty());
+    EXPECT_THAT(stored("6"), ElementsAre("C"));
+    EXPECT_THAT(stored("5"), IsEmpty());
 }
 
 } // namespace
