@@ -153,9 +153,8 @@ void POSDatabase::runOnWorker(Job &job)
             });
         }
         writeOwed();
-        if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion
-            && LookupStore::usePrivate(*m_connection, followLookups, "Another program wrote to the file"))
-            m_keptAtVersion.reset();
+        if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion)
+            giveUpKeptStore("Another program wrote to the file");
         m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
         m_runningRequest = job.request;
@@ -170,11 +169,9 @@ void POSDatabase::runOnWorker(Job &job)
             // Otherwise every write would fail until the session ends, sales too. Nothing of the job has run yet, and
             // it runs at once, in its turn, with a private store, which has no first page to write and is filled anew.
             if (!m_keptAtVersion
-                || !LookupStore::usePrivate(*m_connection, followLookups,
-                                            QString("The look-ups kept from the last session refuse a write (")
-                                                + refused.what() + ')'))
+                || !giveUpKeptStore(QString("The look-ups kept from the last session refuse a write (") + refused.what()
+                                    + ')'))
                 throw;
-            m_keptAtVersion.reset();
             // Records owed from before it were refused by the same page, and still go first.
             writeOwed();
             runJob();
@@ -197,6 +194,14 @@ void POSDatabase::runOnWorker(Job &job)
     // Freed here, so that freeing a page of downloaded records does not hold up the window either.
     job.work = nullptr;
     job.finish({}, std::nullopt);
+}
+
+bool POSDatabase::giveUpKeptStore(const QString &reason)
+{
+    if (!LookupStore::usePrivate(*m_connection, followLookups, reason))
+        return false;
+    m_keptAtVersion.reset();
+    return true;
 }
 
 // Each in a transaction of its own, so that one that can never be written stops no sale.

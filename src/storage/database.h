@@ -123,6 +123,8 @@ private:
     Task<> perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure, Request request);
     void enqueue(std::shared_ptr<Job> job, bool isNew);
     void runOnWorker(Job &job);
+    // For an empty private store, filled anew, telling why. False when the kept one could not be given up.
+    bool giveUpKeptStore(const QString &reason);
     void writeOwed();
 
     const QString m_path;
