@@ -16,10 +16,19 @@ constexpr int busyTimeoutMs = 2000;
 // fills in an index of texts.
 constexpr int stepsBetweenChecks = 100;
 
+// Counting the memory that SQLite holds takes a global lock around each of its allocations, which a download makes
+// millions of, and nothing here reads the count. It can only be turned off before SQLite starts, so after another
+// program part has opened a file first, this changes nothing.
+void stopCountingMemory()
+{
+    static const bool isStopped [[maybe_unused]] = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+}
+
 } // namespace
 
 Connection::Connection(const QString &path)
 {
+    stopCountingMemory();
     QDir().mkpath(QFileInfo(path).absolutePath());
     m_database = std::make_unique<SQLite::Database>(
         path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, busyTimeoutMs);

@@ -1,7 +1,8 @@
 #include "support/storage/test_database.h"
 
 #include <QThread>
-#include <sqlite3.h>
+
+#include <malloc.h>
 
 #include <latch>
 
@@ -57,20 +58,25 @@ TEST_F(Database, ANewFileHasTheWholeSchemaAndCommitsDurably)
 TEST_F(Database, TemporaryTablesLargerThanTheirCacheGoToAFileAndLoseNothing)
 {
     constexpr qint64 megabyte = 1024 * 1024;
+    // What the heap holds, since SQLite does not count its own memory.
+    const auto heapBytes = [] {
+        const auto heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    };
     struct Filled
     {
         qint64 growth = 0;
         std::optional<qint64> rows;
         std::optional<qint64> sum;
     };
-    const Filled filled = resultOf(database.read([](Connection &db) {
-        const qint64 before = sqlite3_memory_used();
+    const Filled filled = resultOf(database.read([heapBytes](Connection &db) {
+        const qint64 before = heapBytes();
         // 100 MB, against a cache of 64 MB.
         db.executeScript(R"(
             CREATE TEMP TABLE spilled (number INTEGER, bytes BLOB);
             WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25600)
             INSERT INTO spilled SELECT i, zeroblob(4096) FROM n;)");
-        Filled result{sqlite3_memory_used() - before, db.value<qint64>("SELECT COUNT(*) FROM spilled"),
+        Filled result{heapBytes() - before, db.value<qint64>("SELECT COUNT(*) FROM spilled"),
                       db.value<qint64>("SELECT SUM(number + length(bytes)) FROM spilled")};
         db.executeScript("DROP TABLE spilled");
         return result;
