@@ -38,9 +38,11 @@ UntypedTable::UntypedTable(std::string name, std::vector<UntypedColumn> columns,
             newValues.push_back(joined({columnName, " IS NOT excluded.", columnName}, ""));
     }
 
-    const auto update = "UPDATE " + m_name + " SET ";
+    // A failed statement fails its whole transaction, which is rolled back. Undoing just the statement would need a
+    // journal of its own, where SQLite copies every page that the row and its triggers change, at each row.
+    const auto update = "UPDATE OR FAIL " + m_name + " SET ";
     m_select = "SELECT " + joined(selected) + " FROM " + m_name + ' ';
-    m_insert = "INSERT INTO " + m_name + " (" + joined(names) + ") VALUES (" + joined(parameters) + ')';
+    m_insert = "INSERT OR FAIL INTO " + m_name + " (" + joined(names) + ") VALUES (" + joined(parameters) + ')';
     m_update = update + joined(changes.empty() ? keyMatches : changes) + " WHERE " + joined(keyMatches, " AND ");
     // A row that already holds the values is left as it is: writing it again would cost as much as a new one, and the
     // look-ups would follow it again. A download stores mostly rows like that.
