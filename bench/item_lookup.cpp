@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QTest>
-#include <sqlite3.h>
 
 #include <chrono>
 
@@ -60,23 +59,6 @@ QStringList barcodesOf(int itemCount, int scans)
         barcodes << ItemCatalogue::item(number).barcodes.front();
     }
     return barcodes;
-}
-
-// On each connection that opens from now on, cache_used() in SQL: the bytes of the pages that the connection holds in
-// memory, of every file that it has attached. The connection keeps its handle to itself, so the function asks for it.
-void addCacheUsed()
-{
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3 *database, char **, const sqlite3_api_routines *) {
-        return sqlite3_create_function(
-            database, "cache_used", 0, SQLITE_UTF8, nullptr,
-            [](sqlite3_context *context, int, sqlite3_value **) {
-                int used = 0;
-                int highest = 0;
-                sqlite3_db_status(sqlite3_context_db_handle(context), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
-                sqlite3_result_int64(context, used);
-            },
-            nullptr, nullptr);
-    }));
 }
 
 // Without giving up the processor, whose return would take longer than the time waited for.

@@ -2,8 +2,6 @@
 
 #include <QThread>
 
-#include <malloc.h>
-
 #include <latch>
 
 using testing::ElementsAre;
@@ -58,25 +56,23 @@ TEST_F(Database, ANewFileHasTheWholeSchemaAndCommitsDurably)
 TEST_F(Database, TemporaryTablesLargerThanTheirCacheGoToAFileAndLoseNothing)
 {
     constexpr qint64 megabyte = 1024 * 1024;
-    // What the heap holds, since SQLite does not count its own memory.
-    const auto heapBytes = [] {
-        const auto heap = mallinfo2();
-        return qint64(heap.uordblks + heap.hblkhd);
-    };
+    // Before the file is opened, by the first operation.
+    addCacheUsed();
     struct Filled
     {
         qint64 growth = 0;
         std::optional<qint64> rows;
         std::optional<qint64> sum;
     };
-    const Filled filled = resultOf(database.read([heapBytes](Connection &db) {
-        const qint64 before = heapBytes();
+    const Filled filled = resultOf(database.read([](Connection &db) {
+        const auto cacheUsed = [&db] { return db.value<qint64>("SELECT cache_used()").value_or(0); };
+        const qint64 before = cacheUsed();
         // 100 MB, against a cache of 64 MB.
         db.executeScript(R"(
             CREATE TEMP TABLE spilled (number INTEGER, bytes BLOB);
             WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25600)
             INSERT INTO spilled SELECT i, zeroblob(4096) FROM n;)");
-        Filled result{heapBytes() - before, db.value<qint64>("SELECT COUNT(*) FROM spilled"),
+        Filled result{cacheUsed() - before, db.value<qint64>("SELECT COUNT(*) FROM spilled"),
                       db.value<qint64>("SELECT SUM(number + length(bytes)) FROM spilled")};
         db.executeScript("DROP TABLE spilled");
         return result;

@@ -1,5 +1,23 @@
 #include "support/storage/test_database.h"
 
+#include <sqlite3.h>
+
+// The connection keeps its handle to itself, so the function asks for it.
+void addCacheUsed()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3 *database, char **, const sqlite3_api_routines *) {
+        return sqlite3_create_function(
+            database, "cache_used", 0, SQLITE_UTF8, nullptr,
+            [](sqlite3_context *context, int, sqlite3_value **) {
+                int used = 0;
+                int highest = 0;
+                sqlite3_db_status(sqlite3_context_db_handle(context), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+                sqlite3_result_int64(context, used);
+            },
+            nullptr, nullptr);
+    }));
+}
+
 QStringList queryRows(Connection &db, const std::string &query)
 {
     QStringList rows;

@@ -14,6 +14,10 @@
 // One text a row, its values joined by "|": "Cash|12.5|NULL".
 QStringList queryRows(Connection &db, const std::string &query);
 
+// On each connection that opens from now on, cache_used() in SQL: the bytes of the pages that the connection holds in
+// memory, of every file that it has attached.
+void addCacheUsed();
+
 class DatabaseProbe
 {
 public:
