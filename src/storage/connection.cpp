@@ -61,7 +61,10 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     try {
         SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                             : SQLite::TransactionBehavior::IMMEDIATE);
+        m_hasFailedStatement = false;
         runWork(access, work);
+        if (m_hasFailedStatement)
+            throw DatabaseError("a statement of the transaction failed");
         // The file commits its part in its log before the look-ups' store writes its pages, and a commit that the
         // store then refused would fail a write that the file already holds. Written beforehand, a refused page fails
         // the write while nothing of it is in the file yet. A private store would keep them in memory, and undoing
@@ -99,7 +102,12 @@ void Connection::writeStoreHeader()
 
 void Connection::executeScript(const std::string &sql)
 {
-    m_database->exec(sql);
+    try {
+        m_database->exec(sql);
+    } catch (...) {
+        m_hasFailedStatement = true;
+        throw;
+    }
 }
 
 Statement Connection::prepare(const std::string &sql)
@@ -107,7 +115,7 @@ Statement Connection::prepare(const std::string &sql)
     // Also between statements, since one that takes fewer steps than there are between two questions is never asked.
     if (m_mayStop && isAskedToStop())
         stop();
-    return Statement(*m_database, sql, m_statements[sql]);
+    return Statement(*m_database, sql, m_statements[sql], m_hasFailedStatement);
 }
 
 qint64 Connection::lastInsertedRowId() const

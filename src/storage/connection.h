@@ -27,7 +27,8 @@ public:
 
     bool isReadOnly() const;
 
-    // Commits when the work returns and rolls back when it throws.
+    // Commits when the work returns and rolls back when it throws, or when a statement of the work failed even though
+    // the work went on: writes stop at a failure, and what the statements before it did is not the whole of a write.
     void transaction(Access access, const std::function<void()> &work);
 
     // Runs any number of statements without parameters.
@@ -93,5 +94,7 @@ private:
     bool m_isWriting = false;
     // Once a transaction has failed, which may have left SQLite to write the store's first page with the next commit.
     bool m_isStoreHeaderOwed = false;
+    // Since the work of the current transaction began.
+    bool m_hasFailedStatement = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

@@ -28,7 +28,8 @@ SQLite::Column numberAt(const SQLite::Statement &query, int index)
 
 } // namespace
 
-Statement::Statement(SQLite::Database &database, const std::string &sql, Cache &cache) : m_cache(cache)
+Statement::Statement(SQLite::Database &database, const std::string &sql, Cache &cache, bool &hasFailed)
+    : m_cache(cache), m_hasFailed(hasFailed)
 {
     if (cache.empty()) {
         m_prepared = std::make_shared<Prepared>(database, sql);
@@ -78,14 +79,27 @@ void Statement::bindAt(int position, const QStringList &texts)
 
 int Statement::run()
 {
-    const int changed = m_prepared->query.exec();
+    int changed = 0;
+    try {
+        changed = m_prepared->query.exec();
+    } catch (...) {
+        m_hasFailed = true;
+        throw;
+    }
     reset();
     return changed;
 }
 
 bool Statement::next()
 {
-    if (m_prepared->query.executeStep())
+    bool hasRow = false;
+    try {
+        hasRow = m_prepared->query.executeStep();
+    } catch (...) {
+        m_hasFailed = true;
+        throw;
+    }
+    if (hasRow)
         return true;
     reset();
     return false;

@@ -87,7 +87,8 @@ private:
     struct Prepared;
     using Cache = std::vector<std::shared_ptr<Prepared>>;
 
-    Statement(SQLite::Database &database, const std::string &sql, Cache &cache);
+    // A step that fails sets `hasFailed`.
+    Statement(SQLite::Database &database, const std::string &sql, Cache &cache, bool &hasFailed);
 
     bool isNull(int column) const;
     void read(int column, QString &text) const;
@@ -104,5 +105,6 @@ private:
     }
 
     Cache &m_cache;
+    bool &m_hasFailed;
     std::shared_ptr<Prepared> m_prepared;
 };

@@ -82,6 +82,31 @@ TEST_F(Database, TemporaryTablesLargerThanTheirCacheGoToAFileAndLoseNothing)
     EXPECT_EQ(filled.sum, 25600LL * 25601 / 2 + 25600LL * 4096);
 }
 
+// Work that goes on past a failed statement, by catching what it threw, has not done all that it was to do.
+TEST_F(Database, AWriteIsUndoneWhenOneOfItsStatementsFailedEvenIfItsWorkWentOn)
+{
+    execute("CREATE TABLE kept (value TEXT NOT NULL)");
+    const std::vector<std::function<void(Connection &)>> failing = {
+        [](Connection &db) { db.execute("INSERT INTO kept VALUES (?1)", std::nullopt); },
+        [](Connection &db) { db.executeScript("INSERT INTO kept VALUES (NULL)"); },
+    };
+    for (const auto &fail : failing) {
+        EXPECT_THROW(run([&fail](Connection &db) {
+                         db.execute("INSERT INTO kept VALUES ('before')");
+                         try {
+                             fail(db);
+                         } catch (const std::exception &) {
+                         }
+                         db.execute("INSERT INTO kept VALUES ('after')");
+                     }),
+                     std::runtime_error);
+        EXPECT_EQ(count("kept"), 0);
+    }
+    // The next one commits as usual.
+    run([](Connection &db) { db.execute("INSERT INTO kept VALUES ('next')"); });
+    EXPECT_EQ(count("kept"), 1);
+}
+
 TEST_F(Database, OperationsRunInOrderOffTheCallersThreadEvenWhenDropped)
 {
     std::vector<int> order;
