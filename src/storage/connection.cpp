@@ -102,12 +102,7 @@ void Connection::writeStoreHeader()
 
 void Connection::executeScript(const std::string &sql)
 {
-    try {
-        m_database->exec(sql);
-    } catch (...) {
-        m_hasFailedStatement = true;
-        throw;
-    }
+    notingFailure(m_hasFailedStatement, [&] { m_database->exec(sql); });
 }
 
 Statement Connection::prepare(const std::string &sql)

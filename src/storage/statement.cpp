@@ -79,27 +79,14 @@ void Statement::bindAt(int position, const QStringList &texts)
 
 int Statement::run()
 {
-    int changed = 0;
-    try {
-        changed = m_prepared->query.exec();
-    } catch (...) {
-        m_hasFailed = true;
-        throw;
-    }
+    const int changed = notingFailure(m_hasFailed, [this] { return m_prepared->query.exec(); });
     reset();
     return changed;
 }
 
 bool Statement::next()
 {
-    bool hasRow = false;
-    try {
-        hasRow = m_prepared->query.executeStep();
-    } catch (...) {
-        m_hasFailed = true;
-        throw;
-    }
-    if (hasRow)
+    if (notingFailure(m_hasFailed, [this] { return m_prepared->query.executeStep(); }))
         return true;
     reset();
     return false;

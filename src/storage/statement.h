@@ -20,6 +20,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Runs a step of SQLite, noting in `hasFailed` when it throws, so that the transaction it belongs to is not committed
+// even if the caller goes on.
+template <typename Step>
+auto notingFailure(bool &hasFailed, Step step)
+{
+    try {
+        return step();
+    } catch (...) {
+        hasFailed = true;
+        throw;
+    }
+}
+
 // Comes from Connection::prepare(), and goes back to the connection's cache when it is destroyed.
 class Statement
 {
