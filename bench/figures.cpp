@@ -44,6 +44,7 @@ const std::map<std::string, Target> targets{
     {"large_search_miss_ms", {Bound::AtMost, 30}},                 //
     {"large_search_rare_ms", {Bound::AtMost, 30}},                 //
     {"large_search_short_miss_ms", {Bound::AtMost, 30}},           //
+    {"large_search_wildcard_miss_ms", {Bound::AtMost, 30}},        //
     {"receipt_first_ms", {Bound::AtMost, 150}},                    //
     {"receipt_later_ms", {Bound::AtMost, 150}},                    //
     {"redownload_s", {Bound::AtMost, 15}},                         //
@@ -60,6 +61,7 @@ const std::map<std::string, Target> targets{
     {"search_miss_ms", {Bound::AtMost, 5}},                        //
     {"search_rare_ms", {Bound::AtMost, 5}},                        //
     {"search_short_miss_ms", {Bound::AtMost, 5}},                  //
+    {"search_wildcard_miss_ms", {Bound::AtMost, 5}},               //
     {"search_speedup", {Bound::AtLeast, 4}},                       //
     {"startup_ms", {Bound::AtMost, 1000}},
     {"template_refusal_ms", {Bound::AtMost, 2000}},

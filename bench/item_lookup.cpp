@@ -20,8 +20,11 @@ constexpr auto sessionAge = 2s;
 constexpr int pausedRounds = 5;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
-// A miss that holds a wildcard of LIKE, which the index of texts cannot answer, so that it reads every item.
-const QString unindexedMiss = "q%z";
+// A miss whose words none of the items hold, which the index of texts answers.
+const QString miss = "no such item";
+// A miss of nothing but wildcards of LIKE, for a text longer than any that the items hold, which the index of texts
+// cannot answer, so that it reads every item.
+const QString unindexedMiss = QString(80, '_');
 
 struct Searched
 {
@@ -37,7 +40,9 @@ std::vector<Searched> searchesOf(int itemCount)
         // The title of a few dozen items, in a catalogue of any size.
         {"rare", ItemCatalogue::item(itemCount / 2 + 7).title},
         {"barcode", ItemCatalogue::item(itemCount / 2 + 5).barcodes.front()},
-        {"miss", "no such item"},
+        {"miss", miss},
+        // Wildcards of LIKE between pieces, each of which some items hold.
+        {"wildcard_miss", "q%z"},
         // Shorter than the runs of three characters that the index of texts holds, which finds it by the runs that
         // begin with it.
         {"short_miss", "qz"},
@@ -164,27 +169,27 @@ public:
         set("scan_growth", largeMs / smallMs);
     }
 
-    // A scan while a search that finds nothing goes through every item, asked for at moments spread over the search,
-    // so that it comes while the search runs rather than before it begins.
-    void measureScanDuringSearch()
+    // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
+    // while the search runs rather than before it begins.
+    void measureScanDuringSearch(const std::string &name, const QString &text)
     {
         const auto repository = m_site.repository();
-        const ItemSearch miss = searchFor(unindexedMiss);
-        if (!resultOf(repository.searchItems(miss)).empty())
+        const ItemSearch search = searchFor(text);
+        if (!resultOf(repository.searchItems(search)).empty())
             throw std::runtime_error("The search that should find nothing finds items.");
-        set("search_unindexed_miss_ms", medianMilliseconds(7, [&] { resultOf(repository.searchItems(miss)); }));
+        const double searchMs = medianMilliseconds(7, [&] { resultOf(repository.searchItems(search)); });
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
-        const std::chrono::duration<double, std::milli> searchTime(get("search_unindexed_miss_ms"));
         std::vector<double> times;
         for (const QString &barcode : barcodes) {
-            auto searching = repository.searchItems(miss);
-            spinFor(searchTime * (double(times.size()) + 0.5) / double(barcodes.size()));
+            auto searching = repository.searchItems(search);
+            spinFor(std::chrono::duration<double, std::milli>(searchMs) * (double(times.size()) + 0.5)
+                    / double(barcodes.size()));
             times.push_back(millisecondsOf([&] { resultOf(repository.tryFindByBarcode("Retail", barcode)); }));
             resultOf(std::move(searching));
         }
         const double scanMs = medianOf(times);
-        set("scan_during_search_ms", scanMs);
-        set("scan_during_search_vs_warm", scanMs / get("scan_ms"));
+        set("scan_during_" + name + "_ms", scanMs);
+        set("scan_during_" + name + "_vs_warm", scanMs / get("scan_ms"));
     }
 
     // All the keys at once, and nothing else, as when a look-up cannot do without them.
@@ -297,7 +302,12 @@ void itemLookup(benchmark::State &state)
                                            })).value_or(0));
         measurement.measureSearch();
         measurement.measureScan(smaller, smallerCount);
-        measurement.measureScanDuringSearch();
+        measurement.measureScanDuringSearch("search", miss);
+        // Not a search that the till makes, but the longest there is.
+        measurement.set("search_unindexed_miss_ms", medianMilliseconds(7, [&] {
+                            resultOf(site.repository().searchItems(searchFor(unindexedMiss)));
+                        }));
+        measurement.measureScanDuringSearch("unindexed_search", unindexedMiss);
         // After the searches and scans, which have filled the caches as far as they go.
         measurement.set("lookups_cache_mb", double(resultOf(db.read([](Connection &connection) {
                                                        return connection.value<qint64>("SELECT cache_used()");

@@ -6,6 +6,8 @@
 #include "storage/connection.h"
 #include "storage/table.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -244,6 +246,20 @@ std::optional<QString> TextIndex::queryFor(Connection &db, const std::string &co
 {
     if (!covers(column))
         return std::nullopt;
+    // A row that the text is in holds each of the pieces between its wildcards, whatever the wildcards stand for.
+    if (hasWildcard(text)) {
+        QStringList queries;
+        for (const QString &piece : text.split(QRegularExpression("[%_]"), Qt::SkipEmptyParts)) {
+            const auto query = queryFor(db, column, piece, mostRows);
+            if (query && query->isEmpty())
+                return query;
+            if (query)
+                queries << '(' + *query + ')';
+        }
+        if (queries.isEmpty())
+            return std::nullopt;
+        return queries.join(" AND ");
+    }
     const auto name = QString::fromStdString(m_name);
     const auto rowCount =
         db.value<qint64>("SELECT rowCount FROM lookups.built_texts WHERE name = ?1 AND isPacked = 1", name);

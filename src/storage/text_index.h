@@ -39,7 +39,8 @@ public:
     bool prepare(Connection &db, int rowCount = 5'000) const;
 
     // A condition on the rows of the table that holds for the rows where every test, or any one of them, holds, and
-    // for a few others. Nothing while the index is incomplete, or when a text is empty or holds a wildcard of LIKE.
+    // for a few others. A text that holds wildcards of LIKE is looked up by the pieces between them. Nothing while the
+    // index is incomplete, or when a text is empty or no piece of it narrows the rows down.
     std::optional<std::string> narrowing(Connection &db, Conditions &conditions, const std::vector<Test> &tests,
                                          bool needsAll) const;
 

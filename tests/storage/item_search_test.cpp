@@ -19,6 +19,16 @@ struct ItemSearches : testing::Test, TestDatabase
         return resultOf(items.searchItems({.filters = filters, .itemGroups = {sampleItem().itemGroup}, .mode = mode}));
     }
 
+    // The ids found in the catalogue's groups and those of the sample, and what was logged meanwhile.
+    std::pair<QStringList, std::string> searchLogged(const QString &text)
+    {
+        const CapturedLog log;
+        auto groups = ItemCatalogue::groups();
+        groups.push_back(sampleItem().itemGroup);
+        const auto found = resultOf(items.searchItems({.filters = standardFilters(text), .itemGroups = groups}));
+        return {mapTexts(found, [](auto &hit) { return hit.item.id; }), log.text().toStdString()};
+    }
+
     const POSItemRepository items = controller.getPOSItemRepository();
 };
 
@@ -77,6 +87,17 @@ TEST_F(ItemSearches, FindWhatTheItemViewFindsBeforeAndAfterTheirTextsAreIndexed)
         {{{Brand, "ab"}}, SearchMode::Basic},
         {{{Brand, "b"}, {Title, "mg"}}, SearchMode::Advanced},
         {{{Title, "_"}, {Brand, "%"}}, SearchMode::Basic},
+        // Wildcards between pieces that are runs, shorter than runs, Arabic, accented, or nothing at all.
+        {standardFilters("sy_up")},
+        {standardFilters("it%-00_1")},
+        {standardFilters("شر%ب")},
+        {standardFilters("ÉC%at")},
+        {standardFilters("c_%ÉC")},
+        {standardFilters("%%")},
+        {standardFilters("__")},
+        {{{Title, "cr%t"}, {Brand, "b_a"}}, SearchMode::Advanced},
+        {standardFilters("q%z"), SearchMode::Standard, false},
+        {standardFilters("syrup%zinc"), SearchMode::Standard, false},
         // An expired batch, a delivered serial, words that do not stand together, and quotes.
         {standardFilters("LOT-000002A"), SearchMode::Standard, false},
         {standardFilters("SN-000032-0"), SearchMode::Standard, false},
@@ -200,24 +221,40 @@ TEST_F(ItemSearches, LookUpTextsOfOneOrTwoCharactersByTheRunsThatBeginWithThem)
     auto added = sampleItem("ADDED");
     added.title = "Qz";
     resultOf(items.saveItems({added}));
-    const auto search = [&](const QString &text) {
-        const CapturedLog log;
-        auto groups = ItemCatalogue::groups();
-        groups.push_back(sampleItem().itemGroup);
-        const auto found = resultOf(items.searchItems({.filters = standardFilters(text), .itemGroups = groups}));
-        return std::pair(mapTexts(found, [](auto &hit) { return hit.item.id; }), log.text().toStdString());
-    };
 
     for (const QString text : {"qz", "Q"}) {
         SCOPED_TRACE(text.toStdString());
-        const auto [found, log] = search(text);
+        const auto [found, log] = searchLogged(text);
         EXPECT_THAT(found, ElementsAre("ADDED"));
         EXPECT_THAT(log, testing::HasSubstr("CAST(value AS INTEGER)"));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("OFFSET")));
     }
-    const auto [found, log] = search("it");
+    const auto [found, log] = searchLogged("it");
     EXPECT_EQ(found.size(), 20);
     EXPECT_THAT(log, testing::HasSubstr("OFFSET"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("MATCH")));
+}
+
+// Each piece between the wildcards of a text is in every row that holds the text, so a text that few rows hold is
+// looked up by them rather than by reading every item; one whose pieces every item holds is not.
+TEST_F(ItemSearches, LookUpTextsWithWildcardsByThePiecesBetweenThem)
+{
+    ItemCatalogue::store(items, 300);
+    controller.prepareLookups();
+    waitUntil([&] { return !database.isPreparing(); });
+    auto added = sampleItem("ADDED");
+    added.title = "Quartz jazz";
+    resultOf(items.saveItems({added}));
+
+    for (const QString text : {"q%z", "qua_tz", "%rtz%jaz%", "q%x%z"}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto [found, log] = searchLogged(text);
+        EXPECT_EQ(found, text.contains('x') ? QStringList() : QStringList{"ADDED"});
+        EXPECT_THAT(log, testing::AnyOf(testing::HasSubstr("CAST(value AS INTEGER)"), testing::HasSubstr("MATCH")));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("OFFSET")));
+    }
+    const auto [found, log] = searchLogged("i_e");
+    EXPECT_EQ(found.size(), 20);
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("MATCH")));
 }
 
