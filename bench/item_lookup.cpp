@@ -7,7 +7,9 @@
 #include "support/storage/item_view_query.h"
 #include "support/storage/test_database.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 #include <chrono>
@@ -103,7 +105,23 @@ public:
         m_directory.reset();
     }
 
-    // Closed as when the till is killed, after which the look-ups are filled anew.
+    // Closed, and then opened by a till in a process of its own, which changes a barcode and is killed.
+    void killAfterWriting()
+    {
+        close();
+        QProcess till;
+        till.start(QCoreApplication::applicationFilePath(), {untilKilledOption.data(), m_folder.path()});
+        QByteArray told;
+        while (!told.contains("written")) {
+            if (!till.waitForReadyRead(-1))
+                throw std::runtime_error("The till that was to be killed did not write.");
+            told += till.readAllStandardOutput();
+        }
+        till.kill();
+        till.waitForFinished();
+    }
+
+    // Closed as when the power was cut, after which the look-ups are filled anew.
     void closeWithoutKeeping()
     {
         const QString path = database().path();
@@ -226,17 +244,20 @@ public:
             afterPause([&] { resultOf(m_site.repository().searchItems(searchFor(firstSearch))); }));
     }
 
-    // The first look-ups of a session that has been open a while, each after the one before it has closed, as when
-    // the till is started again; and after it was killed instead, when the look-ups have to be filled anew. Each is
-    // set against a warm one by what it adds to the same look-up after the same pause, so that waking the worker
-    // and the processor, which costs several warm look-ups, counts for neither.
+    // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
+    // the till is started again, after it was killed, and after a power cut, when the look-ups have to be filled
+    // anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that waking
+    // the worker and the processor, which costs several warm look-ups, counts for neither.
     void measureFirstUse()
     {
-        const auto firstUse = [&](bool wasKilled, const std::function<void(const POSItemRepository &)> &lookUp) {
+        enum class Ended { Closed, Killed, PowerCut };
+        const auto firstUse = [&](Ended ended, const std::function<void(const POSItemRepository &)> &lookUp) {
             std::vector<double> times;
             for (int round = 0; round < pausedRounds; ++round) {
-                if (wasKilled)
+                if (ended == Ended::PowerCut)
                     m_site.closeWithoutKeeping();
+                else if (ended == Ended::Killed)
+                    m_site.killAfterWriting();
                 else
                     m_site.close();
                 m_site.open();
@@ -257,10 +278,13 @@ public:
             set(name + "_ms", firstMs);
             set(name + "_vs_warm", (firstMs - get(pausedName) + get(warmName)) / get(warmName));
         };
-        against("scan_first_after_kill", firstUse(true, scan), "scan_after_pause_ms", "scan_ms");
-        against("search_first_after_kill", firstUse(true, search), "search_after_pause_ms", "search_word_ms");
-        against("scan_first", firstUse(false, scan), "scan_after_pause_ms", "scan_ms");
-        against("search_first", firstUse(false, search), "search_after_pause_ms", "search_word_ms");
+        against("scan_first_after_power_cut", firstUse(Ended::PowerCut, scan), "scan_after_pause_ms", "scan_ms");
+        against("search_first_after_power_cut", firstUse(Ended::PowerCut, search), "search_after_pause_ms",
+                "search_word_ms");
+        against("scan_first_after_kill", firstUse(Ended::Killed, scan), "scan_after_pause_ms", "scan_ms");
+        against("search_first_after_kill", firstUse(Ended::Killed, search), "search_after_pause_ms", "search_word_ms");
+        against("scan_first", firstUse(Ended::Closed, scan), "scan_after_pause_ms", "scan_ms");
+        against("search_first", firstUse(Ended::Closed, search), "search_after_pause_ms", "search_word_ms");
     }
 
 private:
@@ -321,3 +345,19 @@ void itemLookup(benchmark::State &state)
 CATALOGUE_MEASUREMENT(itemLookup);
 
 } // namespace
+
+int openUntilKilled(int &argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    ManualClock clock;
+    RecordedPrompts prompts;
+    DatabaseDirectory directory(QString::fromLocal8Bit(argv[2]), prompts);
+    POSDatabaseController controller(directory, QUrl("https://shop.example.com"), clock);
+    // What a download does to an item whose barcode stays, which writes to the look-ups too.
+    resultOf(controller.database().write(
+        [](Connection &db) { db.execute("UPDATE POSItemBarcodeEntity SET barcode = barcode WHERE rowid = 1"); }));
+    std::fputs("written\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        QTest::qWait(1000);
+}

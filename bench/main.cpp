@@ -152,6 +152,8 @@ int main(int argc, char **argv)
     try {
         if (argc == 4 && argv[1] == measureOption)
             return measure(argc, argv);
+        if (argc == 3 && argv[1] == untilKilledOption)
+            return openUntilKilled(argc, argv);
         if (argc > 1 && argv[1] == std::string_view("--benchmark_list_tests"))
             return listMeasurements(argc, argv);
         return measureAll(argc, argv);

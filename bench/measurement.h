@@ -42,6 +42,11 @@ inline constexpr int largeItemCount = 1'000'000;
         ->Name(std::string(windowPrefix) + #function + std::string(largeMark))                                         \
         ->Arg(largeItemCount)
 
+// Followed by a site's folder: opens its file in this process, writes to its items, says "written" on its output, and
+// waits to be killed, as a till is in the middle of its day.
+inline constexpr std::string_view untilKilledOption = "--until-killed";
+int openUntilKilled(int &argc, char **argv);
+
 // The number of items of a catalogue measurement.
 int itemCountOf(const benchmark::State &state);
 // The name of a figure, which has "large_" before it over the large catalogue.

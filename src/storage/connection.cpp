@@ -15,6 +15,8 @@ constexpr int busyTimeoutMs = 2000;
 // Virtual machine steps between two questions whether to stop: a fraction of a millisecond even where each step
 // fills in an index of texts.
 constexpr int stepsBetweenChecks = 100;
+// Pages in the file's log after which a commit copies them into the file, as SQLite does by itself.
+constexpr int checkpointAfterPages = 1000;
 
 // Counting the memory that SQLite holds takes a global lock around each of its allocations, which a download makes
 // millions of, and nothing here reads the count. It can only be turned off before SQLite starts, so after another
@@ -47,6 +49,9 @@ bool Connection::isReadOnly() const
 
 void Connection::transaction(Access access, const std::function<void()> &work)
 {
+    // After a statement that wrote to the store by itself.
+    noteStoreEnded();
+    const auto ended = qScopeGuard([this] { noteStoreEnded(); });
     m_wasInterrupted = false;
     // Work that would be stopped at once does not begin.
     if (isAskedToStop())
@@ -69,6 +74,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         // store then refused would fail a write that the file already holds. Written beforehand, a refused page fails
         // the write while nothing of it is in the file yet. A private store would keep them in memory, and undoing
         // a part of the look-ups that was stopped would then go through all that it has not written yet.
+        noteStoreWrite();
         if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
             throw DatabaseError(sqlite3_errstr(written));
         transaction.commit();
@@ -127,6 +133,58 @@ void Connection::stop()
 {
     m_wasInterrupted = true;
     throw DatabaseError("interrupted");
+}
+
+void Connection::watchWrites(std::function<void(Write)> watcher)
+{
+    noteStoreEnded();
+    m_watcher = std::move(watcher);
+    sqlite3 *handle = m_database->getHandle();
+    if (!m_watcher) {
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+        sqlite3_wal_autocheckpoint(handle, checkpointAfterPages);
+        return;
+    }
+    // Also for a commit that no transaction of this object wraps. The store's pages are written only as it commits,
+    // or as its work asks for it, since it keeps every page that a transaction changes in memory until then.
+    sqlite3_commit_hook(
+        handle,
+        [](void *connection) {
+            static_cast<Connection *>(connection)->noteStoreWrite();
+            return 0;
+        },
+        this);
+    executeScript(std::string("PRAGMA ") + LookupStore::schema + ".cache_spill = 2147483647");
+    // In place of the one that copies the log into the file.
+    sqlite3_wal_hook(
+        handle,
+        [](void *connection, sqlite3 *handle, const char *schema, int pages) {
+            if (std::string_view(schema) != "main")
+                return SQLITE_OK;
+            if (pages >= checkpointAfterPages)
+                sqlite3_wal_checkpoint(handle, schema);
+            static_cast<Connection *>(connection)->m_watcher(Write::FileCommitted);
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void Connection::noteStoreWrite()
+{
+    if (m_watcher && !m_isStoreWriting
+        && sqlite3_txn_state(m_database->getHandle(), LookupStore::schema) == SQLITE_TXN_WRITE) {
+        m_isStoreWriting = true;
+        m_watcher(Write::StoreBegins);
+    }
+}
+
+void Connection::noteStoreEnded()
+{
+    if (m_isStoreWriting && sqlite3_get_autocommit(m_database->getHandle())) {
+        m_isStoreWriting = false;
+        if (m_watcher)
+            m_watcher(Write::StoreEnded);
+    }
 }
 
 void Connection::interruptWhen(std::function<bool()> shouldStop)

@@ -80,11 +80,27 @@ public:
     // Whether the work of a transaction for writing is running.
     bool isWriting() const { return m_isWriting; }
 
+    // What a watcher of the writes is told, on the connection's thread, so that a file kept beside this one can tell
+    // afterwards whether the process died in the middle of writing to it.
+    enum class Write {
+        // Before the look-ups' store may write the first page of a transaction to its file: it holds the store for
+        // writing, as every transaction for writing does.
+        StoreBegins,
+        // Once no transaction is open any more, after one that the store began to write.
+        StoreEnded,
+        // Once a commit has reached the file's log.
+        FileCommitted,
+    };
+    // Nothing is watched without a watcher. It does not throw.
+    void watchWrites(std::function<void(Write)> watcher);
+
 private:
     void runWork(Access access, const std::function<void()> &work);
     void writeStoreHeader();
     bool isAskedToStop() const;
     [[noreturn]] void stop();
+    void noteStoreWrite();
+    void noteStoreEnded();
 
     std::unique_ptr<SQLite::Database> m_database;
     std::function<bool()> m_shouldStop;
@@ -94,6 +110,8 @@ private:
     bool m_isWriting = false;
     // Once a transaction has failed, which may have left SQLite to write the store's first page with the next commit.
     bool m_isStoreHeaderOwed = false;
+    std::function<void(Write)> m_watcher;
+    bool m_isStoreWriting = false;
     // Since the work of the current transaction began.
     bool m_hasFailedStatement = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;

@@ -63,14 +63,16 @@ POSDatabase::~POSDatabase()
 {
     m_isClosing = true;
     bool isKept = false;
-    m_worker.start([this, &isKept] {
+    bool wasOpen = false;
+    m_worker.start([this, &isKept, &wasOpen] {
         writeOwed();
+        wasOpen = m_connection != nullptr;
         isKept = m_connection && LookupStore::keep(*m_connection, m_path, followLookups);
     });
     m_worker.waitForDone();
     m_connection.reset();
-    if (isKept)
-        LookupStore::noteKept(m_path);
+    if (wasOpen)
+        LookupStore::noteClosed(m_path, isKept);
 }
 
 void POSDatabase::prepare(std::function<bool(Connection &)> work)
@@ -198,7 +200,7 @@ void POSDatabase::runOnWorker(Job &job)
 
 bool POSDatabase::giveUpKeptStore(const QString &reason)
 {
-    if (!LookupStore::usePrivate(*m_connection, followLookups, reason))
+    if (!LookupStore::usePrivate(*m_connection, m_path, followLookups, reason))
         return false;
     m_keptAtVersion.reset();
     return true;

@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "storage/connection.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,8 +14,14 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_MACOS
+#include <sys/sysctl.h>
 #endif
 
 namespace {
@@ -34,6 +41,43 @@ QString notePath(const QString &databasePath)
     return databasePath + "-lookups.json";
 }
 
+// How both files looked after the last commit of a session that uses the kept copy and has not closed yet.
+QString sessionPath(const QString &databasePath)
+{
+    return databasePath + "-lookups-open.json";
+}
+
+// There while a session writes to the kept copy.
+QString writingPath(const QString &databasePath)
+{
+    return databasePath + "-lookups-writing";
+}
+
+// Tells one start of the system from the next, so that a copy that a power cut may have left half on the disk is not
+// taken for one that a killed process left whole in the system's cache. Empty where it cannot be told.
+QString bootId()
+{
+#if defined(Q_OS_WIN)
+    // When it started, to the nearest minute, since the clock and the count of milliseconds since drift apart.
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const quint64 ticks = (quint64(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return QString::number((ticks / 10'000 - GetTickCount64()) / 60'000);
+#elif defined(Q_OS_MACOS)
+    timeval started{};
+    size_t size = sizeof started;
+    int name[] = {CTL_KERN, KERN_BOOTTIME};
+    if (sysctl(name, 2, &started, &size, nullptr, 0) != 0)
+        return {};
+    return QString::number(started.tv_sec) + '.' + QString::number(started.tv_usec);
+#else
+    QFile id("/proc/sys/kernel/random/boot_id");
+    if (!id.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(id.readAll().trimmed());
+#endif
+}
+
 std::filesystem::path pathOf(const QString &path)
 {
     return {path.toStdU16String()};
@@ -51,6 +95,11 @@ QJsonObject looksOf(const QString &path)
     if (error)
         return {};
     return {{"size", QString::number(size)}, {"written", QString::number(written.time_since_epoch().count())}};
+}
+
+qint64 writtenAt(const QJsonObject &looks)
+{
+    return looks["written"].toString().toLongLong();
 }
 
 QJsonObject looksOfBoth(const QString &databasePath)
@@ -76,6 +125,47 @@ bool reachedTheDisk(const QString &path)
 #endif
 }
 
+// The log also by its header, which SQLite changes whenever it writes the log again from its start, which another
+// program could do within the same tick of the file system's clock as the last commit noted, and at the same size.
+QJsonObject looksOfSession(const QString &databasePath)
+{
+    const QString logPath = databasePath + "-wal";
+    auto log = looksOf(logPath);
+    if (QFile file(logPath); !log.isEmpty() && file.open(QIODevice::ReadOnly))
+        log["header"] = QString::fromLatin1(file.read(32).toHex());
+    return {{"layout", layout}, {"boot", bootId()}, {"database", looksOf(databasePath)}, {"log", log}};
+}
+
+bool isRunning(qint64 process)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, DWORD(process));
+    if (!handle)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool isRunning = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    CloseHandle(handle);
+    return isRunning;
+#else
+    return kill(pid_t(process), 0) == 0 || errno == EPERM;
+#endif
+}
+
+// Whether the session that used the kept copy was killed while nothing was written to it, and the file has not changed
+// since its last commit.
+bool survivedTheSession(const QString &databasePath)
+{
+    if (QFile::exists(writingPath(databasePath)) || looksOf(keptPath(databasePath)).isEmpty())
+        return false;
+    const auto note = readFile(sessionPath(databasePath));
+    if (!note)
+        return false;
+    auto noted = QJsonDocument::fromJson(*note).object();
+    // A session that is still running, in this process or another, has the copy in use.
+    const qint64 process = noted.take("process").toInteger();
+    const auto looks = looksOfSession(databasePath);
+    return process > 0 && !isRunning(process) && !looks["boot"].toString().isEmpty() && noted == looks;
+}
+
 // Whether both files look as the note says, and the file has no writes in a log.
 bool matchesNote(const QString &databasePath)
 {
@@ -93,9 +183,48 @@ bool forget(const QString &databasePath)
     return QFile::remove(notePath(databasePath)) || !QFile::exists(notePath(databasePath));
 }
 
-qint64 writtenAt(const QJsonObject &looks)
+void forgetSession(const QString &databasePath)
 {
-    return looks["written"].toString().toLongLong();
+    QFile::remove(sessionPath(databasePath));
+    QFile::remove(writingPath(databasePath));
+}
+
+// Written in place and without waiting for the disk, after every commit: only a process that is killed leaves it, and
+// that leaves what it wrote in the system's cache. A note cut short is not read.
+void noteSession(const QString &databasePath)
+{
+    QFile note(sessionPath(databasePath));
+    auto session = looksOfSession(databasePath);
+    session["process"] = QCoreApplication::applicationPid();
+    const auto looks = QJsonDocument(session).toJson(QJsonDocument::Compact);
+    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate) || note.write(looks) != looks.size()) {
+        note.close();
+        QFile::remove(note.fileName());
+    }
+}
+
+// Has the kept copy survive a process that is killed while nothing is written to it.
+void watchSession(Connection &db, const QString &databasePath)
+{
+    db.watchWrites([databasePath](Connection::Write write) {
+        switch (write) {
+        case Connection::Write::StoreBegins:
+            // Every transaction for writing holds the store for writing, whether or not it changes it.
+            // Without the mark, a copy cut short could be taken for whole; without the note, it is filled anew.
+            if (QFile mark(writingPath(databasePath)); !mark.open(QIODevice::WriteOnly)) {
+                QFile::remove(sessionPath(databasePath));
+                logger.warning("The look-ups kept beside the file are filled anew after a crash: "
+                               + mark.errorString());
+            }
+            break;
+        case Connection::Write::StoreEnded:
+            QFile::remove(writingPath(databasePath));
+            break;
+        case Connection::Write::FileCommitted:
+            noteSession(databasePath);
+            break;
+        }
+    });
 }
 
 // Up to 64 MB of their pages in memory: the system keeps the rest of the file in its own cache.
@@ -114,7 +243,7 @@ void attachPrivate(Connection &db)
 
 bool LookupStore::isKept(const QString &databasePath)
 {
-    return matchesNote(databasePath);
+    return matchesNote(databasePath) || survivedTheSession(databasePath);
 }
 
 bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow)
@@ -129,9 +258,12 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
                              "PRAGMA lookups.locking_mode = EXCLUSIVE");
             db.transaction(Connection::Access::Write, [&] {
                 // Again, now that nobody else can write: another program may have since the file was opened.
-                if (!matchesNote(databasePath))
+                if (!matchesNote(databasePath) && !survivedTheSession(databasePath))
                     throw DatabaseError("the file has changed since");
                 // From here on, the copy changes with the file, and only a clean close notes it as matching again.
+                // Until then, what it is noted after each commit tells the next session whether it still does.
+                noteSession(databasePath);
+                watchSession(db, databasePath);
                 if (!forget(databasePath))
                     throw DatabaseError("their note cannot be removed");
                 // Which writes of other connections they have seen is counted again in each session.
@@ -146,6 +278,8 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
             });
             logger.info("Using the look-ups kept from the last session");
         } catch (const std::exception &exception) {
+            db.watchWrites(nullptr);
+            forgetSession(databasePath);
             logger.info(QString("The look-ups kept from the last session are filled anew: ") + exception.what());
             // The kept copy may have failed to attach.
             if (db.value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(schema)))
@@ -156,6 +290,7 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
     }
     if (!isKept) {
         forget(databasePath);
+        forgetSession(databasePath);
         QFile::remove(keptPath(databasePath));
     }
     QFile::remove(keptPath(databasePath) + ".new");
@@ -163,9 +298,12 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
     return isKept;
 }
 
-bool LookupStore::usePrivate(Connection &db, const Follow &follow, const QString &reason)
+bool LookupStore::usePrivate(Connection &db, const QString &databasePath, const Follow &follow, const QString &reason)
 {
     logger.info(reason + ": the look-ups are filled anew");
+    // The copy no longer follows the file, even if it stays attached.
+    db.watchWrites(nullptr);
+    forgetSession(databasePath);
     try {
         db.executeScript(std::string("DETACH DATABASE ") + schema);
     } catch (const std::exception &exception) {
@@ -214,8 +352,11 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
     }
 }
 
-void LookupStore::noteKept(const QString &databasePath)
+void LookupStore::noteClosed(const QString &databasePath, bool isKept)
 {
+    forgetSession(databasePath);
+    if (!isKept)
+        return;
     const auto kept = keptPath(databasePath);
     const auto copy = kept + ".new";
     if (QFile::exists(copy)) {

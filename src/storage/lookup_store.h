@@ -10,7 +10,9 @@ class Connection;
 // Every connection has them in an attached database of this name, which starts as an empty private one. A session
 // that closes as it should copies it beside the file, with a note of how both files looked once closed. The next one
 // uses that copy if neither file has changed since, and fills them anew otherwise, as after a crash or a write by
-// another program. Nothing in them is ever the only copy of anything.
+// another program. A session that uses the copy notes after each commit how the file looks, and marks the time that it
+// writes to the copy, so that one killed while it did not, with the system still up, leaves the copy usable too.
+// Nothing in them is ever the only copy of anything.
 namespace LookupStore {
 
 inline constexpr auto schema = "lookups";
@@ -26,11 +28,12 @@ bool useKept(Connection &db, const QString &databasePath, bool isKept, const Fol
 // Gives up the kept copy for an empty private store, outside a transaction: once another connection has written to
 // the file, all is filled anew, and only in a store that nobody else looks at. The reason is logged.
 // False when the copy could not be given up, and is filled anew where it is.
-bool usePrivate(Connection &db, const Follow &follow, const QString &reason);
+bool usePrivate(Connection &db, const QString &databasePath, const Follow &follow, const QString &reason);
 // On closing, while the connection is still open: copies a private store beside the file, if it is complete and has
 // seen every write. True when what is beside the file then matches the file.
 bool keep(Connection &db, const QString &databasePath, const Follow &follow);
-// Once the connection has closed: notes how both files look, so that the next session may use them.
-void noteKept(const QString &databasePath);
+// Once the connection has closed: notes how both files look, when keep() said so, so that the next session may use
+// them.
+void noteClosed(const QString &databasePath, bool isKept);
 
 } // namespace LookupStore

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -140,6 +144,31 @@ struct KeptLookups : testing::Test
         return failed;
     }
 
+    // The files as a till that is killed leaves them, which the system still has in its cache: as they were when it
+    // died.
+    void copyAsKilled(const QTemporaryDir &into)
+    {
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files)) {
+            if (name.endsWith("-shm"))
+                continue;
+            const std::filesystem::path from = folder.filePath(name).toStdString();
+            const std::filesystem::path to = into.filePath(name).toStdString();
+            std::filesystem::copy_file(from, to);
+            std::filesystem::last_write_time(to, std::filesystem::last_write_time(from));
+        }
+        // By a process that has ended since.
+        const pid_t killed = fork();
+        if (killed == 0)
+            _exit(0);
+        waitpid(killed, nullptr, 0);
+        QFile note(into.filePath("POS-shop.example.com.db-lookups-open.json"));
+        ASSERT_TRUE(note.open(QIODevice::ReadWrite));
+        auto session = QJsonDocument::fromJson(note.readAll()).object();
+        session["process"] = killed;
+        note.resize(0);
+        note.write(QJsonDocument(session).toJson());
+    }
+
     bool writeRefusing(Refusal refused, const std::string &script)
     {
         return refusing(refused, [&] { execute(script); });
@@ -194,6 +223,108 @@ TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteOrTheTillDied)
     EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
     EXPECT_THAT(itemsWith("8"), IsEmpty());
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+}
+
+// Killed while it did not write to them, the till finds them ready, but not after a power cut, a kill in the middle of
+// writing to them, or a write by another program since.
+TEST_F(KeptLookups, SurviveATillKilledWhileItDidNotWriteToThem)
+{
+    const QString database = "POS-shop.example.com.db";
+    const auto setBoot = [&](const QTemporaryDir &died) {
+        QFile note(died.filePath(database + "-lookups-open.json"));
+        ASSERT_TRUE(note.open(QIODevice::ReadWrite));
+        auto looks = QJsonDocument::fromJson(note.readAll()).object();
+        ASSERT_FALSE(looks["boot"].toString().isEmpty());
+        looks["boot"] = "the one before";
+        note.resize(0);
+        note.write(QJsonDocument(looks).toJson());
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(const QTemporaryDir &)> since;
+        bool isKept;
+        QString barcodeOfA = "7";
+    } cases[] = {
+        {"killed", [](const QTemporaryDir &) {}, true},
+        {"killed while writing to them",
+         [&](const QTemporaryDir &died) {
+             QFile(died.filePath(database + "-lookups-writing")).open(QIODevice::WriteOnly);
+         },
+         false},
+        {"a power cut", setBoot, false},
+        {"another program wrote since",
+         [&](const QTemporaryDir &died) {
+             Connection(died.filePath(database))
+                 .execute("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
+         },
+         false, "9"},
+    };
+    close();
+    open();
+    execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
+    EXPECT_FALSE(QFile::exists(path() + "-lookups-writing")) << "Nothing is being written to them";
+    std::vector<std::unique_ptr<QTemporaryDir>> died;
+    for ([[maybe_unused]] const auto &test : cases)
+        copyAsKilled(*died.emplace_back(std::make_unique<QTemporaryDir>()));
+    close();
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].name);
+        cases[index].since(*died[index]);
+        EXPECT_EQ(LookupStore::isKept(died[index]->filePath(database)), cases[index].isKept);
+        open(died[index]->path());
+        EXPECT_EQ(keptFile().isEmpty(), !cases[index].isKept);
+        EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
+        EXPECT_THAT(itemsWith("8"), IsEmpty());
+        EXPECT_THAT(itemsWith(cases[index].barcodeOfA), ElementsAre("A"));
+        close();
+    }
+}
+
+// What the till is told of its writes, so that a kill in the middle of one to the store can be told afterwards.
+TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
+{
+    QTemporaryDir folder;
+    Connection db(folder.filePath("watched.db"));
+    db.executeScript("PRAGMA journal_mode = WAL; CREATE TABLE rows (value); CREATE TABLE lookups.keys (value)");
+    std::vector<Connection::Write> told;
+    db.watchWrites([&](Connection::Write write) { told.push_back(write); });
+    using enum Connection::Write;
+    const struct
+    {
+        const char *name;
+        Connection::Access access;
+        std::string script;
+        std::vector<Connection::Write> told;
+    } cases[] = {
+        {"reading", Connection::Access::Read, "SELECT COUNT(*) FROM rows", {}},
+        {"the file",
+         Connection::Access::Write,
+         "INSERT INTO rows VALUES (1)",
+         {StoreBegins, FileCommitted, StoreEnded}},
+        {"the store", Connection::Access::Read, "INSERT INTO lookups.keys VALUES (1)", {StoreBegins, StoreEnded}},
+        {"reading the store", Connection::Access::Read, "SELECT COUNT(*) FROM lookups.keys", {}},
+        {"both",
+         Connection::Access::Write,
+         "INSERT INTO rows VALUES (2); INSERT INTO lookups.keys VALUES (2)",
+         {StoreBegins, FileCommitted, StoreEnded}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        told.clear();
+        db.transaction(test.access, [&] { db.executeScript(test.script); });
+        EXPECT_EQ(told, test.told);
+    }
+
+    told.clear();
+    EXPECT_ANY_THROW(db.transaction(Connection::Access::Write, [&] {
+        db.executeScript("INSERT INTO lookups.keys VALUES (3)");
+        throw std::runtime_error("stopped");
+    }));
+    EXPECT_THAT(told, IsEmpty()) << "An undone write wrote nothing to the store";
+    db.executeScript("INSERT INTO lookups.keys VALUES (4)");
+    db.transaction(Connection::Access::Read, [] {});
+    EXPECT_EQ(told, (std::vector{StoreBegins, StoreEnded})) << "A statement of its own";
 }
 
 TEST_F(KeptLookups, AreFilledAnewWhenAnotherConnectionWritesDuringTheSession)

@@ -254,6 +254,10 @@ void cutPower(const WriteInProgress &write, bool tears)
             const auto written = ::pwrite(file, change->bytes.data(), change->bytes.size(), change->offset);
         [[maybe_unused]] const int truncated = ::ftruncate(file, unsynced.syncedSize);
         ::close(file);
+        // The note of how the file looked after each commit, beside a copy of the look-ups, is never synced either.
+        // A real power cut also starts the system anew, which tells the next session not to trust it.
+        if (name.ends_with("-lookups"))
+            ::unlink((name + "-open.json").c_str());
     }
     // In whole sectors.
     if (tears) [[maybe_unused]]
