@@ -60,12 +60,15 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         try {
             writeStoreHeader();
         } catch (const std::exception &exception) {
+            noteStoreFailed();
             throw StoreHeaderRefused(exception.what());
         }
     }
     try {
         SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                             : SQLite::TransactionBehavior::IMMEDIATE);
+        if (access == Access::Write)
+            noteWritesElsewhere();
         m_hasFailedStatement = false;
         runWork(access, work);
         if (m_hasFailedStatement)
@@ -81,6 +84,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     } catch (...) {
         // Also for reading, since readying look-ups writes to the store.
         m_isStoreHeaderOwed = true;
+        noteStoreFailed();
         throw;
     }
 }
@@ -140,11 +144,17 @@ void Connection::watchWrites(std::function<void(Write)> watcher)
     noteStoreEnded();
     m_watcher = std::move(watcher);
     sqlite3 *handle = m_database->getHandle();
+    const std::string spill = std::string("PRAGMA ") + LookupStore::schema + ".cache_spill = ";
     if (!m_watcher) {
+        m_watchedVersion.reset();
         sqlite3_commit_hook(handle, nullptr, nullptr);
         sqlite3_wal_autocheckpoint(handle, checkpointAfterPages);
+        // As SQLite has it: pages are written once they fill the cache.
+        if (value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(LookupStore::schema)))
+            executeScript(spill + "1");
         return;
     }
+    m_watchedVersion = value<qint64>("PRAGMA data_version");
     // Also for a commit that no transaction of this object wraps. The store's pages are written only as it commits,
     // or as its work asks for it, since it keeps every page that a transaction changes in memory until then.
     sqlite3_commit_hook(
@@ -154,7 +164,7 @@ void Connection::watchWrites(std::function<void(Write)> watcher)
             return 0;
         },
         this);
-    executeScript(std::string("PRAGMA ") + LookupStore::schema + ".cache_spill = 2147483647");
+    executeScript(spill + "2147483647");
     // In place of the one that copies the log into the file.
     sqlite3_wal_hook(
         handle,
@@ -175,6 +185,21 @@ void Connection::noteStoreWrite()
         && sqlite3_txn_state(m_database->getHandle(), LookupStore::schema) == SQLITE_TXN_WRITE) {
         m_isStoreWriting = true;
         m_watcher(Write::StoreBegins);
+    }
+}
+
+void Connection::noteStoreFailed()
+{
+    if (m_watcher && m_isStoreWriting)
+        m_watcher(Write::NotFollowed);
+}
+
+// Once this connection holds the file for writing, nobody else commits before it does.
+void Connection::noteWritesElsewhere()
+{
+    if (m_watcher && m_watchedVersion && value<qint64>("PRAGMA data_version") != m_watchedVersion) {
+        m_watchedVersion.reset();
+        m_watcher(Write::NotFollowed);
     }
 }
 

@@ -90,6 +90,10 @@ public:
         StoreEnded,
         // Once a commit has reached the file's log.
         FileCommitted,
+        // From now on, until the watching begins again, the store may not match the file: another connection has
+        // committed to the file since the watching began, or a commit that the store began to write failed, and may
+        // have left it torn.
+        NotFollowed,
     };
     // Nothing is watched without a watcher. It does not throw.
     void watchWrites(std::function<void(Write)> watcher);
@@ -101,6 +105,8 @@ private:
     [[noreturn]] void stop();
     void noteStoreWrite();
     void noteStoreEnded();
+    void noteStoreFailed();
+    void noteWritesElsewhere();
 
     std::unique_ptr<SQLite::Database> m_database;
     std::function<bool()> m_shouldStop;
@@ -112,6 +118,8 @@ private:
     bool m_isStoreHeaderOwed = false;
     std::function<void(Write)> m_watcher;
     bool m_isStoreWriting = false;
+    // The file's version for other connections when the watching began, until they have written.
+    std::optional<qint64> m_watchedVersion;
     // Since the work of the current transaction began.
     bool m_hasFailedStatement = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSysInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -19,9 +20,6 @@
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
-#endif
-#ifdef Q_OS_MACOS
-#include <sys/sysctl.h>
 #endif
 
 namespace {
@@ -57,24 +55,22 @@ QString writingPath(const QString &databasePath)
 // taken for one that a killed process left whole in the system's cache. Empty where it cannot be told.
 QString bootId()
 {
-#if defined(Q_OS_WIN)
-    // When it started, to the nearest minute, since the clock and the count of milliseconds since drift apart.
+#ifdef Q_OS_WIN
+    // The count of starts that the system keeps, and when it started, to the nearest minute, since the clock and the
+    // count of milliseconds since drift apart.
+    DWORD starts = 0;
+    DWORD size = sizeof starts;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE,
+                     L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters",
+                     L"BootId", RRF_RT_REG_DWORD, nullptr, &starts, &size)
+        != ERROR_SUCCESS)
+        return {};
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     const quint64 ticks = (quint64(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    return QString::number((ticks / 10'000 - GetTickCount64()) / 60'000);
-#elif defined(Q_OS_MACOS)
-    timeval started{};
-    size_t size = sizeof started;
-    int name[] = {CTL_KERN, KERN_BOOTTIME};
-    if (sysctl(name, 2, &started, &size, nullptr, 0) != 0)
-        return {};
-    return QString::number(started.tv_sec) + '.' + QString::number(started.tv_usec);
+    return QString::number(starts) + '.' + QString::number((ticks / 10'000 - GetTickCount64()) / 60'000);
 #else
-    QFile id("/proc/sys/kernel/random/boot_id");
-    if (!id.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(id.readAll().trimmed());
+    return QString::fromLatin1(QSysInfo::bootUniqueId());
 #endif
 }
 
@@ -183,9 +179,24 @@ bool forget(const QString &databasePath)
     return QFile::remove(notePath(databasePath)) || !QFile::exists(notePath(databasePath));
 }
 
+// Another session that is still running has the copy in use, in a till started a second time on the same file.
+bool isOpenElsewhere(const QString &databasePath)
+{
+    const auto note = readFile(sessionPath(databasePath));
+    if (!note)
+        return false;
+    const qint64 process = QJsonDocument::fromJson(*note).object()["process"].toInteger();
+    return process > 0 && process != QCoreApplication::applicationPid() && isRunning(process);
+}
+
+// Unless another session has the copy in use.
 void forgetSession(const QString &databasePath)
 {
-    QFile::remove(sessionPath(databasePath));
+    if (isOpenElsewhere(databasePath))
+        return;
+    // A note that cannot be removed is at least emptied, and then not read.
+    if (QFile note(sessionPath(databasePath)); !note.remove() && note.exists())
+        note.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QFile::remove(writingPath(databasePath));
 }
 
@@ -206,22 +217,32 @@ void noteSession(const QString &databasePath)
 // Has the kept copy survive a process that is killed while nothing is written to it.
 void watchSession(Connection &db, const QString &databasePath)
 {
-    db.watchWrites([databasePath](Connection::Write write) {
+    // Until the session can no longer tell that the copy matches the file, when a crash fills it anew.
+    auto isFollowed = std::make_shared<bool>(true);
+    const auto stopFollowing = [databasePath, isFollowed](const QString &reason) {
+        if (!*isFollowed)
+            return;
+        *isFollowed = false;
+        forgetSession(databasePath);
+        logger.info("After a crash, the look-ups kept beside the file would be filled anew: " + reason);
+    };
+    db.watchWrites([databasePath, isFollowed, stopFollowing](Connection::Write write) {
         switch (write) {
         case Connection::Write::StoreBegins:
             // Every transaction for writing holds the store for writing, whether or not it changes it.
-            // Without the mark, a copy cut short could be taken for whole; without the note, it is filled anew.
-            if (QFile mark(writingPath(databasePath)); !mark.open(QIODevice::WriteOnly)) {
-                QFile::remove(sessionPath(databasePath));
-                logger.warning("The look-ups kept beside the file are filled anew after a crash: "
-                               + mark.errorString());
-            }
+            // Without the mark, a copy cut short could be taken for whole.
+            if (QFile mark(writingPath(databasePath)); *isFollowed && !mark.open(QIODevice::WriteOnly))
+                stopFollowing("their mark cannot be written (" + mark.errorString() + ')');
             break;
         case Connection::Write::StoreEnded:
             QFile::remove(writingPath(databasePath));
             break;
         case Connection::Write::FileCommitted:
-            noteSession(databasePath);
+            if (*isFollowed)
+                noteSession(databasePath);
+            break;
+        case Connection::Write::NotFollowed:
+            stopFollowing("another connection wrote to the file, or a write to them failed");
             break;
         }
     });
@@ -290,8 +311,10 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
     }
     if (!isKept) {
         forget(databasePath);
-        forgetSession(databasePath);
-        QFile::remove(keptPath(databasePath));
+        if (!isOpenElsewhere(databasePath)) {
+            forgetSession(databasePath);
+            QFile::remove(keptPath(databasePath));
+        }
     }
     QFile::remove(keptPath(databasePath) + ".new");
     useCache(db);
@@ -354,11 +377,16 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
 
 void LookupStore::noteClosed(const QString &databasePath, bool isKept)
 {
+    const auto kept = keptPath(databasePath);
+    const auto copy = kept + ".new";
+    // The copy is not this session's to replace.
+    if (isOpenElsewhere(databasePath)) {
+        QFile::remove(copy);
+        return;
+    }
     forgetSession(databasePath);
     if (!isKept)
         return;
-    const auto kept = keptPath(databasePath);
-    const auto copy = kept + ".new";
     if (QFile::exists(copy)) {
         QFile::remove(kept);
         if (!reachedTheDisk(copy) || !QFile::rename(copy, kept)) {

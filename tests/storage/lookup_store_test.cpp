@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <atomic>
@@ -316,6 +319,12 @@ TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
         EXPECT_EQ(told, test.told);
     }
 
+    // Another connection that writes leaves what is noted of the file wrong, once this one writes too.
+    told.clear();
+    Connection(folder.filePath("watched.db")).execute("INSERT INTO rows VALUES (3)");
+    db.transaction(Connection::Access::Write, [&] { db.executeScript("INSERT INTO rows VALUES (4)"); });
+    EXPECT_EQ(told, (std::vector{NotFollowed, StoreBegins, FileCommitted, StoreEnded}));
+
     told.clear();
     EXPECT_ANY_THROW(db.transaction(Connection::Access::Write, [&] {
         db.executeScript("INSERT INTO lookups.keys VALUES (3)");
@@ -325,6 +334,67 @@ TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
     db.executeScript("INSERT INTO lookups.keys VALUES (4)");
     db.transaction(Connection::Access::Read, [] {});
     EXPECT_EQ(told, (std::vector{StoreBegins, StoreEnded})) << "A statement of its own";
+
+    const auto spill = [&] { return db.value<qint64>("PRAGMA lookups.cache_spill"); };
+    db.watchWrites(nullptr);
+    EXPECT_EQ(spill(), Connection(folder.filePath("other.db")).value<qint64>("PRAGMA lookups.cache_spill"))
+        << "The store's pages are written as SQLite has it once nothing is watched";
+}
+
+// A second till started on the same file, while the first still runs, leaves the first one's copy and notes alone,
+// also as it closes.
+TEST_F(KeptLookups, AreLeftToTheSessionThatUsesThemByASecondTillOnTheFile)
+{
+    close();
+    open();
+    execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
+    const QString note = path() + "-lookups-open.json";
+    const pid_t first = fork();
+    if (first == 0) {
+        pause();
+        _exit(0);
+    }
+    const auto ended = qScopeGuard([first] {
+        kill(first, SIGKILL);
+        waitpid(first, nullptr, 0);
+    });
+    QFile noted(note);
+    ASSERT_TRUE(noted.open(QIODevice::ReadWrite));
+    auto session = QJsonDocument::fromJson(noted.readAll()).object();
+    session["process"] = first;
+    noted.resize(0);
+    noted.write(QJsonDocument(session).toJson());
+    noted.close();
+    struct stat before{};
+    ASSERT_EQ(stat((path() + "-lookups").toLocal8Bit().constData(), &before), 0);
+
+    EXPECT_FALSE(LookupStore::isKept(path()));
+    {
+        POSDatabase second(path(), [](const QString &) {});
+        EXPECT_THAT(resultOf(second.read([](Connection &db) {
+                        return db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE barcode = '6'");
+                    })),
+                    ElementsAre("B"));
+        EXPECT_TRUE(QFile::exists(note));
+    }
+    struct stat after{};
+    ASSERT_EQ(stat((path() + "-lookups").toLocal8Bit().constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "The copy in use is still the one beside the file";
+    EXPECT_TRUE(QFile::exists(note));
+    EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
+}
+
+// A write that the store refused may have left it torn, and a crash after it fills it anew.
+TEST_F(KeptLookups, AreFilledAnewAfterACrashOnceTheyRefusedAWrite)
+{
+    reopenRefusing(true);
+    ASSERT_FALSE(keptFile().isEmpty());
+    execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
+    const QString note = path() + "-lookups-open.json";
+    EXPECT_TRUE(QFile::exists(note));
+    EXPECT_TRUE(
+        writeRefusing(Refusal::Everything, "UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'B'"));
+    EXPECT_FALSE(QFile::exists(note));
 }
 
 TEST_F(KeptLookups, AreFilledAnewWhenAnotherConnectionWritesDuringTheSession)
