@@ -64,6 +64,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
             throw StoreHeaderRefused(exception.what());
         }
     }
+    bool isStoreWritten = false;
     try {
         SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                             : SQLite::TransactionBehavior::IMMEDIATE);
@@ -77,6 +78,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         // store then refused would fail a write that the file already holds. Written beforehand, a refused page fails
         // the write while nothing of it is in the file yet. A private store would keep them in memory, and undoing
         // a part of the look-ups that was stopped would then go through all that it has not written yet.
+        isStoreWritten = sqlite3_txn_state(m_database->getHandle(), LookupStore::schema) == SQLITE_TXN_WRITE;
         noteStoreWrite();
         if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
             throw DatabaseError(sqlite3_errstr(written));
@@ -84,6 +86,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     } catch (...) {
         // Also for reading, since readying look-ups writes to the store.
         m_isStoreHeaderOwed = true;
+        m_mayStoreDiffer = m_mayStoreDiffer || isStoreWritten;
         noteStoreFailed();
         throw;
     }
@@ -173,7 +176,16 @@ void Connection::watchWrites(std::function<void(Write)> watcher)
                 return SQLITE_OK;
             if (pages >= checkpointAfterPages)
                 sqlite3_wal_checkpoint(handle, schema);
-            static_cast<Connection *>(connection)->m_watcher(Write::FileCommitted);
+            auto *self = static_cast<Connection *>(connection);
+            self->m_watcher(Write::FileCommitted);
+            // The file is no longer held, and what was noted of it may hold another connection's commit that came
+            // after this one.
+            try {
+                self->noteWritesElsewhere();
+            } catch (const std::exception &) {
+                self->m_watchedVersion.reset();
+                self->m_watcher(Write::NotFollowed);
+            }
             return SQLITE_OK;
         },
         this);
@@ -194,7 +206,7 @@ void Connection::noteStoreFailed()
         m_watcher(Write::NotFollowed);
 }
 
-// Once this connection holds the file for writing, nobody else commits before it does.
+// Once this connection holds the file for writing, when nobody else can commit before it does, and after its commits.
 void Connection::noteWritesElsewhere()
 {
     if (m_watcher && m_watchedVersion && value<qint64>("PRAGMA data_version") != m_watchedVersion) {

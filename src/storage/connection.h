@@ -98,6 +98,12 @@ public:
     // Nothing is watched without a watcher. It does not throw.
     void watchWrites(std::function<void(Write)> watcher);
 
+    // Whether a commit failed once the look-ups' store had begun to write its pages, since the store was last replaced:
+    // the file may then hold a write that the store undid, as when it refuses its first page after the file committed.
+    bool mayStoreDifferFromFile() const { return m_mayStoreDiffer; }
+    // Once the store has been replaced by an empty one.
+    void noteStoreReplaced() { m_mayStoreDiffer = false; }
+
 private:
     void runWork(Access access, const std::function<void()> &work);
     void writeStoreHeader();
@@ -118,6 +124,7 @@ private:
     bool m_isStoreHeaderOwed = false;
     std::function<void(Write)> m_watcher;
     bool m_isStoreWriting = false;
+    bool m_mayStoreDiffer = false;
     // The file's version for other connections when the watching began, until they have written.
     std::optional<qint64> m_watchedVersion;
     // Since the work of the current transaction began.

@@ -157,6 +157,8 @@ void POSDatabase::runOnWorker(Job &job)
         writeOwed();
         if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion)
             giveUpKeptStore("Another program wrote to the file");
+        if (m_connection->mayStoreDifferFromFile())
+            giveUpKeptStore("A write failed while the look-ups were taking it");
         m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
         m_runningRequest = job.request;

@@ -123,7 +123,7 @@ private:
     Task<> perform(Connection::Access access, Turn turn, Operation operation, Operation owedOnFailure, Request request);
     void enqueue(std::shared_ptr<Job> job, bool isNew);
     void runOnWorker(Job &job);
-    // For an empty private store, filled anew, telling why. False when the kept one could not be given up.
+    // For an empty private store, filled anew, telling why. False when the one in use could not be given up.
     bool giveUpKeptStore(const QString &reason);
     void writeOwed();
 

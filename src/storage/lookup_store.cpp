@@ -347,6 +347,8 @@ bool LookupStore::usePrivate(Connection &db, const QString &databasePath, const 
         if (!db.value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(schema)))
             attachPrivate(db);
     }
+    // Also when making its tables failed: the store is empty, and nothing follows it yet.
+    db.noteStoreReplaced();
     return true;
 }
 
@@ -360,6 +362,11 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
         db.transaction(Connection::Access::Read, [&] { isComplete = follow(db); });
         if (!isComplete)
             return false;
+        // Whatever a failed write left of them, the next session fills them anew.
+        if (db.mayStoreDifferFromFile()) {
+            logger.info("The look-ups are not kept for the next session, as a write failed while they took it");
+            return false;
+        }
         // The kept copy has followed the file all along.
         if (!db.value<QString>("SELECT file FROM pragma_database_list WHERE name = ?1", QString(schema))
                  .value_or(QString())

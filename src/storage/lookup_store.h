@@ -25,9 +25,10 @@ using Follow = std::function<bool(Connection &)>;
 // Uses the copy that was kept, when isKept() said so and it is complete, and tells whether it does. A copy that cannot
 // be used is filled anew in a private store; nothing fails for it.
 bool useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow);
-// Gives up the kept copy for an empty private store, outside a transaction: once another connection has written to
-// the file, all is filled anew, and only in a store that nobody else looks at. The reason is logged.
-// False when the copy could not be given up, and is filled anew where it is.
+// Gives up the kept copy, or a private store that may no longer match the file, for an empty private store, outside a
+// transaction: once another connection has written to the file, or a write failed while the store took it, all is
+// filled anew, and only in a store that nobody else looks at. The reason is logged.
+// False when the store in use could not be given up, and is filled anew where it is.
 bool usePrivate(Connection &db, const QString &databasePath, const Follow &follow, const QString &reason);
 // On closing, while the connection is still open: copies a private store beside the file, if it is complete and has
 // seen every write. True when what is beside the file then matches the file.

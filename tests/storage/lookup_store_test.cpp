@@ -335,6 +335,18 @@ TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
     db.transaction(Connection::Access::Read, [] {});
     EXPECT_EQ(told, (std::vector{StoreBegins, StoreEnded})) << "A statement of its own";
 
+    // Once this one has committed, the file is no longer held, and another one may commit before what the file then
+    // looks like is noted.
+    told.clear();
+    Connection other(folder.filePath("watched.db"));
+    db.watchWrites([&](Connection::Write write) {
+        if (write == FileCommitted && told.size() == 1)
+            other.execute("INSERT INTO rows VALUES (5)");
+        told.push_back(write);
+    });
+    db.transaction(Connection::Access::Write, [&] { db.executeScript("INSERT INTO rows VALUES (6)"); });
+    EXPECT_EQ(told, (std::vector{StoreBegins, FileCommitted, NotFollowed, StoreEnded}));
+
     const auto spill = [&] { return db.value<qint64>("PRAGMA lookups.cache_spill"); };
     db.watchWrites(nullptr);
     EXPECT_EQ(spill(), Connection(folder.filePath("other.db")).value<qint64>("PRAGMA lookups.cache_spill"))
@@ -395,6 +407,32 @@ TEST_F(KeptLookups, AreFilledAnewAfterACrashOnceTheyRefusedAWrite)
     EXPECT_TRUE(
         writeRefusing(Refusal::Everything, "UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'B'"));
     EXPECT_FALSE(QFile::exists(note));
+}
+
+// A write that makes the store grow changes its first page, which is written after the file has committed, so a disk
+// that refuses that page fails a write that the file holds. The look-ups are then filled anew, in this session and
+// the next, rather than telling the rows as they were.
+TEST_F(KeptLookups, FollowTheFileAfterAWriteThatItHoldsAndTheyRefused)
+{
+    execute("WITH RECURSIVE n(value) AS (SELECT 1 UNION ALL SELECT value + 1 FROM n WHERE value < 2000) "
+            "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) SELECT 'M' || value, 'M' || value FROM n");
+    prepare();
+    reopenRefusing(true);
+    ASSERT_FALSE(keptFile().isEmpty());
+    // Nothing is owed of the store's first page.
+    execute("UPDATE POSItemBarcodeEntity SET barcode = barcode WHERE itemCode = 'A'");
+    const QString longer = "M1-with-a-code-long-enough-to-need-more-pages";
+    ASSERT_TRUE(writeRefusing(Refusal::FirstPage,
+                              "UPDATE POSItemBarcodeEntity SET barcode = barcode || '-with-a-code-long-enough-to-need-"
+                              "more-pages' WHERE itemCode LIKE 'M%'"));
+    ASSERT_THAT(stored(longer), ElementsAre("M1")) << "The file holds the write";
+    for (int session = 0; session < 2; ++session) {
+        SCOPED_TRACE(session);
+        for (const QString &barcode : {QString("M1"), longer, QString("7")})
+            EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
+        close();
+        open();
+    }
 }
 
 TEST_F(KeptLookups, AreFilledAnewWhenAnotherConnectionWritesDuringTheSession)
