@@ -154,11 +154,12 @@ void POSDatabase::runOnWorker(Job &job)
                        || isSuperseded(m_runningRequest);
             });
         }
+        // Before the records owed since, so that they go to the store that replaces it, still ahead of the job.
+        if (m_connection->mayStoreDifferFromFile())
+            giveUpKeptStore("A write failed while the look-ups were taking it");
         writeOwed();
         if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion)
             giveUpKeptStore("Another program wrote to the file");
-        if (m_connection->mayStoreDifferFromFile())
-            giveUpKeptStore("A write failed while the look-ups were taking it");
         m_connection->setIsPreparing(m_preparing > 0);
         m_running = job.turn;
         m_runningRequest = job.request;

@@ -306,6 +306,7 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
             if (db.value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(schema)))
                 db.executeScript(std::string("DETACH DATABASE ") + schema);
             attachPrivate(db);
+            db.noteStoreReplaced();
             isKept = false;
         }
     }
@@ -356,17 +357,17 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
 {
     const auto copy = keptPath(databasePath) + ".new";
     try {
+        // Whatever a failed write left of them, the next session fills them anew.
+        if (db.mayStoreDifferFromFile()) {
+            logger.info("The look-ups are not kept for the next session, as a write failed while they took it");
+            return false;
+        }
         // The next session would fill in the rest anyway, or would have to fill it all anew after another program's
         // write that they have not seen, since they count only as filled for the file as they have seen it.
         bool isComplete = false;
         db.transaction(Connection::Access::Read, [&] { isComplete = follow(db); });
         if (!isComplete)
             return false;
-        // Whatever a failed write left of them, the next session fills them anew.
-        if (db.mayStoreDifferFromFile()) {
-            logger.info("The look-ups are not kept for the next session, as a write failed while they took it");
-            return false;
-        }
         // The kept copy has followed the file all along.
         if (!db.value<QString>("SELECT file FROM pragma_database_list WHERE name = ?1", QString(schema))
                  .value_or(QString())
