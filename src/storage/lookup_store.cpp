@@ -2,25 +2,16 @@
 
 #include "core/files.h"
 #include "core/logging.h"
+#include "platform/system_state.h"
 #include "storage/connection.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSysInfo>
 
 #include <filesystem>
 #include <system_error>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <cerrno>
-#include <csignal>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -49,29 +40,6 @@ QString sessionPath(const QString &databasePath)
 QString writingPath(const QString &databasePath)
 {
     return databasePath + "-lookups-writing";
-}
-
-// Tells one start of the system from the next, so that a copy that a power cut may have left half on the disk is not
-// taken for one that a killed process left whole in the system's cache. Empty where it cannot be told.
-QString bootId()
-{
-#ifdef Q_OS_WIN
-    // The count of starts that the system keeps, and when it started, to the nearest minute, since the clock and the
-    // count of milliseconds since drift apart.
-    DWORD starts = 0;
-    DWORD size = sizeof starts;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE,
-                     L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters",
-                     L"BootId", RRF_RT_REG_DWORD, nullptr, &starts, &size)
-        != ERROR_SUCCESS)
-        return {};
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const quint64 ticks = (quint64(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    return QString::number(starts) + '.' + QString::number((ticks / 10'000 - GetTickCount64()) / 60'000);
-#else
-    return QString::fromLatin1(QSysInfo::bootUniqueId());
-#endif
 }
 
 std::filesystem::path pathOf(const QString &path)
@@ -109,18 +77,6 @@ bool hasLog(const QString &databasePath)
     return looksOf(databasePath + "-wal").value("size").toString("0") != "0";
 }
 
-bool reachedTheDisk(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return fsync(file.handle()) == 0;
-#endif
-}
-
 // The log also by its header, which SQLite changes whenever it writes the log again from its start, which another
 // program could do within the same tick of the file system's clock as the last commit noted, and at the same size.
 QJsonObject looksOfSession(const QString &databasePath)
@@ -129,21 +85,9 @@ QJsonObject looksOfSession(const QString &databasePath)
     auto log = looksOf(logPath);
     if (QFile file(logPath); !log.isEmpty() && file.open(QIODevice::ReadOnly))
         log["header"] = QString::fromLatin1(file.read(32).toHex());
-    return {{"layout", layout}, {"boot", bootId()}, {"database", looksOf(databasePath)}, {"log", log}};
-}
-
-bool isRunning(qint64 process)
-{
-#ifdef Q_OS_WIN
-    const HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, DWORD(process));
-    if (!handle)
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    const bool isRunning = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
-    CloseHandle(handle);
-    return isRunning;
-#else
-    return kill(pid_t(process), 0) == 0 || errno == EPERM;
-#endif
+    // So that a copy that a power cut may have left half on the disk is not taken for one that a killed process left
+    // whole in the system's cache.
+    return {{"layout", layout}, {"boot", systemStartId()}, {"database", looksOf(databasePath)}, {"log", log}};
 }
 
 // Whether the session that used the kept copy was killed while nothing was written to it, and the file has not changed
@@ -159,7 +103,7 @@ bool survivedTheSession(const QString &databasePath)
     // A session that is still running, in this process or another, has the copy in use.
     const qint64 process = noted.take("process").toInteger();
     const auto looks = looksOfSession(databasePath);
-    return process > 0 && !isRunning(process) && !looks["boot"].toString().isEmpty() && noted == looks;
+    return process > 0 && !isProcessRunning(process) && !looks["boot"].toString().isEmpty() && noted == looks;
 }
 
 // Whether both files look as the note says, and the file has no writes in a log.
@@ -186,7 +130,7 @@ bool isOpenElsewhere(const QString &databasePath)
     if (!note)
         return false;
     const qint64 process = QJsonDocument::fromJson(*note).object()["process"].toInteger();
-    return process > 0 && process != QCoreApplication::applicationPid() && isRunning(process);
+    return process > 0 && process != QCoreApplication::applicationPid() && isProcessRunning(process);
 }
 
 // Unless another session has the copy in use.
@@ -397,11 +341,11 @@ void LookupStore::noteClosed(const QString &databasePath, bool isKept)
         return;
     if (QFile::exists(copy)) {
         QFile::remove(kept);
-        if (!reachedTheDisk(copy) || !QFile::rename(copy, kept)) {
+        if (!hasReachedTheDisk(copy) || !QFile::rename(copy, kept)) {
             QFile::remove(copy);
             return;
         }
-    } else if (!reachedTheDisk(kept)) {
+    } else if (!hasReachedTheDisk(kept)) {
         return;
     }
     // Another connection that still has the file open may write to it.

@@ -1,0 +1,13 @@
+// What this program asks of the operating system about its files, its processes and its own start.
+#pragma once
+
+#include <QString>
+
+// Tells one start of the system from the next. Empty where it cannot be told.
+QString systemStartId();
+
+// Also one that this program may not look into.
+bool isProcessRunning(qint64 process);
+
+// True once all that was written to the file is on the disk.
+bool hasReachedTheDisk(const QString &path);
