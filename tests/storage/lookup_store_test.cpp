@@ -43,6 +43,21 @@ ssize_t writeUnlessToTheStore(int file, const void *bytes, size_t size, off_t of
     return pwrite(file, bytes, size, offset);
 }
 
+// Sets one thing that the note of an open session says, as another till or another start of the system would have
+// left it; false when the note does not say it.
+bool changeSessionNote(const QString &path, const QString &key, const QJsonValue &value)
+{
+    QFile note(path);
+    if (!note.open(QIODevice::ReadWrite))
+        return false;
+    auto session = QJsonDocument::fromJson(note.readAll()).object();
+    if (session.value(key).toVariant().toString().isEmpty())
+        return false;
+    session[key] = value;
+    note.resize(0);
+    return note.write(QJsonDocument(session).toJson()) > 0;
+}
+
 // A site that is closed and opened again, as when the till is quit and started.
 struct KeptLookups : testing::Test
 {
@@ -164,12 +179,8 @@ struct KeptLookups : testing::Test
         if (killed == 0)
             _exit(0);
         waitpid(killed, nullptr, 0);
-        QFile note(into.filePath("POS-shop.example.com.db-lookups-open.json"));
-        ASSERT_TRUE(note.open(QIODevice::ReadWrite));
-        auto session = QJsonDocument::fromJson(note.readAll()).object();
-        session["process"] = killed;
-        note.resize(0);
-        note.write(QJsonDocument(session).toJson());
+        ASSERT_TRUE(
+            changeSessionNote(into.filePath("POS-shop.example.com.db-lookups-open.json"), "process", qint64(killed)));
     }
 
     bool writeRefusing(Refusal refused, const std::string &script)
@@ -234,13 +245,7 @@ TEST_F(KeptLookups, SurviveATillKilledWhileItDidNotWriteToThem)
 {
     const QString database = "POS-shop.example.com.db";
     const auto setBoot = [&](const QTemporaryDir &died) {
-        QFile note(died.filePath(database + "-lookups-open.json"));
-        ASSERT_TRUE(note.open(QIODevice::ReadWrite));
-        auto looks = QJsonDocument::fromJson(note.readAll()).object();
-        ASSERT_FALSE(looks["boot"].toString().isEmpty());
-        looks["boot"] = "the one before";
-        note.resize(0);
-        note.write(QJsonDocument(looks).toJson());
+        ASSERT_TRUE(changeSessionNote(died.filePath(database + "-lookups-open.json"), "boot", "the one before"));
     };
     const struct
     {
@@ -370,13 +375,7 @@ TEST_F(KeptLookups, AreLeftToTheSessionThatUsesThemByASecondTillOnTheFile)
         kill(first, SIGKILL);
         waitpid(first, nullptr, 0);
     });
-    QFile noted(note);
-    ASSERT_TRUE(noted.open(QIODevice::ReadWrite));
-    auto session = QJsonDocument::fromJson(noted.readAll()).object();
-    session["process"] = first;
-    noted.resize(0);
-    noted.write(QJsonDocument(session).toJson());
-    noted.close();
+    ASSERT_TRUE(changeSessionNote(note, "process", qint64(first)));
     struct stat before{};
     ASSERT_EQ(stat((path() + "-lookups").toLocal8Bit().constData(), &before), 0);
 
