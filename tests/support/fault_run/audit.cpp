@@ -94,6 +94,11 @@ void Audit::noteSuccess(const nlohmann::json &value)
 void Audit::noteKill(bool isPowerCut)
 {
     ++(isPowerCut ? m_report.powerCuts : m_report.kills);
+    noteQuit();
+}
+
+void Audit::noteQuit()
+{
     for (const int number : std::exchange(m_sinceDiskFailed, {}))
         m_tickets.at(number).mayBeUnrecorded = true;
 }

@@ -19,6 +19,8 @@ public:
     void noteResumed(int ticket) { m_current = ticket; }
     void noteSuccess(const nlohmann::json &value);
     void noteKill(bool isPowerCut);
+    // A till that is quit writes what it still owes once more, and a disk that still fails loses it, as with a kill.
+    void noteQuit();
     // Once the till is at rest again. Gives the step's bookings their tickets.
     void end(const Step &step);
 

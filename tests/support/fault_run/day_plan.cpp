@@ -81,6 +81,8 @@ PlannedStep DayPlan::next()
         drawRequestFault(planned);
     if (chance(30))
         drawTillFault(planned);
+    else
+        planned.endsWithQuit = chance(5);
     // A till dies of one cause at a time, so that a power cut is known for one.
     if (planned.step.disk.powerCutWrite != 0 && planned.fault == RequestFault::TillKilled)
         planned.fault = RequestFault::None;

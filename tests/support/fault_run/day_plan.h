@@ -28,6 +28,8 @@ struct PlannedStep
     int spared = 0;
     int struck = 1;
     bool endsWithKill = false;
+    // The cashier quits the till after the step, and starts it again, which keeps its look-ups beside the file.
+    bool endsWithQuit = false;
 };
 
 // Neither batches nor serials, and no offer that applies by itself.

@@ -128,6 +128,12 @@ private:
             resetNetwork();
             m_till.start(m_setup);
         }
+        if (survives && planned.endsWithQuit) {
+            m_till.quit();
+            m_audit.noteQuit();
+            resetNetwork();
+            m_till.start(m_setup);
+        }
         m_audit.end(step);
         if (step.action == Step::Action::CloseShift && !shift.empty())
             noteClosing(shift, unsent);

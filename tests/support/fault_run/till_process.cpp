@@ -41,6 +41,15 @@ void TillProcess::send(const char *word, const nlohmann::json &value)
     m_process.write((nlohmann::json{{word, value}}.dump() + '\n').c_str());
 }
 
+void TillProcess::quit()
+{
+    send(TillWord::quit);
+    waitUntil([this] { return m_process.state() == QProcess::NotRunning; }, "the till to quit");
+    if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
+        throw std::runtime_error("The till did not quit as it should, with code "
+                                 + std::to_string(m_process.exitCode()));
+}
+
 void TillProcess::kill()
 {
     m_process.kill();

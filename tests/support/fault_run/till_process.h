@@ -20,6 +20,8 @@ public:
     // Runs the event loop until the till has done it. False when SIGKILL has ended it; any other end throws.
     bool order(const char *word, const nlohmann::json &value = {});
     void send(const char *word, const nlohmann::json &value = {});
+    // Until it has ended by itself. Any other end throws.
+    void quit();
     void kill();
 
 private:

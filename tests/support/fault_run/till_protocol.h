@@ -84,6 +84,8 @@ inline constexpr char step[] = "step";
 inline constexpr char timeOut[] = "timeOut";
 // Asks for the open shift's expected amounts, and answers with its id and them by payment method.
 inline constexpr char amounts[] = "amounts";
+// The till is quit as a cashier quits it, and ends by itself.
+inline constexpr char quit[] = "quit";
 
 // The ticket that the cashier has resumed.
 inline constexpr char resumed[] = "resumed";

@@ -103,6 +103,9 @@ bool Cashier::ringUp(const Step &step)
         return false;
     const auto add = [this](const std::string &code, MatchedFields fields) {
         auto item = resultOf(m_sales->context().itemService->findByScannedCode(QString::fromStdString(code))).value();
+        // Look-ups that the till took for whole, after it was quit, killed or cut off from its power, would be wrong.
+        if (item.item.id.toStdString() != code)
+            throw std::runtime_error("A scan of " + code + " found " + item.item.id.toStdString());
         item.matchedFields = std::move(fields);
         if (!resultOf(m_sales->addItemToCart(item)))
             throw std::runtime_error("The till does not sell " + code);

@@ -2,6 +2,7 @@
 
 #include "core/localizations.h"
 #include "services/session/shift_figures.h"
+#include "storage/database.h"
 #include "support/base/testing.h"
 #include "support/fault_till/cashier.h"
 #include "support/fault_till/failing_disk.h"
@@ -96,6 +97,12 @@ void serveFaultRun()
     while (true) {
         say(TillWord::done);
         const auto order = orders.next();
+        if (order.contains(TillWord::quit)) {
+            // As a cashier quits, a while after the start, so that the look-ups are ready and kept for the next one.
+            if (const auto manager = till.registry.manager())
+                waitUntil([&] { return !manager->dbController().database().isPreparing(); }, "the look-ups");
+            return;
+        }
         if (order.contains(TillWord::amounts)) {
             say(TillWord::amounts, shiftAmounts(*till.registry.manager()));
             continue;

@@ -1,4 +1,4 @@
-// The till of a fault run: carries out the orders on its standard input until it is killed.
+// The till of a fault run: carries out the orders on its standard input until it is killed, or quit.
 #pragma once
 
-[[noreturn]] void serveFaultRun();
+void serveFaultRun();
