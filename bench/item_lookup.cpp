@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -121,7 +124,23 @@ public:
         till.waitForFinished();
     }
 
-    // Closed as when the power was cut, after which the look-ups are filled anew.
+    // Killed as by a power cut, after which the system starts anew, as the note of the killed session then tells. The
+    // look-ups are used from what the disk holds, which the kill leaves in the system's cache as a power cut would not.
+    void cutPowerAfterWriting()
+    {
+        const QString note = database().path() + "-lookups-open.json";
+        killAfterWriting();
+        QFile noted(note);
+        if (!noted.open(QIODevice::ReadWrite))
+            throw std::runtime_error("The till that was killed left no note of its session.");
+        auto session = QJsonDocument::fromJson(noted.readAll()).object();
+        session["boot"] = "before the power cut";
+        noted.resize(0);
+        noted.write(QJsonDocument(session).toJson(QJsonDocument::Compact));
+    }
+
+    // Closed as when the look-ups beside the file are lost, as on the first start or after a kill in the middle of a
+    // change to them, after which they are filled anew.
     void closeWithoutKeeping()
     {
         const QString path = database().path();
@@ -245,17 +264,19 @@ public:
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
-    // the till is started again, after it was killed, and after a power cut, when the look-ups have to be filled
-    // anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that waking
-    // the worker and the processor, which costs several warm look-ups, counts for neither.
+    // the till is started again, after it was killed, after a power cut, and when the look-ups were lost and have to
+    // be filled anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that
+    // waking the worker and the processor, which costs several warm look-ups, counts for neither.
     void measureFirstUse()
     {
-        enum class Ended { Closed, Killed, PowerCut };
+        enum class Ended { Closed, Killed, PowerCut, LookupsLost };
         const auto firstUse = [&](Ended ended, const std::function<void(const POSItemRepository &)> &lookUp) {
             std::vector<double> times;
             for (int round = 0; round < pausedRounds; ++round) {
-                if (ended == Ended::PowerCut)
+                if (ended == Ended::LookupsLost)
                     m_site.closeWithoutKeeping();
+                else if (ended == Ended::PowerCut)
+                    m_site.cutPowerAfterWriting();
                 else if (ended == Ended::Killed)
                     m_site.killAfterWriting();
                 else
@@ -278,6 +299,9 @@ public:
             set(name + "_ms", firstMs);
             set(name + "_vs_warm", (firstMs - get(pausedName) + get(warmName)) / get(warmName));
         };
+        against("scan_first_filled_anew", firstUse(Ended::LookupsLost, scan), "scan_after_pause_ms", "scan_ms");
+        against("search_first_filled_anew", firstUse(Ended::LookupsLost, search), "search_after_pause_ms",
+                "search_word_ms");
         against("scan_first_after_power_cut", firstUse(Ended::PowerCut, scan), "scan_after_pause_ms", "scan_ms");
         against("search_first_after_power_cut", firstUse(Ended::PowerCut, search), "search_after_pause_ms",
                 "search_word_ms");

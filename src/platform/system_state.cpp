@@ -9,6 +9,7 @@
 #else
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -56,5 +57,20 @@ bool hasReachedTheDisk(const QString &path)
     return _commit(file.handle()) == 0;
 #else
     return fsync(file.handle()) == 0;
+#endif
+}
+
+bool hasFolderReachedTheDisk(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder)
+    return true;
+#else
+    const int opened = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (opened < 0)
+        return false;
+    const bool isSynced = fsync(opened) == 0;
+    close(opened);
+    return isSynced;
 #endif
 }

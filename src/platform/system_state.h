@@ -11,3 +11,6 @@ bool isProcessRunning(qint64 process);
 
 // True once all that was written to the file is on the disk.
 bool hasReachedTheDisk(const QString &path);
+// True once the files that the folder names, and those it no longer names, are so on the disk. The system writes a
+// folder of its own accord where it cannot be asked to.
+bool hasFolderReachedTheDisk(const QString &folder);

@@ -32,8 +32,11 @@ Connection::Connection(const QString &path)
 {
     stopCountingMemory();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // A file attached by its URI may name the disk that it is written through. The path itself is never taken for one,
+    // since it is absolute.
     m_database = std::make_unique<SQLite::Database>(
-        path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
+        QFileInfo(path).absoluteFilePath().toStdString(),
+        SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX | SQLite::OPEN_URI, busyTimeoutMs);
     // Otherwise each new value bound for the pattern of a LIKE makes SQLite compile its statement again, to see whether
     // the pattern could use an index, which costs a search more than running its statements.
     sqlite3_db_config(m_database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
@@ -49,9 +52,6 @@ bool Connection::isReadOnly() const
 
 void Connection::transaction(Access access, const std::function<void()> &work)
 {
-    // After a statement that wrote to the store by itself.
-    noteStoreEnded();
-    const auto ended = qScopeGuard([this] { noteStoreEnded(); });
     m_wasInterrupted = false;
     // Work that would be stopped at once does not begin.
     if (isAskedToStop())
@@ -60,7 +60,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         try {
             writeStoreHeader();
         } catch (const std::exception &exception) {
-            noteStoreFailed();
+            noteStoreFailed(true);
             throw StoreHeaderRefused(exception.what());
         }
     }
@@ -79,7 +79,6 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         // the write while nothing of it is in the file yet. A private store would keep them in memory, and undoing
         // a part of the look-ups that was stopped would then go through all that it has not written yet.
         isStoreWritten = sqlite3_txn_state(m_database->getHandle(), LookupStore::schema) == SQLITE_TXN_WRITE;
-        noteStoreWrite();
         if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
             throw DatabaseError(sqlite3_errstr(written));
         transaction.commit();
@@ -87,7 +86,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         // Also for reading, since readying look-ups writes to the store.
         m_isStoreHeaderOwed = true;
         m_mayStoreDiffer = m_mayStoreDiffer || isStoreWritten;
-        noteStoreFailed();
+        noteStoreFailed(isStoreWritten);
         throw;
     }
 }
@@ -144,13 +143,11 @@ void Connection::stop()
 
 void Connection::watchWrites(std::function<void(Write)> watcher)
 {
-    noteStoreEnded();
     m_watcher = std::move(watcher);
     sqlite3 *handle = m_database->getHandle();
     const std::string spill = std::string("PRAGMA ") + LookupStore::schema + ".cache_spill = ";
     if (!m_watcher) {
         m_watchedVersion.reset();
-        sqlite3_commit_hook(handle, nullptr, nullptr);
         sqlite3_wal_autocheckpoint(handle, checkpointAfterPages);
         // As SQLite has it: pages are written once they fill the cache.
         if (value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(LookupStore::schema)))
@@ -158,15 +155,8 @@ void Connection::watchWrites(std::function<void(Write)> watcher)
         return;
     }
     m_watchedVersion = value<qint64>("PRAGMA data_version");
-    // Also for a commit that no transaction of this object wraps. The store's pages are written only as it commits,
-    // or as its work asks for it, since it keeps every page that a transaction changes in memory until then.
-    sqlite3_commit_hook(
-        handle,
-        [](void *connection) {
-            static_cast<Connection *>(connection)->noteStoreWrite();
-            return 0;
-        },
-        this);
+    // The store's pages are written only as it commits, or as its work asks for it, since it keeps every page that a
+    // transaction changes in memory until then.
     executeScript(spill + "2147483647");
     // In place of the one that copies the log into the file.
     sqlite3_wal_hook(
@@ -177,6 +167,7 @@ void Connection::watchWrites(std::function<void(Write)> watcher)
             if (pages >= checkpointAfterPages)
                 sqlite3_wal_checkpoint(handle, schema);
             auto *self = static_cast<Connection *>(connection);
+            self->m_framesInLog = pages;
             self->m_watcher(Write::FileCommitted);
             // The file is no longer held, and what was noted of it may hold another connection's commit that came
             // after this one.
@@ -191,18 +182,9 @@ void Connection::watchWrites(std::function<void(Write)> watcher)
         this);
 }
 
-void Connection::noteStoreWrite()
+void Connection::noteStoreFailed(bool wasStoreWritten)
 {
-    if (m_watcher && !m_isStoreWriting
-        && sqlite3_txn_state(m_database->getHandle(), LookupStore::schema) == SQLITE_TXN_WRITE) {
-        m_isStoreWriting = true;
-        m_watcher(Write::StoreBegins);
-    }
-}
-
-void Connection::noteStoreFailed()
-{
-    if (m_watcher && m_isStoreWriting)
+    if (m_watcher && wasStoreWritten)
         m_watcher(Write::NotFollowed);
 }
 
@@ -212,15 +194,6 @@ void Connection::noteWritesElsewhere()
     if (m_watcher && m_watchedVersion && value<qint64>("PRAGMA data_version") != m_watchedVersion) {
         m_watchedVersion.reset();
         m_watcher(Write::NotFollowed);
-    }
-}
-
-void Connection::noteStoreEnded()
-{
-    if (m_isStoreWriting && sqlite3_get_autocommit(m_database->getHandle())) {
-        m_isStoreWriting = false;
-        if (m_watcher)
-            m_watcher(Write::StoreEnded);
     }
 }
 

@@ -80,14 +80,9 @@ public:
     // Whether the work of a transaction for writing is running.
     bool isWriting() const { return m_isWriting; }
 
-    // What a watcher of the writes is told, on the connection's thread, so that a file kept beside this one can tell
-    // afterwards whether the process died in the middle of writing to it.
+    // What a watcher of the writes is told, on the connection's thread, so that a copy of the look-ups kept beside the
+    // file can tell afterwards whether it still matches the file.
     enum class Write {
-        // Before the look-ups' store may write the first page of a transaction to its file: it holds the store for
-        // writing, as every transaction for writing does.
-        StoreBegins,
-        // Once no transaction is open any more, after one that the store began to write.
-        StoreEnded,
         // Once a commit has reached the file's log.
         FileCommitted,
         // From now on, until the watching begins again, the store may not match the file: another connection has
@@ -97,6 +92,9 @@ public:
     };
     // Nothing is watched without a watcher. It does not throw.
     void watchWrites(std::function<void(Write)> watcher);
+    // How many frames the file's log held after the last commit that a watcher was told of, the last of them that
+    // commit's.
+    int framesInLog() const { return m_framesInLog; }
 
     // Whether a commit failed once the look-ups' store had begun to write its pages, since the store was last replaced:
     // the file may then hold a write that the store undid, as when it refuses its first page after the file committed.
@@ -109,9 +107,8 @@ private:
     void writeStoreHeader();
     bool isAskedToStop() const;
     [[noreturn]] void stop();
-    void noteStoreWrite();
-    void noteStoreEnded();
-    void noteStoreFailed();
+    // Once a transaction that held the store for writing has failed, which may have left the store torn.
+    void noteStoreFailed(bool wasStoreWritten);
     void noteWritesElsewhere();
 
     std::unique_ptr<SQLite::Database> m_database;
@@ -123,7 +120,7 @@ private:
     // Once a transaction has failed, which may have left SQLite to write the store's first page with the next commit.
     bool m_isStoreHeaderOwed = false;
     std::function<void(Write)> m_watcher;
-    bool m_isStoreWriting = false;
+    int m_framesInLog = 0;
     bool m_mayStoreDiffer = false;
     // The file's version for other connections when the watching began, until they have written.
     std::optional<qint64> m_watchedVersion;

@@ -4,11 +4,15 @@
 #include "core/logging.h"
 #include "platform/system_state.h"
 #include "storage/connection.h"
+#include "storage/log_end.h"
+#include "storage/marked_disk.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <filesystem>
 #include <system_error>
@@ -36,10 +40,10 @@ QString sessionPath(const QString &databasePath)
     return databasePath + "-lookups-open.json";
 }
 
-// There while a session writes to the kept copy.
+// There, on the disk, while a change to the kept copy may be only partly written.
 QString writingPath(const QString &databasePath)
 {
-    return databasePath + "-lookups-writing";
+    return MarkedDisk::markOf(keptPath(databasePath));
 }
 
 std::filesystem::path pathOf(const QString &path)
@@ -77,21 +81,34 @@ bool hasLog(const QString &databasePath)
     return looksOf(databasePath + "-wal").value("size").toString("0") != "0";
 }
 
-// The log also by its header, which SQLite changes whenever it writes the log again from its start, which another
-// program could do within the same tick of the file system's clock as the last commit noted, and at the same size.
-QJsonObject looksOfSession(const QString &databasePath)
+// The log by what it holds rather than by its size and times: a power cut may leave those as they were before its last
+// writes, which another program could have made after the last commit noted. Nothing for a log that holds no commit,
+// which SQLite then reads nothing from.
+QJsonObject looksOfLog(const std::optional<LogEnd> &end)
 {
-    const QString logPath = databasePath + "-wal";
-    auto log = looksOf(logPath);
-    if (QFile file(logPath); !log.isEmpty() && file.open(QIODevice::ReadOnly))
-        log["header"] = QString::fromLatin1(file.read(32).toHex());
-    // So that a copy that a power cut may have left half on the disk is not taken for one that a killed process left
-    // whole in the system's cache.
-    return {{"layout", layout}, {"boot", systemStartId()}, {"database", looksOf(databasePath)}, {"log", log}};
+    if (!end || end->frames == 0)
+        return {};
+    return {{"header", QString::fromLatin1(end->header.toHex())},
+            {"frames", end->frames},
+            {"last", QString::fromLatin1(end->lastFrame.toHex())}};
 }
 
-// Whether the session that used the kept copy was killed while nothing was written to it, and the file has not changed
-// since its last commit.
+// The file as the log left it after the commit that ended at this frame, or as the log ends now. The system's start
+// tells whether the process noted may still be running.
+QJsonObject looksOfSession(const QString &databasePath, std::optional<int> frames = std::nullopt)
+{
+    const QString logPath = databasePath + "-wal";
+    return {{"layout", layout},
+            {"boot", systemStartId()},
+            {"database", looksOf(databasePath)},
+            {"log", looksOfLog(frames ? LogEnds::readAt(logPath, *frames) : LogEnds::read(logPath))}};
+}
+
+// Whether the session that used the kept copy was killed, or lost its power, while no change to it was partly written,
+// and the file has not changed since its last commit. Both can be told after a power cut too: the file's commits reach
+// the disk before the note is written, and the note tells the log by its frames; the copy's mark reaches the disk
+// before the copy is changed, and goes only once the change has. A note that the disk has not kept yet, or one whose
+// removal it has not, is older than the log's last commit, and fills the look-ups anew.
 bool survivedTheSession(const QString &databasePath)
 {
     if (QFile::exists(writingPath(databasePath)) || looksOf(keptPath(databasePath)).isEmpty())
@@ -100,10 +117,16 @@ bool survivedTheSession(const QString &databasePath)
     if (!note)
         return false;
     auto noted = QJsonDocument::fromJson(*note).object();
-    // A session that is still running, in this process or another, has the copy in use.
+    auto looks = looksOfSession(databasePath);
     const qint64 process = noted.take("process").toInteger();
-    const auto looks = looksOfSession(databasePath);
-    return process > 0 && !isProcessRunning(process) && !looks["boot"].toString().isEmpty() && noted == looks;
+    const QString notedStart = noted.take("boot").toString();
+    const QString start = looks.take("boot").toString();
+    if (process <= 0 || start.isEmpty())
+        return false;
+    // A session that is still running, in this process or another, has the copy in use. One noted before the system
+    // last started has ended with it, whatever now runs under its number.
+    const bool hasEnded = (!notedStart.isEmpty() && notedStart != start) || !isProcessRunning(process);
+    return hasEnded && noted == looks;
 }
 
 // Whether both files look as the note says, and the file has no writes in a log.
@@ -133,7 +156,7 @@ bool isOpenElsewhere(const QString &databasePath)
     return process > 0 && process != QCoreApplication::applicationPid() && isProcessRunning(process);
 }
 
-// Unless another session has the copy in use.
+// Unless another session has the copy in use. A mark stays until the copy goes or is whole on the disk again.
 void forgetSession(const QString &databasePath)
 {
     if (isOpenElsewhere(databasePath))
@@ -141,15 +164,27 @@ void forgetSession(const QString &databasePath)
     // A note that cannot be removed is at least emptied, and then not read.
     if (QFile note(sessionPath(databasePath)); !note.remove() && note.exists())
         note.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    QFile::remove(writingPath(databasePath));
 }
 
-// Written in place and without waiting for the disk, after every commit: only a process that is killed leaves it, and
-// that leaves what it wrote in the system's cache. A note cut short is not read.
-void noteSession(const QString &databasePath)
+// With its mark, which goes only once the disk holds that the copy has gone, lest a power cut bring back a torn copy
+// without it.
+void removeKept(const QString &databasePath)
+{
+    const QString kept = keptPath(databasePath);
+    if (!QFile::exists(writingPath(databasePath))) {
+        QFile::remove(kept);
+        return;
+    }
+    if ((QFile::remove(kept) || !QFile::exists(kept)) && hasFolderReachedTheDisk(QFileInfo(kept).absolutePath()))
+        QFile::remove(writingPath(databasePath));
+}
+
+// Written in place and without waiting for the disk, after every commit has reached it: a power cut may leave an older
+// note, which does not match the log, or one cut short, which is not read.
+void noteSession(const QString &databasePath, std::optional<int> frames = std::nullopt)
 {
     QFile note(sessionPath(databasePath));
-    auto session = looksOfSession(databasePath);
+    auto session = looksOfSession(databasePath, frames);
     session["process"] = QCoreApplication::applicationPid();
     const auto looks = QJsonDocument(session).toJson(QJsonDocument::Compact);
     if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate) || note.write(looks) != looks.size()) {
@@ -158,7 +193,7 @@ void noteSession(const QString &databasePath)
     }
 }
 
-// Has the kept copy survive a process that is killed while nothing is written to it.
+// Has the kept copy survive a process that is killed, or loses its power, while no change to it is partly written.
 void watchSession(Connection &db, const QString &databasePath)
 {
     // Until the session can no longer tell that the copy matches the file, when a crash fills it anew.
@@ -170,26 +205,26 @@ void watchSession(Connection &db, const QString &databasePath)
         forgetSession(databasePath);
         logger.info("After a crash, the look-ups kept beside the file would be filled anew: " + reason);
     };
-    db.watchWrites([databasePath, isFollowed, stopFollowing](Connection::Write write) {
+    db.watchWrites([&db, databasePath, isFollowed, stopFollowing](Connection::Write write) {
         switch (write) {
-        case Connection::Write::StoreBegins:
-            // Every transaction for writing holds the store for writing, whether or not it changes it.
-            // Without the mark, a copy cut short could be taken for whole.
-            if (QFile mark(writingPath(databasePath)); *isFollowed && !mark.open(QIODevice::WriteOnly))
-                stopFollowing("their mark cannot be written (" + mark.errorString() + ')');
-            break;
-        case Connection::Write::StoreEnded:
-            QFile::remove(writingPath(databasePath));
-            break;
         case Connection::Write::FileCommitted:
             if (*isFollowed)
-                noteSession(databasePath);
+                noteSession(databasePath, db.framesInLog());
             break;
         case Connection::Write::NotFollowed:
             stopFollowing("another connection wrote to the file, or a write to them failed");
             break;
         }
     });
+}
+
+// Written through the disk that marks its changes. With an empty authority, also for a path on a share; a drive's path
+// on Windows starts the path after it.
+QString uriOf(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return "file://" + QString(absolute.startsWith('/') ? "" : "/")
+           + QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/:")) + "?vfs=" + MarkedDisk::name();
 }
 
 // Up to 64 MB of their pages in memory: the system keeps the rest of the file in its own cache.
@@ -216,10 +251,11 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
     if (isKept) {
         try {
             db.executeScript(std::string("DETACH DATABASE ") + schema);
-            db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, keptPath(databasePath));
-            // A crash leaves the copy unnoted, so it needs no journal on the disk: only one for a rollback.
-            // Nobody else may hold it, or a download that writes to it would wait for them and fail.
-            db.executeScript("PRAGMA lookups.journal_mode = MEMORY; PRAGMA lookups.synchronous = OFF; "
+            db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, uriOf(keptPath(databasePath)));
+            // A change that a crash cuts short leaves the copy marked, so it needs no journal on the disk: only one
+            // for a rollback. Each commit that changes it syncs it, so that its mark can go. Nobody else may hold it,
+            // or a download that writes to it would wait for them and fail.
+            db.executeScript("PRAGMA lookups.journal_mode = MEMORY; PRAGMA lookups.synchronous = FULL; "
                              "PRAGMA lookups.locking_mode = EXCLUSIVE");
             db.transaction(Connection::Access::Write, [&] {
                 // Again, now that nobody else can write: another program may have since the file was opened.
@@ -258,7 +294,7 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
         forget(databasePath);
         if (!isOpenElsewhere(databasePath)) {
             forgetSession(databasePath);
-            QFile::remove(keptPath(databasePath));
+            removeKept(databasePath);
         }
     }
     QFile::remove(keptPath(databasePath) + ".new");
@@ -348,6 +384,9 @@ void LookupStore::noteClosed(const QString &databasePath, bool isKept)
     } else if (!hasReachedTheDisk(kept)) {
         return;
     }
+    // A change to the copy that failed to be written or synced left its mark, and may have left it torn.
+    if (QFile::exists(writingPath(databasePath)))
+        return;
     // Another connection that still has the file open may write to it.
     const auto looks = looksOfBoth(databasePath);
     if (looks["database"].toObject().isEmpty() || hasLog(databasePath))

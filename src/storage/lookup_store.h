@@ -9,10 +9,10 @@ class Connection;
 
 // Every connection has them in an attached database of this name, which starts as an empty private one. A session
 // that closes as it should copies it beside the file, with a note of how both files looked once closed. The next one
-// uses that copy if neither file has changed since, and fills them anew otherwise, as after a crash or a write by
-// another program. A session that uses the copy notes after each commit how the file looks, and marks the time that it
-// writes to the copy, so that one killed while it did not, with the system still up, leaves the copy usable too.
-// Nothing in them is ever the only copy of anything.
+// uses that copy if neither file has changed since, and fills them anew otherwise, as after a write by another
+// program. A session that uses the copy notes after each commit how the file looks, and the copy is marked on the disk
+// while a change to it is partly written, so that a session killed or cut off from its power while none was leaves the
+// copy usable too. Nothing in them is ever the only copy of anything.
 namespace LookupStore {
 
 inline constexpr auto schema = "lookups";

@@ -2,6 +2,7 @@
 #include "storage/lookup_store.h"
 #include "support/storage/test_database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -239,13 +240,17 @@ TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteOrTheTillDied)
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
 }
 
-// Killed while it did not write to them, the till finds them ready, but not after a power cut, a kill in the middle of
-// writing to them, or a write by another program since.
-TEST_F(KeptLookups, SurviveATillKilledWhileItDidNotWriteToThem)
+// Killed or cut off from its power while no change to them was partly written, the till finds them ready, but not
+// after a kill or a power cut in the middle of writing one, or a write by another program since.
+TEST_F(KeptLookups, SurviveATillKilledOrCutOffWhileNoChangeToThemWasPartlyWritten)
 {
     const QString database = "POS-shop.example.com.db";
     const auto setBoot = [&](const QTemporaryDir &died) {
         ASSERT_TRUE(changeSessionNote(died.filePath(database + "-lookups-open.json"), "boot", "the one before"));
+    };
+    const auto mark = [&](const QTemporaryDir &died) {
+        QFile written(died.filePath(database + "-lookups-writing"));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write("1") == 1);
     };
     const struct
     {
@@ -255,12 +260,21 @@ TEST_F(KeptLookups, SurviveATillKilledWhileItDidNotWriteToThem)
         QString barcodeOfA = "7";
     } cases[] = {
         {"killed", [](const QTemporaryDir &) {}, true},
-        {"killed while writing to them",
+        {"killed while writing to them", mark, false},
+        {"a power cut", setBoot, true},
+        {"a power cut, after which another process runs under the same number",
          [&](const QTemporaryDir &died) {
-             QFile(died.filePath(database + "-lookups-writing")).open(QIODevice::WriteOnly);
+             setBoot(died);
+             ASSERT_TRUE(changeSessionNote(died.filePath(database + "-lookups-open.json"), "process",
+                                           QCoreApplication::applicationPid()));
+         },
+         true},
+        {"a power cut while writing to them",
+         [&](const QTemporaryDir &died) {
+             setBoot(died);
+             mark(died);
          },
          false},
-        {"a power cut", setBoot, false},
         {"another program wrote since",
          [&](const QTemporaryDir &died) {
              Connection(died.filePath(database))
@@ -289,8 +303,103 @@ TEST_F(KeptLookups, SurviveATillKilledWhileItDidNotWriteToThem)
     }
 }
 
-// What the till is told of its writes, so that a kill in the middle of one to the store can be told afterwards.
-TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
+// Another program's commit after the last one noted, in a log that SQLite writes again in place, may leave the log's
+// size and header as they were, and a power cut may take back the times of the files. The log's frames still tell it.
+TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteBeforeAPowerCutThatTookBackTheFilesTimes)
+{
+    close();
+    open();
+    // Long enough to be copied into the file and started again, which leaves its size as it was.
+    execute("CREATE TABLE apart (value); WITH RECURSIVE n(value) AS (SELECT 1 UNION ALL SELECT value + 1 FROM n "
+            "WHERE value < 1200) INSERT INTO apart SELECT randomblob(3000) FROM n");
+    execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
+    QTemporaryDir died;
+    copyAsKilled(died);
+    close();
+    const QString file = died.filePath("POS-shop.example.com.db");
+    ASSERT_TRUE(changeSessionNote(file + "-lookups-open.json", "boot", "the one before"));
+    ASSERT_TRUE(LookupStore::isKept(file));
+
+    const std::filesystem::path log = (file + "-wal").toStdString();
+    const auto logSize = std::filesystem::file_size(log);
+    const auto logWritten = std::filesystem::last_write_time(log);
+    const auto fileWritten = std::filesystem::last_write_time(file.toStdString());
+    // Left open, so that closing it does not copy the log into the file.
+    SQLite::Database other(file.toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
+    ASSERT_EQ(std::filesystem::file_size(log), logSize) << "The commit was written within the log";
+    std::filesystem::last_write_time(log, logWritten);
+    std::filesystem::last_write_time(file.toStdString(), fileWritten);
+
+    EXPECT_FALSE(LookupStore::isKept(file));
+    open(died.path());
+    EXPECT_TRUE(keptFile().isEmpty());
+    EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+    EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
+    close();
+}
+
+// The store's file, and how many of the writes to it came while no mark, as the disk marks a change, stood beside it.
+std::string markedStore;
+std::atomic_int storeWrites = 0;
+std::atomic_int unmarkedStoreWrites = 0;
+
+ssize_t writeNotingTheMark(int file, const void *bytes, size_t size, off_t offset)
+{
+    struct stat written{};
+    struct stat store{};
+    struct stat mark{};
+    if (fstat(file, &written) == 0 && stat(markedStore.c_str(), &store) == 0 && store.st_ino == written.st_ino
+        && store.st_dev == written.st_dev) {
+        ++storeWrites;
+        if (stat((markedStore + "-writing").c_str(), &mark) != 0 || mark.st_size == 0)
+            ++unmarkedStoreWrites;
+    }
+    return pwrite(file, bytes, size, offset);
+}
+
+// Before the first page of a change is written to the copy, its mark is on the disk, and it goes once the change has
+// reached the disk. A write that changes nothing in them, as a sale's, leaves the copy alone.
+TEST_F(KeptLookups, AreMarkedOnTheDiskWhileAChangeToThemIsPartlyWritten)
+{
+    close();
+    open();
+    markedStore = keptFile().toStdString();
+    ASSERT_FALSE(markedStore.empty());
+    sqlite3_vfs *system = sqlite3_vfs_find("unix");
+    for (const char *name : {"pwrite", "pwrite64"})
+        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeNotingTheMark));
+    const auto restored = qScopeGuard([system] {
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, nullptr);
+    });
+    const struct
+    {
+        const char *name;
+        std::string script;
+        bool changesThem;
+    } cases[] = {
+        {"a write that they do not follow", "CREATE TABLE IF NOT EXISTS apart (value); INSERT INTO apart VALUES (1)",
+         false},
+        {"a barcode changed", "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'", true},
+        {"barcodes that make them grow",
+         "WITH RECURSIVE n(value) AS (SELECT 1 UNION ALL SELECT value + 1 FROM n WHERE value < 3000) "
+         "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) SELECT 'M' || value, 'M' || value FROM n",
+         true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        storeWrites = unmarkedStoreWrites = 0;
+        execute(test.script);
+        EXPECT_EQ(storeWrites > 0, test.changesThem);
+        EXPECT_EQ(unmarkedStoreWrites, 0);
+        EXPECT_FALSE(QFile::exists(path() + "-lookups-writing"));
+    }
+    EXPECT_THAT(itemsWith("M2999"), ElementsAre("M2999"));
+}
+
+// What the till is told of its writes, so that what it notes of the file after each commit is true, or is dropped.
+TEST(WatchedWrites, TellWhenTheFileHasCommittedAndWhenAnotherConnectionHas)
 {
     QTemporaryDir folder;
     Connection db(folder.filePath("watched.db"));
@@ -306,16 +415,13 @@ TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
         std::vector<Connection::Write> told;
     } cases[] = {
         {"reading", Connection::Access::Read, "SELECT COUNT(*) FROM rows", {}},
-        {"the file",
-         Connection::Access::Write,
-         "INSERT INTO rows VALUES (1)",
-         {StoreBegins, FileCommitted, StoreEnded}},
-        {"the store", Connection::Access::Read, "INSERT INTO lookups.keys VALUES (1)", {StoreBegins, StoreEnded}},
+        {"the file", Connection::Access::Write, "INSERT INTO rows VALUES (1)", {FileCommitted}},
+        {"the store", Connection::Access::Read, "INSERT INTO lookups.keys VALUES (1)", {}},
         {"reading the store", Connection::Access::Read, "SELECT COUNT(*) FROM lookups.keys", {}},
         {"both",
          Connection::Access::Write,
          "INSERT INTO rows VALUES (2); INSERT INTO lookups.keys VALUES (2)",
-         {StoreBegins, FileCommitted, StoreEnded}},
+         {FileCommitted}},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -328,7 +434,7 @@ TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
     told.clear();
     Connection(folder.filePath("watched.db")).execute("INSERT INTO rows VALUES (3)");
     db.transaction(Connection::Access::Write, [&] { db.executeScript("INSERT INTO rows VALUES (4)"); });
-    EXPECT_EQ(told, (std::vector{NotFollowed, StoreBegins, FileCommitted, StoreEnded}));
+    EXPECT_EQ(told, (std::vector{NotFollowed, FileCommitted}));
 
     told.clear();
     EXPECT_ANY_THROW(db.transaction(Connection::Access::Write, [&] {
@@ -336,21 +442,20 @@ TEST(WatchedWrites, TellWhenTheStoreIsWrittenAndWhenTheFileHasCommitted)
         throw std::runtime_error("stopped");
     }));
     EXPECT_THAT(told, IsEmpty()) << "An undone write wrote nothing to the store";
-    db.executeScript("INSERT INTO lookups.keys VALUES (4)");
-    db.transaction(Connection::Access::Read, [] {});
-    EXPECT_EQ(told, (std::vector{StoreBegins, StoreEnded})) << "A statement of its own";
+    db.executeScript("INSERT INTO rows VALUES (4)");
+    EXPECT_EQ(told, (std::vector{FileCommitted})) << "A statement of its own";
 
     // Once this one has committed, the file is no longer held, and another one may commit before what the file then
     // looks like is noted.
     told.clear();
     Connection other(folder.filePath("watched.db"));
     db.watchWrites([&](Connection::Write write) {
-        if (write == FileCommitted && told.size() == 1)
+        if (write == FileCommitted && told.empty())
             other.execute("INSERT INTO rows VALUES (5)");
         told.push_back(write);
     });
     db.transaction(Connection::Access::Write, [&] { db.executeScript("INSERT INTO rows VALUES (6)"); });
-    EXPECT_EQ(told, (std::vector{StoreBegins, FileCommitted, NotFollowed, StoreEnded}));
+    EXPECT_EQ(told, (std::vector{FileCommitted, NotFollowed}));
 
     const auto spill = [&] { return db.value<qint64>("PRAGMA lookups.cache_spill"); };
     db.watchWrites(nullptr);

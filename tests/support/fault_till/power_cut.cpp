@@ -1,5 +1,10 @@
 #include "support/fault_till/power_cut.h"
 
+#include "storage/wrapped_disk.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -35,9 +40,7 @@ sqlite3_vfs *systemDisk = nullptr;
 
 struct File
 {
-    sqlite3_file base;
-    // The system's file, in the memory that follows this one.
-    sqlite3_file *system;
+    WrappedFile wrapped;
     // SQLite keeps the name until it closes the file. Null for a temporary one.
     const char *name;
 };
@@ -49,7 +52,7 @@ File &fileOf(sqlite3_file *file)
 
 sqlite3_file *systemFile(sqlite3_file *file)
 {
-    return fileOf(file).system;
+    return fileOf(file).wrapped.system;
 }
 
 const sqlite3_io_methods &systemMethods(sqlite3_file *file)
@@ -74,16 +77,6 @@ int keepBeforeChange(sqlite3_file *file, sqlite3_int64 offset, sqlite3_int64 end
     if (result == SQLITE_OK)
         unsyncedFiles[name].changes.push_back(std::move(kept));
     return result;
-}
-
-int closeFile(sqlite3_file *file)
-{
-    return systemMethods(file).xClose(systemFile(file));
-}
-
-int read(sqlite3_file *file, void *bytes, int size, sqlite3_int64 offset)
-{
-    return systemMethods(file).xRead(systemFile(file), bytes, size, offset);
 }
 
 int write(sqlite3_file *file, const void *bytes, int size, sqlite3_int64 offset)
@@ -112,105 +105,28 @@ int sync(sqlite3_file *file, int flags)
     return result;
 }
 
-int fileSize(sqlite3_file *file, sqlite3_int64 *size)
-{
-    return systemMethods(file).xFileSize(systemFile(file), size);
-}
-
-int lock(sqlite3_file *file, int level)
-{
-    return systemMethods(file).xLock(systemFile(file), level);
-}
-
-int unlock(sqlite3_file *file, int level)
-{
-    return systemMethods(file).xUnlock(systemFile(file), level);
-}
-
-int checkReservedLock(sqlite3_file *file, int *isReserved)
-{
-    return systemMethods(file).xCheckReservedLock(systemFile(file), isReserved);
-}
-
-int fileControl(sqlite3_file *file, int operation, void *argument)
-{
-    return systemMethods(file).xFileControl(systemFile(file), operation, argument);
-}
-
-int sectorSize(sqlite3_file *file)
-{
-    return systemMethods(file).xSectorSize(systemFile(file));
-}
-
-int deviceCharacteristics(sqlite3_file *file)
-{
-    return systemMethods(file).xDeviceCharacteristics(systemFile(file));
-}
-
-// The shared memory of a WAL file is rebuilt from the file by the first connection after a crash.
-int shmMap(sqlite3_file *file, int region, int size, int extends, void volatile **memory)
-{
-    return systemMethods(file).xShmMap(systemFile(file), region, size, extends, memory);
-}
-
-int shmLock(sqlite3_file *file, int offset, int count, int flags)
-{
-    return systemMethods(file).xShmLock(systemFile(file), offset, count, flags);
-}
-
-void shmBarrier(sqlite3_file *file)
-{
-    systemMethods(file).xShmBarrier(systemFile(file));
-}
-
-int shmUnmap(sqlite3_file *file, int deletes)
-{
-    return systemMethods(file).xShmUnmap(systemFile(file), deletes);
-}
-
-int fetch(sqlite3_file *file, sqlite3_int64 offset, int size, void **memory)
-{
-    return systemMethods(file).xFetch(systemFile(file), offset, size, memory);
-}
-
-int unfetch(sqlite3_file *file, sqlite3_int64 offset, void *memory)
-{
-    return systemMethods(file).xUnfetch(systemFile(file), offset, memory);
-}
-
-const sqlite3_io_methods methods{.iVersion = 3,
-                                 .xClose = closeFile,
-                                 .xRead = read,
-                                 .xWrite = write,
-                                 .xTruncate = truncate,
-                                 .xSync = sync,
-                                 .xFileSize = fileSize,
-                                 .xLock = lock,
-                                 .xUnlock = unlock,
-                                 .xCheckReservedLock = checkReservedLock,
-                                 .xFileControl = fileControl,
-                                 .xSectorSize = sectorSize,
-                                 .xDeviceCharacteristics = deviceCharacteristics,
-                                 .xShmMap = shmMap,
-                                 .xShmLock = shmLock,
-                                 .xShmBarrier = shmBarrier,
-                                 .xShmUnmap = shmUnmap,
-                                 .xFetch = fetch,
-                                 .xUnfetch = unfetch};
+const sqlite3_io_methods methods = [] {
+    sqlite3_io_methods recording = passingMethods();
+    recording.xWrite = write;
+    recording.xTruncate = truncate;
+    recording.xSync = sync;
+    return recording;
+}();
 
 int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *openedFlags)
 {
     File &opened = fileOf(file);
-    opened.system = reinterpret_cast<sqlite3_file *>(&opened + 1);
+    opened.wrapped.system = reinterpret_cast<sqlite3_file *>(&opened + 1);
     constexpr int lasting = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL;
     opened.name = (flags & lasting) != 0 ? name : nullptr;
-    const int result = systemDisk->xOpen(systemDisk, name, opened.system, flags, openedFlags);
+    const int result = systemDisk->xOpen(systemDisk, name, opened.wrapped.system, flags, openedFlags);
     // SQLite closes a file whose methods are set, even when opening it failed.
-    opened.base.pMethods = opened.system->pMethods ? &methods : nullptr;
+    opened.wrapped.base.pMethods = opened.wrapped.system->pMethods ? &methods : nullptr;
     const std::lock_guard lock(guard);
     // What the file held when this process first opened it is taken to be on the disk.
     if (sqlite3_int64 size = 0; result == SQLITE_OK && opened.name && !unsyncedFiles.contains(opened.name)) {
-        if (const int sized = opened.system->pMethods->xFileSize(opened.system, &size); sized != SQLITE_OK)
+        if (const int sized = opened.wrapped.system->pMethods->xFileSize(opened.wrapped.system, &size);
+            sized != SQLITE_OK)
             return sized;
         unsyncedFiles[opened.name] = {.syncedSize = size};
     }
@@ -226,6 +142,20 @@ int remove(sqlite3_vfs *, const char *name, int syncsFolder)
 }
 
 sqlite3_vfs disk;
+
+// As the next start of the system would leave the note of an open session: the process that it names has ended.
+void noteNewStart(const std::string &notePath)
+{
+    QFile note(QString::fromStdString(notePath));
+    if (!note.open(QIODevice::ReadWrite))
+        return;
+    auto session = QJsonDocument::fromJson(note.readAll()).object();
+    if (session.isEmpty())
+        return;
+    session["boot"] = "before the power cut";
+    note.resize(0);
+    note.write(QJsonDocument(session).toJson(QJsonDocument::Compact));
+}
 
 } // namespace
 
@@ -254,10 +184,13 @@ void cutPower(const WriteInProgress &write, bool tears)
             const auto written = ::pwrite(file, change->bytes.data(), change->bytes.size(), change->offset);
         [[maybe_unused]] const int truncated = ::ftruncate(file, unsynced.syncedSize);
         ::close(file);
-        // The note of how the file looked after each commit, beside a copy of the look-ups, is never synced either.
-        // A real power cut also starts the system anew, which tells the next session not to trust it.
+        // A file that never reached the disk is not there.
+        if (unsynced.syncedSize == 0 && name.ends_with("-writing"))
+            ::unlink(name.c_str());
+        // The note of how the file looked after each commit, beside a copy of the look-ups, is never synced. It is
+        // kept as the till last wrote it, the newest that the disk may hold, and the system starts anew.
         if (name.ends_with("-lookups"))
-            ::unlink((name + "-open.json").c_str());
+            noteNewStart(name + "-open.json");
     }
     // In whole sectors.
     if (tears) [[maybe_unused]]
