@@ -2,6 +2,7 @@
 #include "components/sale/sales_transaction_controller.h"
 #include "core/files.h"
 #include "support/app/sales_journey.h"
+#include "support/storage/test_database.h"
 
 #include <QDir>
 
@@ -109,4 +110,14 @@ TEST_P(SalesShots, HeldAndOffline)
         QFile::remove(copy);
         EXPECT_TRUE(QFile::copy(data.filePath(data.entryList({"POS-*.db"}).value(0)), copy));
     }
+}
+
+TEST_P(SalesShots, LoadFailed)
+{
+    launchAtTill();
+    DatabaseProbe(app().pos.manager()->dbController().database())
+        .execute("ALTER TABLE POSSalesPersonEntity RENAME TO Unreadable");
+    enter(Routes::sales);
+    ui().waitForText(valueOf("sale_load_failed"));
+    ui().shoot("sales-load-failed");
 }

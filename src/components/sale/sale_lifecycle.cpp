@@ -38,7 +38,13 @@ Task<> SaleLifecycle::load()
     {
         const SaleLock lock(m_context);
         m_context.sale()->startLoading();
-        enterProfile(co_await readMasterData());
+        try {
+            enterProfile(co_await readMasterData());
+        } catch (const std::exception &failure) {
+            // Rather than wait for a read that failed, the screen says so, and a reload tries again.
+            logger.error(QString("The sale could not be loaded: %1").arg(failure.what()));
+            enterProfile(valueOf("sale_load_failed"));
+        }
     }
     if (!m_context.isClosed())
         co_await m_context.customerService.setCustomerBalance();

@@ -199,6 +199,22 @@ TEST_F(Lifecycle, ReloadingAsksAboutHeldSalesAndChecksWhatItBrings)
     EXPECT_THAT(records(), IsEmpty());
 }
 
+TEST_F(Lifecycle, ASaleThatTheDiskKeepsFromLoadingSaysSoAndLoadsOnAReload)
+{
+    sql().execute("ALTER TABLE POSSalesPersonEntity RENAME TO Unreadable");
+    openSale();
+    EXPECT_FALSE(status().isLoaded());
+    EXPECT_EQ(status().loadError(), valueOf("sale_load_failed"));
+    EXPECT_TRUE(rules().canLeave());
+
+    sql().execute("ALTER TABLE Unreadable RENAME TO POSSalesPersonEntity");
+    reload();
+    EXPECT_TRUE(status().isLoaded());
+    EXPECT_EQ(status().loadError(), "");
+    add(paracetamol);
+    EXPECT_EQ(sale().cart.lineCount(), 1);
+}
+
 TEST_F(Lifecycle, AScreenNeverOpensOnTheCartOfAStoredSale)
 {
     std::exchange(screen, nullptr)->close();

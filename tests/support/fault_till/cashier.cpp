@@ -89,6 +89,13 @@ void Cashier::leaveSales()
 
 bool Cashier::startSale(const Step &step)
 {
+    // A sale that the disk kept from loading says so, and tells the cashier to reload.
+    if (!m_sales->status()->isLoaded()) {
+        m_sales->reloadMasterData(false);
+        settle();
+        if (!m_sales->status()->isLoaded())
+            return false;
+    }
     if (m_sales->status()->isOnline() == step.sellsOnline)
         m_sales->clearCurrentTransactionAndReload();
     else
@@ -107,8 +114,14 @@ bool Cashier::ringUp(const Step &step)
         if (item.item.id.toStdString() != code)
             throw std::runtime_error("A scan of " + code + " found " + item.item.id.toStdString());
         item.matchedFields = std::move(fields);
-        if (!resultOf(m_sales->addItemToCart(item)))
-            throw std::runtime_error("The till does not sell " + code);
+        const RecordedPrompts &user = m_till.user;
+        const auto toasts = user.toasts.size();
+        const auto errors = user.errors.size();
+        if (!resultOf(m_sales->addItemToCart(item))) {
+            const QStringList said = user.toasts.mid(toasts) + user.errors.mid(errors);
+            throw std::runtime_error("The till does not sell " + code
+                                     + (said.isEmpty() ? "" : ": " + said.join("; ").toStdString()));
+        }
     };
     for (const std::string &code : step.basket)
         add(code, {});
