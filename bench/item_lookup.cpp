@@ -17,6 +17,8 @@
 
 #include <chrono>
 
+#include <unistd.h>
+
 namespace {
 
 // As long as a session has been open before the cashier's first look-up.
@@ -273,6 +275,9 @@ public:
         const auto firstUse = [&](Ended ended, const std::function<void(const POSItemRepository &)> &lookUp) {
             std::vector<double> times;
             for (int round = 0; round < pausedRounds; ++round) {
+                // What the rounds before wrote, the look-ups filled anew above all, has reached the disk, so that the
+                // system writing it out weighs on none of these look-ups. What this round's end writes has not.
+                ::sync();
                 if (ended == Ended::LookupsLost)
                     m_site.closeWithoutKeeping();
                 else if (ended == Ended::PowerCut)

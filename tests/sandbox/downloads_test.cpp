@@ -37,7 +37,8 @@ TEST_F(Downloads, PagesAndPackagesBringEveryItemOnceAndLaterOnlyChanges)
     shop.pageSize = 25;
 
     QString cursor;
-    const auto downloadItems = [&] {
+    // Each page tells how many of the changed items are still to come.
+    const auto downloadItems = [&](size_t changed) {
         std::multiset<std::string> ids;
         for (int left = 1; left != 0;) {
             const Json page =
@@ -53,15 +54,17 @@ TEST_F(Downloads, PagesAndPackagesBringEveryItemOnceAndLaterOnlyChanges)
             }
             cursor = "&page=" + QUrl::toPercentEncoding(QString::fromStdString(page["next_page"]));
             left = page["num_left"];
+            EXPECT_EQ(left, changed - ids.size());
         }
         return ids;
     };
 
-    const auto ids = downloadItems();
+    const auto ids = downloadItems(shop.items.size());
     EXPECT_EQ(ids.size(), shop.items.size());
     EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
     shop.items.change("GEN-000042").reprice(1);
-    EXPECT_THAT(downloadItems(), testing::ElementsAre("GEN-000042"));
+    shop.items.change("GEN-000007").reprice(2);
+    EXPECT_THAT(downloadItems(2), testing::ElementsAre("GEN-000007", "GEN-000042"));
 }
 
 TEST_F(Downloads, APreparedPricePageIsNotServedAfterAChange)

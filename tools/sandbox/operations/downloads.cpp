@@ -26,10 +26,7 @@ int revisionAskedFor(const Call &call)
 template <typename Record>
 Json pageEndingAt(const Register<Record> &records, int revision, const char *key, Json rows)
 {
-    const auto &all = records.byRevision();
-    return {{"next_page", cursorAfter(revision)},
-            {"num_left", std::distance(all.upper_bound(revision), all.end())},
-            {key, std::move(rows)}};
+    return {{"next_page", cursorAfter(revision)}, {"num_left", records.countBetween(revision)}, {key, std::move(rows)}};
 }
 
 // The writer appends a record's rows.
@@ -114,9 +111,7 @@ Json itemPage(const Call &call)
     size_t size = shop.pageSize;
     const auto package = std::ranges::upper_bound(shop.packages, revision, {}, &ItemPackage::lastRevision);
     if (package != shop.packages.end()) {
-        const auto &all = shop.items.byRevision();
-        const size_t before =
-            std::distance(all.upper_bound(revision), all.lower_bound(std::max(package->firstRevision, revision + 1)));
+        const size_t before = shop.items.countBetween(revision, std::max(package->firstRevision, revision + 1));
         if (before == 0) {
             Json page = pageEndingAt(shop.items, package->lastRevision, "items", Json::array());
             page["package"] = call.url("/files/" + package->fileName);
