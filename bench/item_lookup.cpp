@@ -27,6 +27,9 @@ constexpr auto sessionAge = 2s;
 constexpr int pausedRounds = 5;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
+// Of a few items of the catalogue, in one of any size, so that a search for it cannot fill its page.
+const QString rareTitle = "Balsam 7 mg tin";
+constexpr int rareCount = 3;
 // A miss whose words none of the items hold, which the index of texts answers.
 const QString miss = "no such item";
 // A miss of nothing but wildcards of LIKE, for a text longer than any that the items hold, which the index of texts
@@ -44,8 +47,7 @@ std::vector<Searched> searchesOf(int itemCount)
     return {
         {"empty", ""},
         {"word", "syrup"},
-        // The title of a few dozen items, in a catalogue of any size.
-        {"rare", ItemCatalogue::item(itemCount / 2 + 7).title},
+        {"rare", rareTitle},
         {"barcode", ItemCatalogue::item(itemCount / 2 + 5).barcodes.front()},
         {"miss", miss},
         // Wildcards of LIKE between pieces, each of which some items hold.
@@ -95,7 +97,23 @@ public:
     explicit Site(int itemCount) : m_itemCount(itemCount)
     {
         open();
-        m_storing = millisecondsOf([&] { ItemCatalogue::store(repository(), itemCount); }) / 1000;
+        m_storing = millisecondsOf([&] { store(); }) / 1000;
+    }
+
+    // The catalogue, with a few of its items retitled as no other item is.
+    void store()
+    {
+        ItemCatalogue::store(repository(), m_itemCount);
+        std::vector<POSItem> rare;
+        for (int number = m_itemCount / 2; std::ssize(rare) < rareCount; number += 997) {
+            POSItem item = ItemCatalogue::item(number);
+            // Plain items on sale, which every search shows.
+            if (item.disabled || item.isBatchRequired || item.isSerialRequired || item.quantity <= 0)
+                continue;
+            item.title = rareTitle;
+            rare.push_back(std::move(item));
+        }
+        resultOf(repository().saveItems(std::move(rare)));
     }
 
     void open()
@@ -183,6 +201,10 @@ public:
         double lowest = INFINITY;
         for (const auto &[name, text] : searchesOf(m_site.itemCount())) {
             const ItemSearch search = searchFor(text);
+            if (const auto found = std::ssize(resultOf(repository.searchItems(search)));
+                name == "rare" && found != rareCount)
+                throw std::runtime_error("The search for a rare title finds " + std::to_string(found) + " items, not "
+                                         + std::to_string(rareCount) + '.');
             const auto askView = [&](Connection &connection) { return searchItemView(connection, search, today); };
             // The view takes seconds over the large catalogue.
             const int viewRuns = m_site.itemCount() > usualItemCount ? 1 : 7;
@@ -223,7 +245,10 @@ public:
             auto searching = repository.searchItems(search);
             spinFor(std::chrono::duration<double, std::milli>(searchMs) * (double(times.size()) + 0.5)
                     / double(barcodes.size()));
-            times.push_back(millisecondsOf([&] { resultOf(repository.tryFindByBarcode("Retail", barcode)); }));
+            times.push_back(millisecondsOf([&] {
+                if (!resultOf(repository.tryFindByBarcode("Retail", barcode)))
+                    throw std::runtime_error("A scan during a search did not find its item.");
+            }));
             resultOf(std::move(searching));
         }
         const double scanMs = medianOf(times);
@@ -246,6 +271,13 @@ public:
                            }) / 1000);
     }
 
+    // The median of the rounds, and the least of them.
+    void setRounds(const std::string &name, const std::vector<double> &times)
+    {
+        set(name + "_ms", medianOf(times));
+        set(name + "_least_ms", std::ranges::min(times));
+    }
+
     // A warm look-up after the session has been left alone as long as before a first one, which also wakes the
     // worker and the processor, for the same scan and search as the first ones.
     void measureAfterPause()
@@ -256,19 +288,22 @@ public:
                 QTest::qWait(std::chrono::milliseconds(sessionAge).count());
                 times.push_back(millisecondsOf(lookUp));
             }
-            return medianOf(times);
+            return times;
         };
         const QString barcode = firstBarcode();
-        set("scan_after_pause_ms",
-            afterPause([&] { resultOf(m_site.repository().tryFindByBarcode("Retail", barcode)).value(); }));
-        set("search_after_pause_ms",
-            afterPause([&] { resultOf(m_site.repository().searchItems(searchFor(firstSearch))); }));
+        setRounds("scan_after_pause",
+                  afterPause([&] { resultOf(m_site.repository().tryFindByBarcode("Retail", barcode)).value(); }));
+        setRounds("search_after_pause",
+                  afterPause([&] { resultOf(m_site.repository().searchItems(searchFor(firstSearch))); }));
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
     // the till is started again, after it was killed, after a power cut, and when the look-ups were lost and have to
     // be filled anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that
-    // waking the worker and the processor, which costs several warm look-ups, counts for neither.
+    // waking the worker and the processor, which costs several warm look-ups, counts for neither. Both by the least of
+    // their rounds: that waking takes either of two times, some 0.2 ms apart, as it falls, so the median of a few
+    // rounds takes the longer of them in one run and the shorter in the next, while what a first use adds is in every
+    // round.
     void measureFirstUse()
     {
         enum class Ended { Closed, Killed, PowerCut, LookupsLost };
@@ -294,26 +329,33 @@ public:
                 while (m_site.database().isPreparing())
                     QTest::qWait(10);
             }
-            return medianOf(times);
+            return times;
         };
         const QString barcode = firstBarcode();
-        const auto scan = [&](const auto &repository) { resultOf(repository.tryFindByBarcode("Retail", barcode)); };
-        const auto search = [](const auto &repository) { resultOf(repository.searchItems(searchFor(firstSearch))); };
-        const auto against = [&](const std::string &name, double firstMs, const std::string &pausedName,
-                                 const std::string &warmName) {
-            set(name + "_ms", firstMs);
-            set(name + "_vs_warm", (firstMs - get(pausedName) + get(warmName)) / get(warmName));
+        const auto scan = [&](const auto &repository) {
+            if (!resultOf(repository.tryFindByBarcode("Retail", barcode)))
+                throw std::runtime_error("A first scan did not find its item.");
         };
-        against("scan_first_filled_anew", firstUse(Ended::LookupsLost, scan), "scan_after_pause_ms", "scan_ms");
-        against("search_first_filled_anew", firstUse(Ended::LookupsLost, search), "search_after_pause_ms",
+        const auto search = [](const auto &repository) {
+            if (resultOf(repository.searchItems(searchFor(firstSearch))).empty())
+                throw std::runtime_error("A first search found nothing.");
+        };
+        const auto against = [&](const std::string &name, const std::vector<double> &times,
+                                 const std::string &pausedName, const std::string &warmName) {
+            setRounds(name, times);
+            const double added = get(name + "_least_ms") - get(pausedName + "_least_ms");
+            set(name + "_vs_warm", (added + get(warmName)) / get(warmName));
+        };
+        against("scan_first_filled_anew", firstUse(Ended::LookupsLost, scan), "scan_after_pause", "scan_ms");
+        against("search_first_filled_anew", firstUse(Ended::LookupsLost, search), "search_after_pause",
                 "search_word_ms");
-        against("scan_first_after_power_cut", firstUse(Ended::PowerCut, scan), "scan_after_pause_ms", "scan_ms");
-        against("search_first_after_power_cut", firstUse(Ended::PowerCut, search), "search_after_pause_ms",
+        against("scan_first_after_power_cut", firstUse(Ended::PowerCut, scan), "scan_after_pause", "scan_ms");
+        against("search_first_after_power_cut", firstUse(Ended::PowerCut, search), "search_after_pause",
                 "search_word_ms");
-        against("scan_first_after_kill", firstUse(Ended::Killed, scan), "scan_after_pause_ms", "scan_ms");
-        against("search_first_after_kill", firstUse(Ended::Killed, search), "search_after_pause_ms", "search_word_ms");
-        against("scan_first", firstUse(Ended::Closed, scan), "scan_after_pause_ms", "scan_ms");
-        against("search_first", firstUse(Ended::Closed, search), "search_after_pause_ms", "search_word_ms");
+        against("scan_first_after_kill", firstUse(Ended::Killed, scan), "scan_after_pause", "scan_ms");
+        against("search_first_after_kill", firstUse(Ended::Killed, search), "search_after_pause", "search_word_ms");
+        against("scan_first", firstUse(Ended::Closed, scan), "scan_after_pause", "scan_ms");
+        against("search_first", firstUse(Ended::Closed, search), "search_after_pause", "search_word_ms");
     }
 
 private:
@@ -337,8 +379,7 @@ void itemLookup(benchmark::State &state)
     for (auto _ : state) {
         Measurement measurement(state, site);
         measurement.set("item_save_s", site.storingSeconds());
-        measurement.set("item_resave_s",
-                        millisecondsOf([&] { ItemCatalogue::store(site.repository(), itemCount); }) / 1000);
+        measurement.set("item_resave_s", millisecondsOf([&] { site.store(); }) / 1000);
         // As at the till, where the keys of look-ups are readied when the session opens.
         POSDatabase &db = site.database();
         measurement.set("lookups_prepare_s", millisecondsOf([&] {

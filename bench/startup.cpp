@@ -12,6 +12,17 @@ constexpr int starts = 5;
 // The client names each screen that it shows in its log, which also goes to the console.
 constexpr QByteArrayView signInShown = "showing loginscreen";
 
+// Where the first line after the position that ends in the text begins, or -1. Other lines of the loop begin with it.
+qsizetype lineAfter(const QByteArray &output, QByteArrayView text, qsizetype from)
+{
+    for (qsizetype at = output.indexOf(text, from); at >= 0; at = output.indexOf(text, at + 1)) {
+        const qsizetype end = at + text.size();
+        if (end < output.size() && (output[end] == '\n' || output[end] == '\r'))
+            return at;
+    }
+    return -1;
+}
+
 double timeStart(const QString &dataDirectory)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -29,7 +40,7 @@ double timeStart(const QString &dataDirectory)
         // A frame that was taken before the screen was shown may still be drawn after it.
         const auto isDrawn = [](const QByteArray &output) {
             const auto shown = output.indexOf(signInShown);
-            const auto taken = shown < 0 ? -1 : output.indexOf("rt - sync", shown);
+            const auto taken = shown < 0 ? -1 : lineAfter(output, "rt - sync", shown);
             return taken >= 0 && output.indexOf("rt - rendering done", taken) >= 0;
         };
         for (QByteArray output; !isDrawn(output); output += client.readAll().toLower()) {
