@@ -83,11 +83,24 @@ void spinFor(std::chrono::duration<double, std::milli> time)
     }
 }
 
+// A look-up that is quick because it found nothing would pass for a fast one.
+void scanFor(const POSItemRepository &repository, const QString &barcode)
+{
+    if (!resultOf(repository.tryFindByBarcode("Retail", barcode)))
+        throw std::runtime_error("A scan of " + barcode.toStdString() + " found nothing.");
+}
+
+void searchTyped(const POSItemRepository &repository)
+{
+    if (resultOf(repository.searchItems(searchFor(firstSearch))).empty())
+        throw std::runtime_error("The search for \"" + firstSearch.toStdString() + "\" found nothing.");
+}
+
 double scanMilliseconds(const POSItemRepository &repository, int itemCount, int scans)
 {
     const QStringList barcodes = barcodesOf(itemCount, scans);
     auto barcode = barcodes.begin();
-    return medianMilliseconds(scans, [&] { resultOf(repository.tryFindByBarcode("Retail", *barcode++)).value(); });
+    return medianMilliseconds(scans, [&] { scanFor(repository, *barcode++); });
 }
 
 // A site's file, and the session that has it open, until it is closed as when the till is quit.
@@ -107,8 +120,7 @@ public:
         std::vector<POSItem> rare;
         for (int number = m_itemCount / 2; std::ssize(rare) < rareCount; number += 997) {
             POSItem item = ItemCatalogue::item(number);
-            // Plain items on sale, which every search shows.
-            if (item.disabled || item.isBatchRequired || item.isSerialRequired || item.quantity <= 0)
+            if (!ItemCatalogue::isPlain(item))
                 continue;
             item.title = rareTitle;
             rare.push_back(std::move(item));
@@ -245,10 +257,7 @@ public:
             auto searching = repository.searchItems(search);
             spinFor(std::chrono::duration<double, std::milli>(searchMs) * (double(times.size()) + 0.5)
                     / double(barcodes.size()));
-            times.push_back(millisecondsOf([&] {
-                if (!resultOf(repository.tryFindByBarcode("Retail", barcode)))
-                    throw std::runtime_error("A scan during a search did not find its item.");
-            }));
+            times.push_back(millisecondsOf([&] { scanFor(repository, barcode); }));
             resultOf(std::move(searching));
         }
         const double scanMs = medianOf(times);
@@ -291,10 +300,8 @@ public:
             return times;
         };
         const QString barcode = firstBarcode();
-        setRounds("scan_after_pause",
-                  afterPause([&] { resultOf(m_site.repository().tryFindByBarcode("Retail", barcode)).value(); }));
-        setRounds("search_after_pause",
-                  afterPause([&] { resultOf(m_site.repository().searchItems(searchFor(firstSearch))); }));
+        setRounds("scan_after_pause", afterPause([&] { scanFor(m_site.repository(), barcode); }));
+        setRounds("search_after_pause", afterPause([&] { searchTyped(m_site.repository()); }));
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
@@ -332,14 +339,7 @@ public:
             return times;
         };
         const QString barcode = firstBarcode();
-        const auto scan = [&](const auto &repository) {
-            if (!resultOf(repository.tryFindByBarcode("Retail", barcode)))
-                throw std::runtime_error("A first scan did not find its item.");
-        };
-        const auto search = [](const auto &repository) {
-            if (resultOf(repository.searchItems(searchFor(firstSearch))).empty())
-                throw std::runtime_error("A first search found nothing.");
-        };
+        const auto scan = [&](const POSItemRepository &repository) { scanFor(repository, barcode); };
         const auto against = [&](const std::string &name, const std::vector<double> &times,
                                  const std::string &pausedName, const std::string &warmName) {
             setRounds(name, times);
@@ -347,15 +347,16 @@ public:
             set(name + "_vs_warm", (added + get(warmName)) / get(warmName));
         };
         against("scan_first_filled_anew", firstUse(Ended::LookupsLost, scan), "scan_after_pause", "scan_ms");
-        against("search_first_filled_anew", firstUse(Ended::LookupsLost, search), "search_after_pause",
+        against("search_first_filled_anew", firstUse(Ended::LookupsLost, searchTyped), "search_after_pause",
                 "search_word_ms");
         against("scan_first_after_power_cut", firstUse(Ended::PowerCut, scan), "scan_after_pause", "scan_ms");
-        against("search_first_after_power_cut", firstUse(Ended::PowerCut, search), "search_after_pause",
+        against("search_first_after_power_cut", firstUse(Ended::PowerCut, searchTyped), "search_after_pause",
                 "search_word_ms");
         against("scan_first_after_kill", firstUse(Ended::Killed, scan), "scan_after_pause", "scan_ms");
-        against("search_first_after_kill", firstUse(Ended::Killed, search), "search_after_pause", "search_word_ms");
+        against("search_first_after_kill", firstUse(Ended::Killed, searchTyped), "search_after_pause",
+                "search_word_ms");
         against("scan_first", firstUse(Ended::Closed, scan), "scan_after_pause", "scan_ms");
-        against("search_first", firstUse(Ended::Closed, search), "search_after_pause", "search_word_ms");
+        against("search_first", firstUse(Ended::Closed, searchTyped), "search_after_pause", "search_word_ms");
     }
 
 private:

@@ -142,7 +142,7 @@ private:
         while (true) {
             m_number = (m_number + 7919) % m_itemCount;
             const POSItem item = ItemCatalogue::item(m_number);
-            if (!item.disabled && !item.isBatchRequired && !item.isSerialRequired && item.quantity > 0)
+            if (ItemCatalogue::isPlain(item))
                 return item.barcodes.front();
         }
     }

@@ -82,6 +82,11 @@ POSItem ItemCatalogue::item(int number)
     return item;
 }
 
+bool ItemCatalogue::isPlain(const POSItem &item)
+{
+    return !item.disabled && !item.isBatchRequired && !item.isSerialRequired && item.quantity > 0;
+}
+
 void ItemCatalogue::store(const POSItemRepository &repository, int count)
 {
     std::vector<int> numbers(count);
