@@ -287,14 +287,23 @@ public:
         set(name + "_least_ms", std::ranges::min(times));
     }
 
-    // A warm look-up after the session has been left alone as long as before a first one, which also wakes the
-    // worker and the processor, for the same scan and search as the first ones.
+    // Leaves the session alone as long as a till is before its first look-up, and then wakes the worker and the
+    // processor with an operation that reads nothing. Waking them costs more than a warm scan, and varies from one
+    // pause to the next by as much, whether the look-up after it is a first one or not, so that look-up is timed alone.
+    void pause()
+    {
+        QTest::qWait(std::chrono::milliseconds(sessionAge).count());
+        m_wakings.push_back(millisecondsOf([&] { resultOf(m_site.database().read([](Connection &) {})); }));
+    }
+
+    // A warm look-up after as long a pause as before a first one, for the same scan and search as the first ones.
+    // It still takes longer than one of many in a row, as the processor's caches have lost what the look-up uses.
     void measureAfterPause()
     {
         const auto afterPause = [&](const std::function<void()> &lookUp) {
             std::vector<double> times;
             for (int round = 0; round < pausedRounds; ++round) {
-                QTest::qWait(std::chrono::milliseconds(sessionAge).count());
+                pause();
                 times.push_back(millisecondsOf(lookUp));
             }
             return times;
@@ -302,15 +311,14 @@ public:
         const QString barcode = firstBarcode();
         setRounds("scan_after_pause", afterPause([&] { scanFor(m_site.repository(), barcode); }));
         setRounds("search_after_pause", afterPause([&] { searchTyped(m_site.repository()); }));
+        set("waking_after_pause_ms", medianOf(m_wakings));
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
     // the till is started again, after it was killed, after a power cut, and when the look-ups were lost and have to
     // be filled anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that
-    // waking the worker and the processor, which costs several warm look-ups, counts for neither. Both by the least of
-    // their rounds: that waking takes either of two times, some 0.2 ms apart, as it falls, so the median of a few
-    // rounds takes the longer of them in one run and the shorter in the next, while what a first use adds is in every
-    // round.
+    // the processor's cold caches count for neither. Both by the least of their rounds, since what a first use adds is
+    // in every round, and other work of the machine only ever adds to one.
     void measureFirstUse()
     {
         enum class Ended { Closed, Killed, PowerCut, LookupsLost };
@@ -330,7 +338,7 @@ public:
                     m_site.close();
                 m_site.open();
                 m_site.controller().prepareLookups();
-                QTest::qWait(std::chrono::milliseconds(sessionAge).count());
+                pause();
                 times.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
                 // Whatever the first look-up fills in is kept for the next session.
                 while (m_site.database().isPreparing())
@@ -366,6 +374,7 @@ private:
 private:
     benchmark::State &m_state;
     Site &m_site;
+    std::vector<double> m_wakings;
 };
 
 void itemLookup(benchmark::State &state)
