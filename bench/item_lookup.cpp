@@ -287,23 +287,29 @@ public:
         set(name + "_least_ms", std::ranges::min(times));
     }
 
-    // Leaves the session alone as long as a till is before its first look-up, and then wakes the worker and the
-    // processor with an operation that reads nothing. Waking them costs more than a warm scan, and varies from one
-    // pause to the next by as much, whether the look-up after it is a first one or not, so that look-up is timed alone.
-    void pause()
+    // Leaves the session alone for as long as a till is left before its first look-up, and then wakes the worker and
+    // the processor with an operation that reads nothing, and gives how long that took. Waking them takes longer than
+    // a warm scan, and varies from one pause to the next by about as much, whether the look-up after it is a first one
+    // or not, so that look-up is timed alone. A worker that is still readying look-ups is awake, and the operation
+    // would stop that work in the look-up's place, so it is then not woken.
+    std::optional<double> pause()
     {
         QTest::qWait(std::chrono::milliseconds(sessionAge).count());
-        m_wakings.push_back(millisecondsOf([&] { resultOf(m_site.database().read([](Connection &) {})); }));
+        if (m_site.database().isPreparing())
+            return std::nullopt;
+        return millisecondsOf([&] { resultOf(m_site.database().read([](Connection &) {})); });
     }
 
     // A warm look-up after as long a pause as before a first one, for the same scan and search as the first ones.
-    // It still takes longer than one of many in a row, as the processor's caches have lost what the look-up uses.
+    // It takes longer than one of many in a row.
     void measureAfterPause()
     {
+        std::vector<double> wakings;
         const auto afterPause = [&](const std::function<void()> &lookUp) {
             std::vector<double> times;
             for (int round = 0; round < pausedRounds; ++round) {
-                pause();
+                if (const auto waking = pause())
+                    wakings.push_back(*waking);
                 times.push_back(millisecondsOf(lookUp));
             }
             return times;
@@ -311,14 +317,15 @@ public:
         const QString barcode = firstBarcode();
         setRounds("scan_after_pause", afterPause([&] { scanFor(m_site.repository(), barcode); }));
         setRounds("search_after_pause", afterPause([&] { searchTyped(m_site.repository()); }));
-        set("waking_after_pause_ms", medianOf(m_wakings));
+        if (!wakings.empty())
+            set("waking_after_pause_ms", medianOf(wakings));
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
     // the till is started again, after it was killed, after a power cut, and when the look-ups were lost and have to
     // be filled anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that
-    // the processor's cold caches count for neither. Both by the least of their rounds, since what a first use adds is
-    // in every round, and other work of the machine only ever adds to one.
+    // what the pause itself costs counts for neither. Both by the least of their rounds: what a first use adds is in
+    // every round, while other work of the machine only ever lengthens a round.
     void measureFirstUse()
     {
         enum class Ended { Closed, Killed, PowerCut, LookupsLost };
@@ -374,7 +381,6 @@ private:
 private:
     benchmark::State &m_state;
     Site &m_site;
-    std::vector<double> m_wakings;
 };
 
 void itemLookup(benchmark::State &state)
