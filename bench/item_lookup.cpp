@@ -40,6 +40,8 @@ struct Searched
 {
     std::string name;
     QString text;
+    // How many items it finds, where a quick answer that found more or fewer would pass for a fast search.
+    std::optional<qsizetype> finds = std::nullopt;
 };
 
 std::vector<Searched> searchesOf(int itemCount)
@@ -47,14 +49,14 @@ std::vector<Searched> searchesOf(int itemCount)
     return {
         {"empty", ""},
         {"word", "syrup"},
-        {"rare", rareTitle},
+        {"rare", rareTitle, rareCount},
         {"barcode", ItemCatalogue::item(itemCount / 2 + 5).barcodes.front()},
-        {"miss", miss},
+        {"miss", miss, 0},
         // Wildcards of LIKE between pieces, each of which some items hold.
-        {"wildcard_miss", "q%z"},
+        {"wildcard_miss", "q%z", 0},
         // Shorter than the runs of three characters that the index of texts holds, which finds it by the runs that
         // begin with it.
-        {"short_miss", "qz"},
+        {"short_miss", "qz", 0},
     };
 }
 
@@ -211,12 +213,11 @@ public:
         const auto repository = m_site.repository();
         const auto today = m_site.clock().now().toUTC().date().toString(Qt::ISODate);
         double lowest = INFINITY;
-        for (const auto &[name, text] : searchesOf(m_site.itemCount())) {
+        for (const auto &[name, text, finds] : searchesOf(m_site.itemCount())) {
             const ItemSearch search = searchFor(text);
-            if (const auto found = std::ssize(resultOf(repository.searchItems(search)));
-                name == "rare" && found != rareCount)
-                throw std::runtime_error("The search for a rare title finds " + std::to_string(found) + " items, not "
-                                         + std::to_string(rareCount) + '.');
+            if (const auto found = std::ssize(resultOf(repository.searchItems(search))); finds && found != *finds)
+                throw std::runtime_error("The search for \"" + text.toStdString() + "\" finds " + std::to_string(found)
+                                         + " items, not " + std::to_string(*finds) + '.');
             const auto askView = [&](Connection &connection) { return searchItemView(connection, search, today); };
             // The view takes seconds over the large catalogue.
             const int viewRuns = m_site.itemCount() > usualItemCount ? 1 : 7;
@@ -361,17 +362,13 @@ public:
             const double added = get(name + "_least_ms") - get(pausedName + "_least_ms");
             set(name + "_vs_warm", (added + get(warmName)) / get(warmName));
         };
-        against("scan_first_filled_anew", firstUse(Ended::LookupsLost, scan), "scan_after_pause", "scan_ms");
-        against("search_first_filled_anew", firstUse(Ended::LookupsLost, searchTyped), "search_after_pause",
-                "search_word_ms");
-        against("scan_first_after_power_cut", firstUse(Ended::PowerCut, scan), "scan_after_pause", "scan_ms");
-        against("search_first_after_power_cut", firstUse(Ended::PowerCut, searchTyped), "search_after_pause",
-                "search_word_ms");
-        against("scan_first_after_kill", firstUse(Ended::Killed, scan), "scan_after_pause", "scan_ms");
-        against("search_first_after_kill", firstUse(Ended::Killed, searchTyped), "search_after_pause",
-                "search_word_ms");
-        against("scan_first", firstUse(Ended::Closed, scan), "scan_after_pause", "scan_ms");
-        against("search_first", firstUse(Ended::Closed, searchTyped), "search_after_pause", "search_word_ms");
+        for (const auto &[ended, after] :
+             {std::pair(Ended::LookupsLost, "_filled_anew"), std::pair(Ended::PowerCut, "_after_power_cut"),
+              std::pair(Ended::Killed, "_after_kill"), std::pair(Ended::Closed, "")}) {
+            against(std::string("scan_first") + after, firstUse(ended, scan), "scan_after_pause", "scan_ms");
+            against(std::string("search_first") + after, firstUse(ended, searchTyped), "search_after_pause",
+                    "search_word_ms");
+        }
     }
 
 private:
