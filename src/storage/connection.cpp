@@ -1,6 +1,7 @@
 #include "storage/connection.h"
 
 #include "storage/lookup_store.h"
+#include "storage/row_digest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +41,26 @@ Connection::Connection(const QString &path)
     // Otherwise each new value bound for the pattern of a LIKE makes SQLite compile its statement again, to see whether
     // the pattern could use an index, which costs a search more than running its statements.
     sqlite3_db_config(m_database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
+    RowDigest::addTo(m_database->getHandle());
     m_database->exec(std::string("ATTACH DATABASE '' AS ") + LookupStore::schema);
 }
 
 Connection::~Connection() = default;
+
+void Connection::noteStoreReplaced()
+{
+    m_mayStoreDiffer = false;
+    m_isStoreUnchecked = false;
+    m_checked.clear();
+    m_doesStoreDiffer = false;
+}
+
+void Connection::noteStoreUnchecked()
+{
+    m_isStoreUnchecked = true;
+    m_checked.clear();
+    m_doesStoreDiffer = false;
+}
 
 bool Connection::isReadOnly() const
 {

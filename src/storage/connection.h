@@ -4,6 +4,7 @@
 #include "storage/statement.h"
 
 #include <functional>
+#include <set>
 #include <unordered_map>
 
 // What a write throws before it begins when the look-ups' store cannot take its first page, which it owes after a
@@ -99,8 +100,19 @@ public:
     // Whether a commit failed once the look-ups' store had begun to write its pages, since the store was last replaced:
     // the file may then hold a write that the store undid, as when it refuses its first page after the file committed.
     bool mayStoreDifferFromFile() const { return m_mayStoreDiffer; }
-    // Once the store has been replaced by an empty one.
-    void noteStoreReplaced() { m_mayStoreDiffer = false; }
+    // Once the store has been replaced by an empty one, whose look-ups are all filled in this session.
+    void noteStoreReplaced();
+
+    // A store kept from an earlier session may hold what another program, a copy put back or a commit that it missed
+    // has since made untrue of the rows. Each of its look-ups is therefore checked against the rows it follows before
+    // it answers anything, and until then the rows themselves are read. One filled in this session needs no check.
+    void noteStoreUnchecked();
+    bool isChecked(const std::string &lookup) const { return !m_isStoreUnchecked || m_checked.contains(lookup); }
+    // Once it has been checked, or filled anew in this session.
+    void noteChecked(const std::string &lookup) { m_checked.insert(lookup); }
+    // Once a check has found that the store differs from the rows, which it then has to be given up for.
+    void noteStoreDiffers() { m_doesStoreDiffer = true; }
+    bool doesStoreDiffer() const { return m_doesStoreDiffer; }
 
 private:
     void runWork(Access access, const std::function<void()> &work);
@@ -122,6 +134,9 @@ private:
     std::function<void(Write)> m_watcher;
     int m_framesInLog = 0;
     bool m_mayStoreDiffer = false;
+    bool m_isStoreUnchecked = false;
+    std::set<std::string> m_checked;
+    bool m_doesStoreDiffer = false;
     // The file's version for other connections when the watching began, until they have written.
     std::optional<qint64> m_watchedVersion;
     // Since the work of the current transaction began.

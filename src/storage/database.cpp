@@ -157,6 +157,8 @@ void POSDatabase::runOnWorker(Job &job)
         // Before the records owed since, so that they go to the store that replaces it, still ahead of the job.
         if (m_connection->mayStoreDifferFromFile())
             giveUpKeptStore("A write failed while the look-ups were taking it");
+        if (m_connection->doesStoreDiffer())
+            giveUpKeptStore("The look-ups kept from the last session differ from the rows");
         writeOwed();
         if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion)
             giveUpKeptStore("Another program wrote to the file");

@@ -33,27 +33,41 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
 
 void POSDatabaseController::prepareLookups() const
 {
-    // The tables first, since making one prepares every look-up again; then the keys that a scan reads and those that
-    // a search reads; then a first look-up; then the other keys, the index of texts and a first typed search. As one
-    // piece of work, done a part at a time, so that they keep that order and a scan that stops the work costs it a part
-    // at most.
+    // The tables first, since making one prepares every look-up again; then, for a store kept from an earlier session,
+    // the checks of what a scan reads, what a search reads and then the rest; then the keys that a scan reads and those
+    // that a search reads; then a first look-up; then the other keys, the index of texts and a first typed search. As
+    // one piece of work, done a part at a time, so that they keep that order and a scan that stops the work costs it a
+    // part at most.
     auto indexes = KeyIndex::all();
     const auto others = std::ranges::stable_partition(
         indexes, [](const KeyIndex &index) { return index.use() != KeyIndex::Use::Other; });
     const auto firstOther = std::distance(indexes.begin(), others.begin());
-    enum class Step { MakeTables, FillKeys, Rehearse, FillOtherKeys, FillTexts, RehearseTyped };
+    enum class Step { MakeTables, Check, FillKeys, Rehearse, FillOtherKeys, FillTexts, RehearseTyped };
     m_database.prepare([indexes = std::move(indexes), firstOther, rehearse = getPOSItemRepository().lookupRehearsal(),
                         rehearseTyped = getPOSItemRepository().typedSearchRehearsal(),
                         step = Step::MakeTables](Connection &db) mutable {
         const auto fillAll = [&](auto from, auto to) {
             return std::all_of(from, to, [&](const KeyIndex &index) { return index.prepare(db); });
         };
+        // One a part.
+        const auto checkedAll = [&](auto from, auto to) {
+            const auto unchecked = std::find_if(from, to, [&](const KeyIndex &index) { return !index.isChecked(db); });
+            if (unchecked == to)
+                return true;
+            unchecked->check(db);
+            return false;
+        };
         switch (step) {
         case Step::MakeTables:
             for (const KeyIndex &index : indexes)
                 index.make(db);
             ItemSearchDAO::prepareTexts(db);
-            step = Step::FillKeys;
+            step = Step::Check;
+            return false;
+        case Step::Check:
+            if (checkedAll(indexes.begin(), indexes.begin() + firstOther) && ItemSearchDAO::checkTexts(db)
+                && checkedAll(indexes.begin() + firstOther, indexes.end()))
+                step = Step::FillKeys;
             return false;
         case Step::FillKeys:
             if (fillAll(indexes.begin(), indexes.begin() + firstOther))

@@ -89,6 +89,8 @@ bool KeyIndex::prepare(Connection &db, int rowCount) const
         start(db);
         return false;
     }
+    if (!check(db))
+        return false;
     if (*upTo == wholeTable)
         return true;
     const auto end =
@@ -99,8 +101,46 @@ bool KeyIndex::prepare(Connection &db, int rowCount) const
     return end == wholeTable;
 }
 
+bool KeyIndex::check(Connection &db) const
+{
+    if (db.isChecked(m_keys))
+        return true;
+    if (db.doesStoreDiffer())
+        return false;
+    // Keys that this session has started again hold only what it has seen of the rows.
+    const auto upTo = startedUpTo(db);
+    if (!upTo) {
+        db.noteChecked(m_keys);
+        return true;
+    }
+    // As the keys' column holds them, in which a number is text.
+    const auto keys = db.value<qint64>("SELECT row_digest(CAST(rowKey AS TEXT), keyedRow) FROM lookups." + m_keys);
+    const auto rows = db.value<qint64>(
+        "SELECT row_digest(CAST(" + m_column + " AS TEXT), rowid) FROM main." + m_table + " WHERE rowid <= ?1", *upTo);
+    if (keys != rows) {
+        db.noteStoreDiffers();
+        return false;
+    }
+    db.noteChecked(m_keys);
+    return true;
+}
+
+bool KeyIndex::isChecked(Connection &db) const
+{
+    return db.isChecked(m_keys);
+}
+
 std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayReadRows) const
 {
+    // Until the keys have been checked, or once they are found to differ, the rows answer. A look-up that comes while
+    // the checks run in the background does not wait for them; any other checks the keys it needs first, as one that
+    // writes would otherwise read the rows again for each of its pages.
+    const auto rows = "SELECT rowid FROM main." + m_table + " AS unchecked WHERE unchecked." + m_column + ' ' + test;
+    if (!db.isChecked(m_keys)) {
+        const bool mayWait = mayReadRows && db.isPreparing() && !db.isWriting();
+        if (mayWait || db.doesStoreDiffer() || !check(db))
+            return rows;
+    }
     const qint64 upTo = filledUpTo(db);
     auto keyed = "SELECT keyedRow FROM lookups." + m_keys + " WHERE rowKey " + test;
     if (upTo == wholeTable)
@@ -172,6 +212,7 @@ void KeyIndex::make(Connection &db) const
 
 void KeyIndex::start(Connection &db) const
 {
+    db.noteChecked(m_keys);
     make(db);
     db.execute("DELETE FROM lookups." + m_keys);
     db.execute("INSERT OR REPLACE INTO lookups.built_keys VALUES (?1, ?2, ?3)", QString::fromStdString(m_keys),

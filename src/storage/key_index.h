@@ -38,6 +38,10 @@ public:
     // Fills in the next part of the keys, unless they are up to date. True once they are. The first part only makes
     // a start. A part is sorted in one step that nothing can stop, which takes a few milliseconds for the usual one.
     bool prepare(Connection &db, int rowCount = 25'000) const;
+    // Whether the keys, when they were kept from an earlier session, hold what the rows do, which it reads them both
+    // to tell unless it has already. When they do not, the store is noted as differing, to be given up.
+    bool check(Connection &db) const;
+    bool isChecked(Connection &db) const;
 
     // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
     std::string equals(Connection &db, const std::string &key = "?1") const;

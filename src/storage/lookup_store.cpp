@@ -252,6 +252,8 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
         try {
             db.executeScript(std::string("DETACH DATABASE ") + schema);
             db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, uriOf(keptPath(databasePath)));
+            // Whatever the notes say, nothing in it answers a look-up before it has been checked against the rows.
+            db.noteStoreUnchecked();
             // A change that a crash cuts short leaves the copy marked, so it needs no journal on the disk: only one
             // for a rollback. Each commit that changes it syncs it, so that its mark can go. Nobody else may hold it,
             // or a download that writes to it would wait for them and fail.

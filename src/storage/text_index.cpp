@@ -4,6 +4,7 @@
 
 #include "storage/conditions.h"
 #include "storage/connection.h"
+#include "storage/row_digest.h"
 #include "storage/table.h"
 
 #include <QRegularExpression>
@@ -93,6 +94,12 @@ QString afterEveryRunBeginning(const QString &text)
     return text + QString::fromUcs4(&lastCharacter, 1);
 }
 
+// What has been done is noted in SQL too, so that a rollback takes the note away with the texts. Each index notes the
+// columns it holds, and a fingerprint of the rows as it holds them, against which the rows are checked.
+constexpr auto builtTexts =
+    "CREATE TABLE IF NOT EXISTS lookups.built_texts (name TEXT PRIMARY KEY, dataVersion INTEGER, "
+    "upTo INTEGER, isPacked INTEGER, rowCount INTEGER, columns TEXT, digest INTEGER);";
+
 struct KnownIndexes
 {
     std::mutex mutex;
@@ -137,9 +144,7 @@ bool TextIndex::covers(const std::string &column) const
 
 bool TextIndex::prepare(Connection &db, int rowCount) const
 {
-    // What has been done is noted in SQL too, so that a rollback takes the note away with the texts.
-    db.execute("CREATE TABLE IF NOT EXISTS lookups.built_texts "
-               "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER, rowCount INTEGER)");
+    db.executeScript(builtTexts);
     const auto name = QString::fromStdString(m_name);
     const auto dataVersion = db.value<qint64>("PRAGMA data_version").value_or(0);
     // Made apart from the filling, so that the look-ups prepared in between are not prepared again.
@@ -147,6 +152,9 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
         start(db, dataVersion);
         return false;
     }
+    // The checks come first, each a part of its own, but only in the order of the look-ups' other work.
+    if (!isChecked(db))
+        return false;
     if (fill(db, filledUpTo(db).value(), rowCount))
         return false;
     for (const auto &column : m_columns)
@@ -187,7 +195,7 @@ bool TextIndex::prepare(Connection &db, int rowCount) const
 std::optional<std::string> TextIndex::narrowing(Connection &db, Conditions &conditions, const std::vector<Test> &tests,
                                                 bool needsAll) const
 {
-    if (tests.empty() || !isReady(db))
+    if (tests.empty() || !mayAnswer(db) || !isReady(db))
         return std::nullopt;
     std::vector<std::string> found;
     for (const auto &[column, text] : tests) {
@@ -203,7 +211,7 @@ std::optional<std::string> TextIndex::narrowing(Connection &db, Conditions &cond
 std::optional<std::vector<qint64>> TextIndex::rowsUpTo(Connection &db, const std::vector<Test> &tests, bool needsAll,
                                                        int limit) const
 {
-    if (tests.empty() || !isReady(db))
+    if (tests.empty() || !mayAnswer(db) || !isReady(db))
         return std::nullopt;
     std::vector<std::vector<qint64>> found;
     for (const auto &[column, text] : tests) {
@@ -356,7 +364,9 @@ bool TextIndex::fill(Connection &db, qint64 upTo, int rowCount) const
                        .arg(nameOf(column).c_str(), column.c_str(), indexedText(column), from.c_str())
                        .toStdString(),
                    upTo, *end);
-    db.execute("UPDATE lookups.built_texts SET upTo = ?2 WHERE name = ?1", QString::fromStdString(m_name), *end);
+    const auto added = db.value<qint64>("SELECT " + rowDigest("rowid") + from, upTo, *end).value_or(0);
+    db.execute("UPDATE lookups.built_texts SET upTo = ?2, digest = ?3 WHERE name = ?1", QString::fromStdString(m_name),
+               *end, RowDigest::plus(digest(db), added));
     return true;
 }
 
@@ -392,6 +402,17 @@ bool TextIndex::applyChanges(Connection &db, int count) const
                                        count);
     if (!last)
         return true;
+    const auto taken = db.value<qint64>("SELECT " + rowDigest("changedRow") + " FROM " + changes
+                                            + " WHERE changedRow <= ?1 AND wasIndexed",
+                                        *last)
+                           .value_or(0);
+    const auto given =
+        db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table
+                             + " WHERE rowid IN (SELECT changedRow FROM " + changes + " WHERE changedRow <= ?1)",
+                         *last)
+            .value_or(0);
+    db.execute("UPDATE lookups.built_texts SET digest = ?2 WHERE name = ?1", QString::fromStdString(m_name),
+               RowDigest::plus(RowDigest::minus(digest(db), taken), given));
     // What the index holds of each row goes first, and then what the row holds now, if it is still there: each as one
     // statement, since the index writes out what it holds in memory before every statement that may fail halfway,
     // which for a row at a time would leave it in thousands of pieces.
@@ -414,8 +435,20 @@ bool TextIndex::applyChanges(Connection &db, int count) const
 
 bool TextIndex::follow(Connection &db) const
 {
+    // A store kept by a till that indexed other columns, or none of one, would otherwise take a column's missing index
+    // for a complete and empty one.
+    const bool wasMade = std::ranges::all_of(m_columns, [&](const std::string &column) {
+        return db
+            .value<qint64>("SELECT 1 FROM lookups.sqlite_master WHERE name = ?1",
+                           QString::fromStdString(nameOf(column)))
+            .has_value();
+    });
     make(db);
-    return filledUpTo(db)
+    return wasMade
+           && db.value<QString>("SELECT columns FROM lookups.built_texts WHERE name = ?1",
+                                QString::fromStdString(m_name))
+                  == coveredColumns()
+           && filledUpTo(db)
            && db.value<qint64>("SELECT isPacked FROM lookups.built_texts WHERE name = ?1",
                                QString::fromStdString(m_name))
                   == 1
@@ -427,8 +460,7 @@ void TextIndex::make(Connection &db) const
     // Rows past the part that has been filled in come in with their part.
     const auto isFilled =
         QString("rowid <= (SELECT upTo FROM lookups.built_texts WHERE name = '%1')").arg(m_name.c_str());
-    QString script = "CREATE TABLE IF NOT EXISTS lookups.built_texts "
-                     "(name TEXT PRIMARY KEY, dataVersion INTEGER, upTo INTEGER, isPacked INTEGER, rowCount INTEGER);";
+    QString script = builtTexts;
     for (const auto &column : m_columns) {
         // Without the length of each row's text, which nothing asks for, a row is only added to what is held in memory
         // until the part is committed, so a part that a scan stops has less to undo.
@@ -493,6 +525,65 @@ void TextIndex::start(Connection &db, qint64 dataVersion) const
         mergeAsItGrows(db, column, false);
     }
     db.execute("DELETE FROM " + changesTable());
-    db.execute("INSERT OR REPLACE INTO lookups.built_texts VALUES (?1, ?2, ?3, 0, NULL)",
-               QString::fromStdString(m_name), dataVersion, std::numeric_limits<qint64>::min());
+    db.execute("INSERT OR REPLACE INTO lookups.built_texts VALUES (?1, ?2, ?3, 0, NULL, ?4, 0)",
+               QString::fromStdString(m_name), dataVersion, std::numeric_limits<qint64>::min(), coveredColumns());
+    db.noteChecked(m_name);
+}
+
+QString TextIndex::coveredColumns() const
+{
+    return QString::fromStdString(joined(m_columns, ","));
+}
+
+std::string TextIndex::rowDigest(const std::string &rowId) const
+{
+    return "row_digest(" + rowId + ", " + joined(m_columns, ", ") + ')';
+}
+
+qint64 TextIndex::digest(Connection &db) const
+{
+    return db.value<qint64>("SELECT digest FROM lookups.built_texts WHERE name = ?1", QString::fromStdString(m_name))
+        .value_or(0);
+}
+
+bool TextIndex::isChecked(Connection &db) const
+{
+    return db.isChecked(m_name);
+}
+
+bool TextIndex::mayAnswer(Connection &db) const
+{
+    // A search that comes while the checks run in the background reads the rows rather than wait for them.
+    return isChecked(db) || (!db.isPreparing() && check(db));
+}
+
+bool TextIndex::check(Connection &db) const
+{
+    if (db.isChecked(m_name))
+        return true;
+    if (db.doesStoreDiffer())
+        return false;
+    const auto upTo = filledUpTo(db);
+    if (!upTo) {
+        db.noteChecked(m_name);
+        return true;
+    }
+    // The index holds the rows that have not changed since they were filled in as they are now, and the rows that
+    // have changed as they were.
+    const auto changes = changesTable();
+    const auto unchanged =
+        db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table
+                             + " WHERE rowid <= ?1 AND rowid NOT IN (SELECT changedRow FROM " + changes + ')',
+                         *upTo)
+            .value_or(0);
+    const auto changed =
+        db.value<qint64>("SELECT " + rowDigest("changedRow") + " FROM " + changes + " WHERE wasIndexed").value_or(0);
+    if (db.value<QString>("SELECT columns FROM lookups.built_texts WHERE name = ?1", QString::fromStdString(m_name))
+            != coveredColumns()
+        || digest(db) != RowDigest::plus(unchanged, changed)) {
+        db.noteStoreDiffers();
+        return false;
+    }
+    db.noteChecked(m_name);
+    return true;
 }

@@ -52,7 +52,19 @@ public:
     // The bytes that the index holds.
     qint64 size(Connection &db) const;
 
+    // Whether the index, when it was kept from an earlier session, holds what the rows do, as the fingerprint that it
+    // keeps of them tells, which it reads the rows to tell unless it has already. When it does not, the store is noted
+    // as differing, to be given up.
+    bool check(Connection &db) const;
+    bool isChecked(Connection &db) const;
+
 private:
+    // Once checked, and without waiting for the check while the checks run in the background.
+    bool mayAnswer(Connection &db) const;
+    QString coveredColumns() const;
+    // Of the indexed columns of a row, by that id.
+    std::string rowDigest(const std::string &rowId) const;
+    qint64 digest(Connection &db) const;
     std::string nameOf(const std::string &column) const { return m_name + '_' + column; }
     // The rows changed since they were indexed.
     std::string changesTable() const { return "lookups." + m_name + "_changes"; }

@@ -1,5 +1,8 @@
+#include "core/lists.h"
+#include "domain/items/item_search.h"
 #include "storage/key_index.h"
 #include "storage/lookup_store.h"
+#include "support/domain/samples.h"
 #include "support/storage/test_database.h"
 
 #include <QCoreApplication>
@@ -7,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -167,10 +171,11 @@ struct KeptLookups : testing::Test
     // died.
     void copyAsKilled(const QTemporaryDir &into)
     {
-        for (const QString &name : QDir(folder.path()).entryList(QDir::Files)) {
+        const QDir open = QFileInfo(path()).dir();
+        for (const QString &name : open.entryList(QDir::Files)) {
             if (name.endsWith("-shm"))
                 continue;
-            const std::filesystem::path from = folder.filePath(name).toStdString();
+            const std::filesystem::path from = open.filePath(name).toStdString();
             const std::filesystem::path to = into.filePath(name).toStdString();
             std::filesystem::copy_file(from, to);
             std::filesystem::last_write_time(to, std::filesystem::last_write_time(from));
@@ -673,6 +678,183 @@ TEST_F(KeptLookups, AreGivenUpWhenTheyRefuseTheFirstPageThatAnUndoneReadyingLeft
     EXPECT_TRUE(keptFile().isEmpty());
     EXPECT_THAT(stored("6"), ElementsAre("C"));
     EXPECT_THAT(stored("5"), IsEmpty());
+}
+
+// What another program does to the file between two sessions, or to the folder: each the same change to the rows, of a
+// barcode, a title and a price, which the look-ups kept from the session before never see.
+struct Unseen
+{
+    const char *name;
+    std::function<void(KeptLookups &, const QString &folder)> change;
+};
+
+const std::string unseenChange = "UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'; "
+                                 "UPDATE POSItemEntity SET itemTitle = 'Syrup of A' WHERE itemCode = 'A'; "
+                                 "DELETE FROM POSItemPriceEntity WHERE id = 'P1'; "
+                                 "INSERT INTO POSItemPriceEntity (itemCode, rate, priceList, currency, id) "
+                                 "VALUES ('A', 6, 'Retail', 'SAR', 'P2');";
+
+const QString databaseName = "POS-shop.example.com.db";
+
+// The file's times as they were before, as a program that keeps them would leave them.
+void keepingTimes(const QString &file, const std::function<void()> &change)
+{
+    const std::filesystem::path path = file.toStdString();
+    const auto written = std::filesystem::last_write_time(path);
+    const auto size = std::filesystem::file_size(path);
+    change();
+    std::filesystem::last_write_time(path, written);
+    ASSERT_EQ(std::filesystem::file_size(path), size) << "The change is meant to leave the file's size as it was";
+}
+
+// As a backup would copy it, with its times.
+void replaceFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    ASSERT_TRUE(QFile::copy(from, to));
+    std::filesystem::last_write_time(to.toStdString(), std::filesystem::last_write_time(from.toStdString()));
+}
+
+// Every way for the kept look-ups to miss a change to the rows that the till has not made itself.
+const Unseen unseen[] = {
+    {"edited in the sqlite3 shell after a clean close, its size and times kept",
+     [](KeptLookups &, const QString &folder) {
+         const QString file = QDir(folder).filePath(databaseName);
+         keepingTimes(file, [&] {
+             QProcess shell;
+             shell.start("sqlite3", {file, QString::fromStdString(unseenChange)});
+             ASSERT_TRUE(shell.waitForFinished()) << "The sqlite3 shell is missing";
+             ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+         });
+         ASSERT_TRUE(LookupStore::isKept(file)) << "Nothing of the files tells of the change";
+     }},
+    {"an older copy of them put back after a kill",
+     [](KeptLookups &till, const QString &folder) {
+         const QDir into(folder);
+         QTemporaryDir older;
+         replaceFile(into.filePath(databaseName + "-lookups"), older.filePath("lookups"));
+         till.open(folder);
+         till.execute(unseenChange);
+         QTemporaryDir died;
+         till.copyAsKilled(died);
+         till.close();
+         for (const QString &name : QDir(died.path()).entryList(QDir::Files))
+             replaceFile(died.filePath(name), into.filePath(name));
+         replaceFile(older.filePath("lookups"), into.filePath(databaseName + "-lookups"));
+         ASSERT_TRUE(LookupStore::isKept(into.filePath(databaseName)));
+     }},
+    {"a commit of another connection while the till closed",
+     [](KeptLookups &, const QString &folder) {
+         // As a close notes the file once that commit is in it.
+         const QString file = QDir(folder).filePath(databaseName);
+         QFile note(file + "-lookups.json");
+         ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+         auto noted = QJsonDocument::fromJson(note.readAll()).object();
+         note.close();
+         Connection(file).executeScript(unseenChange);
+         const std::filesystem::path path = file.toStdString();
+         noted["database"] = QJsonObject{
+             {"size", QString::number(std::filesystem::file_size(path))},
+             {"written", QString::number(std::filesystem::last_write_time(path).time_since_epoch().count())}};
+         ASSERT_TRUE(note.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         note.write(QJsonDocument(noted).toJson());
+         note.close();
+         ASSERT_TRUE(LookupStore::isKept(file));
+     }},
+    {"a backup that copied them before a commit and the file after it, restored on another machine",
+     [](KeptLookups &till, const QString &folder) {
+         const QDir into(folder);
+         till.open(folder);
+         QTemporaryDir backup;
+         replaceFile(into.filePath(databaseName + "-lookups"), backup.filePath(databaseName + "-lookups"));
+         till.execute(unseenChange);
+         for (const QString &name : into.entryList(QDir::Files)) {
+             if (!name.endsWith("-lookups") && !name.endsWith("-shm"))
+                 replaceFile(into.filePath(name), backup.filePath(name));
+         }
+         till.close();
+         for (const QString &name : into.entryList(QDir::Files))
+             ASSERT_TRUE(QFile::remove(into.filePath(name)));
+         for (const QString &name : QDir(backup.path()).entryList(QDir::Files))
+             replaceFile(backup.filePath(name), into.filePath(name));
+         const QString note = into.filePath(databaseName + "-lookups-open.json");
+         ASSERT_TRUE(changeSessionNote(note, "boot", "another machine's"));
+         ASSERT_TRUE(changeSessionNote(note, "process", 1 << 30));
+         ASSERT_TRUE(LookupStore::isKept(into.filePath(databaseName)));
+     }},
+};
+
+// Whatever was done to the file or its folder since, the look-ups answer as the rows do, before and after they are
+// readied, also in the sessions after; and a download that stores a row again by its id stores no second one.
+TEST_F(KeptLookups, AnswerAsTheRowsDoWhateverHappenedToTheFilesBetweenSessions)
+{
+    close();
+    for (const Unseen &test : unseen) {
+        SCOPED_TRACE(test.name);
+        QTemporaryDir shop;
+        const auto group = sampleItem("A").itemGroup;
+        open(shop.path());
+        const auto items = controller->getPOSItemRepository();
+        resultOf(items.saveItems({sampleItem("A"), sampleItem("B")}));
+        resultOf(items.saveItemPrices({{"P1", "A", {}, {}, "SAR", 5, "Retail"}}));
+        execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'A'), ('8', 'B')");
+        prepare();
+        EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
+        close();
+
+        test.change(*this, shop.path());
+        for (int session = 0; session < 2; ++session) {
+            SCOPED_TRACE(session);
+            open(shop.path());
+            const auto items = controller->getPOSItemRepository();
+            const auto answers = [&] {
+                EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
+                EXPECT_THAT(itemsWith("7"), IsEmpty());
+                EXPECT_EQ(resultOf(items.tryFindByBarcode("Retail", "9")).value_or(POSItem()).id, "A");
+                EXPECT_FALSE(resultOf(items.tryFindByBarcode("Retail", "7")));
+                const auto found =
+                    resultOf(items.searchItems({.filters = standardFilters("syrup of"), .itemGroups = {group}}));
+                EXPECT_THAT(mapTexts(found, [](const SearchItemResult &hit) { return hit.item.id; }), ElementsAre("A"));
+                EXPECT_EQ(resultOf(items.tryFindByBarcode("Retail", "9")).value_or(POSItem()).priceListRate, 6);
+            };
+            answers();
+            prepare();
+            answers();
+            resultOf(items.saveItemPrices({{"P2", "A", {}, {}, "SAR", 7, "Retail"}}));
+            EXPECT_EQ(resultOf(database().read([](Connection &db) {
+                          return db.values<double>("SELECT rate FROM POSItemPriceEntity WHERE id = 'P2'");
+                      })),
+                      std::vector<double>{7});
+            execute("UPDATE POSItemPriceEntity SET rate = 6 WHERE id = 'P2'");
+            close();
+        }
+    }
+}
+
+// A store kept by a till whose index of texts left a column out, as one before that column was searched would have.
+TEST_F(KeptLookups, AreFilledAnewWhenTheirIndexOfTextsCoversOtherColumns)
+{
+    auto item = sampleItem("A");
+    item.brand = "Zenith";
+    resultOf(controller->getPOSItemRepository().saveItems({item}));
+    prepare();
+    close();
+    const QString copy = folder.filePath(databaseName + "-lookups");
+    keepingTimes(copy, [&] {
+        SQLite::Database store(copy.toStdString(), SQLite::OPEN_READWRITE);
+        store.exec("DROP TABLE texts_POSItemEntity_brand; DROP TABLE texts_POSItemEntity_brand_counts");
+        const SQLite::Column hasColumns =
+            store.execAndGet("SELECT COUNT(*) FROM pragma_table_info('built_texts') WHERE name = 'columns'");
+        if (hasColumns.getInt() == 1)
+            store.exec("UPDATE built_texts SET columns = 'itemCode,itemTitle,itemGroupId,description' "
+                       "WHERE name = 'texts_POSItemEntity'");
+    });
+    ASSERT_TRUE(LookupStore::isKept(folder.filePath(databaseName)));
+    open();
+    prepare();
+    const auto found = resultOf(controller->getPOSItemRepository().searchItems(
+        {.filters = {{ItemColumn::Brand, "zenith"}}, .itemGroups = {item.itemGroup}, .mode = SearchMode::Basic}));
+    EXPECT_THAT(mapTexts(found, [](const SearchItemResult &hit) { return hit.item.id; }), ElementsAre("A"));
 }
 
 } // namespace

@@ -279,6 +279,17 @@ bool ItemSearchDAO::prepareTexts(Connection &db)
     return isDone;
 }
 
+bool ItemSearchDAO::checkTexts(Connection &db)
+{
+    for (const auto &[table, index] : textIndexes) {
+        if (!index.isChecked(db)) {
+            index.check(db);
+            return false;
+        }
+    }
+    return true;
+}
+
 qint64 ItemSearchDAO::textsSize(Connection &db)
 {
     qint64 size = 0;

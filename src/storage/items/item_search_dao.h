@@ -15,6 +15,8 @@ std::vector<POSItem> search(Connection &db, ItemSearch search, const QString &to
 
 // Fills in the next part of the index of the searched texts. True once the index is complete.
 bool prepareTexts(Connection &db);
+// Checks the next of the indexes of texts kept from an earlier session against the rows. True once all are checked.
+bool checkTexts(Connection &db);
 // The bytes that the index holds.
 qint64 textsSize(Connection &db);
 
