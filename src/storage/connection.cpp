@@ -16,8 +16,6 @@ constexpr int busyTimeoutMs = 2000;
 // Virtual machine steps between two questions whether to stop: a fraction of a millisecond even where each step
 // fills in an index of texts.
 constexpr int stepsBetweenChecks = 100;
-// Pages in the file's log after which a commit copies them into the file, as SQLite does by itself.
-constexpr int checkpointAfterPages = 1000;
 
 // Counting the memory that SQLite holds takes a global lock around each of its allocations, which a download makes
 // millions of, and nothing here reads the count. It can only be turned off before SQLite starts, so after another
@@ -77,7 +75,6 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         try {
             writeStoreHeader();
         } catch (const std::exception &exception) {
-            noteStoreFailed(true);
             throw StoreHeaderRefused(exception.what());
         }
     }
@@ -85,8 +82,6 @@ void Connection::transaction(Access access, const std::function<void()> &work)
     try {
         SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                             : SQLite::TransactionBehavior::IMMEDIATE);
-        if (access == Access::Write)
-            noteWritesElsewhere();
         m_hasFailedStatement = false;
         runWork(access, work);
         if (m_hasFailedStatement)
@@ -103,7 +98,6 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         // Also for reading, since readying look-ups writes to the store.
         m_isStoreHeaderOwed = true;
         m_mayStoreDiffer = m_mayStoreDiffer || isStoreWritten;
-        noteStoreFailed(isStoreWritten);
         throw;
     }
 }
@@ -156,62 +150,6 @@ void Connection::stop()
 {
     m_wasInterrupted = true;
     throw DatabaseError("interrupted");
-}
-
-void Connection::watchWrites(std::function<void(Write)> watcher)
-{
-    m_watcher = std::move(watcher);
-    sqlite3 *handle = m_database->getHandle();
-    const std::string spill = std::string("PRAGMA ") + LookupStore::schema + ".cache_spill = ";
-    if (!m_watcher) {
-        m_watchedVersion.reset();
-        sqlite3_wal_autocheckpoint(handle, checkpointAfterPages);
-        // As SQLite has it: pages are written once they fill the cache.
-        if (value<qint64>("SELECT 1 FROM pragma_database_list WHERE name = ?1", QString(LookupStore::schema)))
-            executeScript(spill + "1");
-        return;
-    }
-    m_watchedVersion = value<qint64>("PRAGMA data_version");
-    // The store's pages are written only as it commits, or as its work asks for it, since it keeps every page that a
-    // transaction changes in memory until then.
-    executeScript(spill + "2147483647");
-    // In place of the one that copies the log into the file.
-    sqlite3_wal_hook(
-        handle,
-        [](void *connection, sqlite3 *handle, const char *schema, int pages) {
-            if (std::string_view(schema) != "main")
-                return SQLITE_OK;
-            if (pages >= checkpointAfterPages)
-                sqlite3_wal_checkpoint(handle, schema);
-            auto *self = static_cast<Connection *>(connection);
-            self->m_framesInLog = pages;
-            self->m_watcher(Write::FileCommitted);
-            // The file is no longer held, and what was noted of it may hold another connection's commit that came
-            // after this one.
-            try {
-                self->noteWritesElsewhere();
-            } catch (const std::exception &) {
-                self->m_watchedVersion.reset();
-                self->m_watcher(Write::NotFollowed);
-            }
-            return SQLITE_OK;
-        },
-        this);
-}
-
-void Connection::noteStoreFailed(bool wasStoreWritten)
-{
-    if (m_watcher && wasStoreWritten)
-        m_watcher(Write::NotFollowed);
-}
-
-// Once this connection holds the file for writing, when nobody else can commit before it does, and after its commits.
-void Connection::noteWritesElsewhere()
-{
-    if (m_watcher && m_watchedVersion && value<qint64>("PRAGMA data_version") != m_watchedVersion) {
-        m_watchedVersion.reset();
-        m_watcher(Write::NotFollowed);
-    }
 }
 
 void Connection::interruptWhen(std::function<bool()> shouldStop)

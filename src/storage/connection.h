@@ -81,22 +81,6 @@ public:
     // Whether the work of a transaction for writing is running.
     bool isWriting() const { return m_isWriting; }
 
-    // What a watcher of the writes is told, on the connection's thread, so that a copy of the look-ups kept beside the
-    // file can tell afterwards whether it still matches the file.
-    enum class Write {
-        // Once a commit has reached the file's log.
-        FileCommitted,
-        // From now on, until the watching begins again, the store may not match the file: another connection has
-        // committed to the file since the watching began, or a commit that the store began to write failed, and may
-        // have left it torn.
-        NotFollowed,
-    };
-    // Nothing is watched without a watcher. It does not throw.
-    void watchWrites(std::function<void(Write)> watcher);
-    // How many frames the file's log held after the last commit that a watcher was told of, the last of them that
-    // commit's.
-    int framesInLog() const { return m_framesInLog; }
-
     // Whether a commit failed once the look-ups' store had begun to write its pages, since the store was last replaced:
     // the file may then hold a write that the store undid, as when it refuses its first page after the file committed.
     bool mayStoreDifferFromFile() const { return m_mayStoreDiffer; }
@@ -119,9 +103,6 @@ private:
     void writeStoreHeader();
     bool isAskedToStop() const;
     [[noreturn]] void stop();
-    // Once a transaction that held the store for writing has failed, which may have left the store torn.
-    void noteStoreFailed(bool wasStoreWritten);
-    void noteWritesElsewhere();
 
     std::unique_ptr<SQLite::Database> m_database;
     std::function<bool()> m_shouldStop;
@@ -131,14 +112,10 @@ private:
     bool m_isWriting = false;
     // Once a transaction has failed, which may have left SQLite to write the store's first page with the next commit.
     bool m_isStoreHeaderOwed = false;
-    std::function<void(Write)> m_watcher;
-    int m_framesInLog = 0;
     bool m_mayStoreDiffer = false;
     bool m_isStoreUnchecked = false;
     std::set<std::string> m_checked;
     bool m_doesStoreDiffer = false;
-    // The file's version for other connections when the watching began, until they have written.
-    std::optional<qint64> m_watchedVersion;
     // Since the work of the current transaction began.
     bool m_hasFailedStatement = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;

@@ -24,7 +24,6 @@ bool isSuperseded(const std::optional<LatestRequest::Ticket> &request)
 // Tells whether it uses the look-ups kept from the last session.
 std::unique_ptr<Connection> openFile(const QString &path, bool &isKept)
 {
-    // Opening the file changes how it looks.
     isKept = LookupStore::isKept(path);
     auto db = std::make_unique<Connection>(path);
     // The file holds the only copy of an offline sale, so a commit must have reached the disk.

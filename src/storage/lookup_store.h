@@ -8,22 +8,24 @@
 class Connection;
 
 // Every connection has them in an attached database of this name, which starts as an empty private one. A session
-// that closes as it should copies it beside the file, with a note of how both files looked once closed. The next one
-// uses that copy if neither file has changed since, and fills them anew otherwise, as after a write by another
-// program. A session that uses the copy notes after each commit how the file looks, and the copy is marked on the disk
-// while a change to it is partly written, so that a session killed or cut off from its power while none was leaves the
-// copy usable too. Nothing in them is ever the only copy of anything.
+// that closes as it should copies it beside the file, and the next one uses that copy, unless a change to it was cut
+// short or another session still has it in use. Nothing of the copy answers a look-up before it has been checked
+// against the rows it follows: whatever another program, a copy put back or a commit it missed did to the file, the
+// rows decide, and a copy that differs from them is given up for a private store filled anew. The copy is marked on
+// the disk while a change to it is partly written, so that a session killed or cut off from its power while none was
+// leaves it usable too. Nothing in them is ever the only copy of anything.
 namespace LookupStore {
 
 inline constexpr auto schema = "lookups";
 
-// Before the file is opened, which changes how it looks.
+// Whether there is a whole copy that no session in use holds.
 bool isKept(const QString &databasePath);
 // Has what is in the store follow the rows from now on. True when nothing is left to fill in.
 using Follow = std::function<bool(Connection &)>;
 
-// Uses the copy that was kept, when isKept() said so and it is complete, and tells whether it does. A copy that cannot
-// be used is filled anew in a private store; nothing fails for it.
+// Uses the copy that was kept, when isKept() said so and it is complete, and tells whether it does; each of its
+// look-ups is checked before it answers. A copy that cannot be used is filled anew in a private store; nothing fails
+// for it.
 bool useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow);
 // Gives up the kept copy, or a private store that may no longer match the file, for an empty private store, outside a
 // transaction: once another connection has written to the file, or a write failed while the store took it, all is
@@ -33,8 +35,8 @@ bool usePrivate(Connection &db, const QString &databasePath, const Follow &follo
 // On closing, while the connection is still open: copies a private store beside the file, if it is complete and has
 // seen every write. True when what is beside the file then matches the file.
 bool keep(Connection &db, const QString &databasePath, const Follow &follow);
-// Once the connection has closed: notes how both files look, when keep() said so, so that the next session may use
-// them.
+// Once the connection has closed: puts the copy in place, when keep() said so, and otherwise removes any that is
+// there.
 void noteClosed(const QString &databasePath, bool isKept);
 
 } // namespace LookupStore

@@ -141,7 +141,7 @@ struct KeptLookups : testing::Test
     {
         close();
         if (!isKept)
-            QFile::remove(folder.filePath("POS-shop.example.com.db-lookups.json"));
+            QFile::remove(folder.filePath("POS-shop.example.com.db-lookups"));
         open();
         prepare();
         refusingStore = keptFile().toStdString();
@@ -208,7 +208,7 @@ TEST_F(KeptLookups, AreReadyAtOnceInTheNextSessionAndFollowItsWrites)
     open();
     EXPECT_EQ(unkeyedRows(), 0);
     EXPECT_NE(keptFile(), "");
-    EXPECT_FALSE(LookupStore::isKept(path())) << "A session that has the file open leaves nothing noted as matching";
+    EXPECT_FALSE(LookupStore::isKept(path())) << "A copy in use is no other session's to take";
     execute("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
 
@@ -263,6 +263,8 @@ TEST_F(KeptLookups, SurviveATillKilledOrCutOffWhileNoChangeToThemWasPartlyWritte
         std::function<void(const QTemporaryDir &)> since;
         bool isKept;
         QString barcodeOfA = "7";
+        // Once checked against the rows.
+        bool matches = true;
     } cases[] = {
         {"killed", [](const QTemporaryDir &) {}, true},
         {"killed while writing to them", mark, false},
@@ -285,7 +287,7 @@ TEST_F(KeptLookups, SurviveATillKilledOrCutOffWhileNoChangeToThemWasPartlyWritte
              Connection(died.filePath(database))
                  .execute("UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'A'");
          },
-         false, "9"},
+         true, "9", false},
     };
     close();
     open();
@@ -304,6 +306,7 @@ TEST_F(KeptLookups, SurviveATillKilledOrCutOffWhileNoChangeToThemWasPartlyWritte
         EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
         EXPECT_THAT(itemsWith("8"), IsEmpty());
         EXPECT_THAT(itemsWith(cases[index].barcodeOfA), ElementsAre("A"));
+        EXPECT_EQ(keptFile().isEmpty(), !(cases[index].isKept && cases[index].matches));
         close();
     }
 }
@@ -336,11 +339,11 @@ TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteBeforeAPowerCutThatTook
     std::filesystem::last_write_time(log, logWritten);
     std::filesystem::last_write_time(file.toStdString(), fileWritten);
 
-    EXPECT_FALSE(LookupStore::isKept(file));
+    EXPECT_TRUE(LookupStore::isKept(file)) << "Nothing of the files tells of the commit";
     open(died.path());
-    EXPECT_TRUE(keptFile().isEmpty());
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
     EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
+    EXPECT_TRUE(keptFile().isEmpty()) << "The copy was checked against the rows, and given up";
     close();
 }
 
@@ -403,71 +406,6 @@ TEST_F(KeptLookups, AreMarkedOnTheDiskWhileAChangeToThemIsPartlyWritten)
     EXPECT_THAT(itemsWith("M2999"), ElementsAre("M2999"));
 }
 
-// What the till is told of its writes, so that what it notes of the file after each commit is true, or is dropped.
-TEST(WatchedWrites, TellWhenTheFileHasCommittedAndWhenAnotherConnectionHas)
-{
-    QTemporaryDir folder;
-    Connection db(folder.filePath("watched.db"));
-    db.executeScript("PRAGMA journal_mode = WAL; CREATE TABLE rows (value); CREATE TABLE lookups.keys (value)");
-    std::vector<Connection::Write> told;
-    db.watchWrites([&](Connection::Write write) { told.push_back(write); });
-    using enum Connection::Write;
-    const struct
-    {
-        const char *name;
-        Connection::Access access;
-        std::string script;
-        std::vector<Connection::Write> told;
-    } cases[] = {
-        {"reading", Connection::Access::Read, "SELECT COUNT(*) FROM rows", {}},
-        {"the file", Connection::Access::Write, "INSERT INTO rows VALUES (1)", {FileCommitted}},
-        {"the store", Connection::Access::Read, "INSERT INTO lookups.keys VALUES (1)", {}},
-        {"reading the store", Connection::Access::Read, "SELECT COUNT(*) FROM lookups.keys", {}},
-        {"both",
-         Connection::Access::Write,
-         "INSERT INTO rows VALUES (2); INSERT INTO lookups.keys VALUES (2)",
-         {FileCommitted}},
-    };
-    for (const auto &test : cases) {
-        SCOPED_TRACE(test.name);
-        told.clear();
-        db.transaction(test.access, [&] { db.executeScript(test.script); });
-        EXPECT_EQ(told, test.told);
-    }
-
-    // Another connection that writes leaves what is noted of the file wrong, once this one writes too.
-    told.clear();
-    Connection(folder.filePath("watched.db")).execute("INSERT INTO rows VALUES (3)");
-    db.transaction(Connection::Access::Write, [&] { db.executeScript("INSERT INTO rows VALUES (4)"); });
-    EXPECT_EQ(told, (std::vector{NotFollowed, FileCommitted}));
-
-    told.clear();
-    EXPECT_ANY_THROW(db.transaction(Connection::Access::Write, [&] {
-        db.executeScript("INSERT INTO lookups.keys VALUES (3)");
-        throw std::runtime_error("stopped");
-    }));
-    EXPECT_THAT(told, IsEmpty()) << "An undone write wrote nothing to the store";
-    db.executeScript("INSERT INTO rows VALUES (4)");
-    EXPECT_EQ(told, (std::vector{FileCommitted})) << "A statement of its own";
-
-    // Once this one has committed, the file is no longer held, and another one may commit before what the file then
-    // looks like is noted.
-    told.clear();
-    Connection other(folder.filePath("watched.db"));
-    db.watchWrites([&](Connection::Write write) {
-        if (write == FileCommitted && told.empty())
-            other.execute("INSERT INTO rows VALUES (5)");
-        told.push_back(write);
-    });
-    db.transaction(Connection::Access::Write, [&] { db.executeScript("INSERT INTO rows VALUES (6)"); });
-    EXPECT_EQ(told, (std::vector{FileCommitted, NotFollowed}));
-
-    const auto spill = [&] { return db.value<qint64>("PRAGMA lookups.cache_spill"); };
-    db.watchWrites(nullptr);
-    EXPECT_EQ(spill(), Connection(folder.filePath("other.db")).value<qint64>("PRAGMA lookups.cache_spill"))
-        << "The store's pages are written as SQLite has it once nothing is watched";
-}
-
 // A second till started on the same file, while the first still runs, leaves the first one's copy and notes alone,
 // also as it closes.
 TEST_F(KeptLookups, AreLeftToTheSessionThatUsesThemByASecondTillOnTheFile)
@@ -511,11 +449,16 @@ TEST_F(KeptLookups, AreFilledAnewAfterACrashOnceTheyRefusedAWrite)
     reopenRefusing(true);
     ASSERT_FALSE(keptFile().isEmpty());
     execute("UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'");
-    const QString note = path() + "-lookups-open.json";
-    EXPECT_TRUE(QFile::exists(note));
     EXPECT_TRUE(
         writeRefusing(Refusal::Everything, "UPDATE POSItemBarcodeEntity SET barcode = '9' WHERE itemCode = 'B'"));
-    EXPECT_FALSE(QFile::exists(note));
+    QTemporaryDir died;
+    copyAsKilled(died);
+    close();
+    EXPECT_FALSE(LookupStore::isKept(died.filePath("POS-shop.example.com.db"))) << "The refused write left its mark";
+    open(died.path());
+    EXPECT_TRUE(keptFile().isEmpty());
+    for (const QString barcode : {"6", "7", "9"})
+        EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
 }
 
 // A write that makes the store grow changes its first page, which is written after the file has committed, so a disk
@@ -743,22 +686,10 @@ const Unseen unseen[] = {
          replaceFile(older.filePath("lookups"), into.filePath(databaseName + "-lookups"));
          ASSERT_TRUE(LookupStore::isKept(into.filePath(databaseName)));
      }},
-    {"a commit of another connection while the till closed",
+    {"a commit of another connection once the till had copied them as it closed",
      [](KeptLookups &, const QString &folder) {
-         // As a close notes the file once that commit is in it.
          const QString file = QDir(folder).filePath(databaseName);
-         QFile note(file + "-lookups.json");
-         ASSERT_TRUE(note.open(QIODevice::ReadOnly));
-         auto noted = QJsonDocument::fromJson(note.readAll()).object();
-         note.close();
          Connection(file).executeScript(unseenChange);
-         const std::filesystem::path path = file.toStdString();
-         noted["database"] = QJsonObject{
-             {"size", QString::number(std::filesystem::file_size(path))},
-             {"written", QString::number(std::filesystem::last_write_time(path).time_since_epoch().count())}};
-         ASSERT_TRUE(note.open(QIODevice::WriteOnly | QIODevice::Truncate));
-         note.write(QJsonDocument(noted).toJson());
-         note.close();
          ASSERT_TRUE(LookupStore::isKept(file));
      }},
     {"a backup that copied them before a commit and the file after it, restored on another machine",

@@ -187,8 +187,8 @@ void cutPower(const WriteInProgress &write, bool tears)
         // A file that never reached the disk is not there.
         if (unsynced.syncedSize == 0 && name.ends_with("-writing"))
             ::unlink(name.c_str());
-        // The note of how the file looked after each commit, beside a copy of the look-ups, is never synced. It is
-        // kept as the till last wrote it, the newest that the disk may hold, and the system starts anew.
+        // The note of the session that has a copy of the look-ups in use, beside it, is kept as the till last wrote
+        // it, and the system starts anew.
         if (name.ends_with("-lookups"))
             noteNewStart(name + "-open.json");
     }
