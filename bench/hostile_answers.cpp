@@ -3,20 +3,23 @@
 #include "bench/measurement.h"
 #include "core/json.h"
 #include "printing/templates/mustache.h"
+#include "support/base/colliding_keys.h"
 
 namespace {
 
-// As large as a page of items, but all in one object.
+// As large as a page of items, but all in one object, and with keys that share one hash.
 constexpr int keyCount = 80'000;
 // Small objects after the large one, each of which must cost no more than its own keys.
 constexpr int smallObjectCount = 100'000;
 
 void manyKeys(benchmark::State &state)
 {
-    QByteArray text = "[{";
+    const std::vector<std::string> keys = keysOfOneHash(keyCount);
+    std::string object = "[{";
     for (int key = 0; key < keyCount; ++key)
-        text += QByteArray(R"("key)") + QByteArray::number(key) + R"(": )" + QByteArray::number(key) + ", ";
-    text += R"("key0": "again"})";
+        object += '"' + keys[key] + R"(": )" + std::to_string(key) + ", ";
+    object += '"' + keys[0] + R"(": "again"})";
+    QByteArray text = QByteArray::fromStdString(object);
     text += QByteArray(R"(, {"a": 1})").repeated(smallObjectCount) + ']';
     for (auto _ : state)
         state.counters["json_keys_ms"] = millisecondsOf([&] { parseJson(text).value(); });

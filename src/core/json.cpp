@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <functional>
 #include <istream>
+#include <numeric>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
 // Copying and writing a value recurse, so a text nested without limit would overflow the stack.
 constexpr std::size_t maxDepth = 200;
-// Up to this many members, an object looks for a repeated key among those it has; above, in a table. The object is
-// reserved in full, so its members stay put.
+// Up to this many members, an object looks for a repeated key among those it has; above, among its sorted keys.
 constexpr std::size_t smallObject = 16;
 
 // The library's own parser copies all that an ordered object holds each time the object grows, which for an envelope
@@ -52,25 +51,19 @@ public:
         const std::span<Member> members = innermost();
         Json::object_t object;
         object.reserve(members.size());
-        // A table of its own for a large object: clearing one table would cost every later object its size.
-        std::unordered_map<std::string_view, Json *> places;
-        const bool isSmall = members.size() <= smallObject;
-        if (!isSmall)
-            places.reserve(members.size());
-        for (auto &[key, value] : members) {
-            Json *repeated = nullptr;
-            if (isSmall) {
+        if (members.size() <= smallObject) {
+            for (auto &[key, value] : members) {
                 const auto same = std::ranges::find(object, key, &Json::object_t::value_type::first);
-                repeated = same == object.end() ? nullptr : &same->second;
-            } else if (const auto found = places.find(key); found != places.end()) {
-                repeated = found->second;
+                if (same == object.end())
+                    object.emplace_back(std::move(key), std::move(value));
+                else
+                    same->second = std::move(value);
             }
-            if (repeated) {
-                *repeated = std::move(value);
-            } else {
-                object.emplace_back(std::move(key), std::move(value));
-                if (!isSmall)
-                    places.emplace(object.back().first, &object.back().second);
+        } else {
+            const std::vector<bool> repeats = gatherRepeats(members);
+            for (std::size_t index = 0; index < members.size(); ++index) {
+                if (!repeats[index])
+                    object.emplace_back(std::move(members[index].first), std::move(members[index].second));
             }
         }
         return close(std::move(object));
@@ -87,6 +80,30 @@ public:
 
 private:
     using Member = std::pair<std::string, Json>;
+
+    // Gives the first of the members that share a key the value of the last, and marks the others. The members are
+    // sorted rather than put in a table of hashes: a sender could choose keys that all fall in one place of a table,
+    // and then every key would be compared with all the keys before it. Sorting costs the same whatever the keys are.
+    static std::vector<bool> gatherRepeats(std::span<Member> members)
+    {
+        std::vector<std::size_t> order(members.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::stable_sort(order, std::less{},
+                                 [&](std::size_t index) -> std::string_view { return members[index].first; });
+        std::vector<bool> repeats(members.size(), false);
+        for (auto run = order.begin(); run != order.end();) {
+            const std::string_view key = members[*run].first;
+            const auto end =
+                std::find_if(run + 1, order.end(), [&](std::size_t index) { return members[index].first != key; });
+            if (end - run > 1) {
+                members[*run].second = std::move(members[*(end - 1)].second);
+                for (auto repeat = run + 1; repeat != end; ++repeat)
+                    repeats[*repeat] = true;
+            }
+            run = end;
+        }
+        return repeats;
+    }
 
     // Only an element of the outermost array goes to the receiver.
     bool isHandedOver() const { return m_receiver && m_starts.size() == 1; }

@@ -1,5 +1,6 @@
 #include "core/json.h"
 
+#include "support/base/colliding_keys.h"
 #include "support/base/testing.h"
 
 #include <sstream>
@@ -29,6 +30,29 @@ TEST(JsonText, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValueInAnObjectOfAnySize)
     EXPECT_EQ(json["k1"], 1);
     EXPECT_EQ(json.back(), nullptr);
     EXPECT_EQ(encodeJson(parseJson(R"([{"a": 1, "a": {"b": 2, "b": 3}}])").value()), R"([{"a":{"b":3}}])");
+}
+
+TEST(JsonText, KeysThatShareOneHashAreReadAsAnyOthers)
+{
+    // Compared each with all before it, as in a table of their hashes, these would take half an hour.
+    const std::vector<std::string> keys = keysOfOneHash(80'000);
+    const std::hash<std::string_view> hash;
+    ASSERT_EQ(hash(keys.front()), hash(keys.back()));
+    std::string text = "[{";
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        text += '"' + keys[index] + "\":" + std::to_string(index) + ',';
+    text += '"' + keys[1] + R"(":"again",")" + keys[0] + R"(":"last"}, {"a": 1, "a": 2}])";
+
+    const Json json = parseJson(QByteArray::fromStdString(text)).value();
+    const Json &object = json.front();
+    ASSERT_EQ(object.size(), keys.size());
+    std::size_t index = 0;
+    for (const auto &[key, value] : object.items()) {
+        ASSERT_EQ(key, keys[index]);
+        EXPECT_EQ(value, index == 0 ? Json("last") : index == 1 ? Json("again") : Json(index)) << index;
+        ++index;
+    }
+    EXPECT_EQ(json.back(), Json({{"a", 2}}));
 }
 
 TEST(JsonText, RefusesWhatIsNotJsonOrIsNestedWithoutEnd)

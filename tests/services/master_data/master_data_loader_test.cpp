@@ -314,6 +314,63 @@ TEST_F(MasterDataLoaderTest, EmptyPagesThatLeadBackToACursorFailTheirList)
     }
 }
 
+TEST_F(MasterDataLoaderTest, PagesThatComeNoNearerTheEndFailTheirListWhateverTheirCursors)
+{
+    // What each page leaves to come, how many pages are asked for, and whether the list ends. Each page names a cursor
+    // that was never asked with; after them comes a last page.
+    const std::vector<std::tuple<std::vector<int>, std::size_t, StepState>> cases{
+        {{5, 5, 5, 5, 5, 5, 5}, 5, Failed},
+        {{100, 99, 100, 99, 100, 99, 100, 99}, 6, Failed},
+        {{-3, -3, -3, -3, -3, -3}, 5, Failed},
+        {{-3, 2, -1}, 4, Completed},
+        // Records that change during the download can hold the count up for a few pages.
+        {{10, 12, 11, 10, 9, 12, 11, 10, 8}, 10, Completed},
+    };
+    for (const auto &[counts, requests, outcome] : cases) {
+        std::string cursor = "after 1";
+        for (const int left : counts) {
+            server.answerData(customerPages, {{"next_page", cursor}, {"num_left", left}, {"customers", Json::array()}});
+            cursor += ' ';
+        }
+        server.answerData(customerPages, {{"next_page", cursor}, {"num_left", 0}, {"customers", Json::array()}});
+
+        EXPECT_THAT(load(), ElementsAre(Completed, Completed, Completed, Completed, outcome))
+            << testing::PrintToString(counts);
+        if (outcome == Failed)
+            EXPECT_EQ(loader->steps().back().message, unexpectedResponse().message);
+        EXPECT_EQ(server.requests(customerPages).size(), requests) << testing::PrintToString(counts);
+        server.clearFaults();
+    }
+}
+
+TEST_F(MasterDataLoaderTest, PagesWithRowsThatComeNoNearerTheEndFailTheirListAndKeepTheLastGoodCursor)
+{
+    shop.pageSize = 2;
+    // After the shop's first page, each brings rows again by a cursor with one more blank, and leaves as much to come.
+    int left = 0;
+    server.editData(itemPages, [&left](Json &page) { left = page["num_left"]; });
+    server.editData(
+        itemPages,
+        [this, &left](Json &page) {
+            page["next_page"] = server.lastRequest(itemPages).parameter("page")->toStdString() + ' ';
+            page["num_left"] = left;
+        },
+        100);
+
+    EXPECT_THAT(load(), ElementsAre(Completed, Failed, Completed, Completed, Completed));
+    EXPECT_EQ(loader->steps()[1].message, unexpectedResponse().message);
+    const std::vector<sandbox::Request> asked = server.requests(itemPages);
+    ASSERT_EQ(asked.size(), 5);
+    EXPECT_EQ(db.count("POSItemEntity"), 2 * shop.pageSize);
+    EXPECT_THAT(db.rows("SELECT nextItemPageId FROM PosMasterDataLoadStateEntity"),
+                ElementsAre(asked.back().parameter("page").value()));
+
+    server.clearFaults();
+    shop.pageSize = 20;
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
 // The page of the request at the first index names the cursor that the request at the second was sent with.
 struct APageWithRowsThatLeadsBack : MasterDataLoaderTest, testing::WithParamInterface<std::pair<int, int>>
 {};
