@@ -242,7 +242,7 @@ public:
             set("search_" + name + "_ms", own.median, own);
             set("search_" + name + "_view_ms", view.median, view);
             if (const double speedup = view.least / own.least; !lowest || speedup < lowest->first)
-                lowest.emplace(speedup, view / own);
+                lowest.emplace(speedup, view.map([&](double ms) { return ms / own.least; }));
         }
         set("search_speedup", lowest->first, lowest->second);
     }
@@ -259,7 +259,7 @@ public:
         const Spread large = Spread::of(largeMs);
         const Spread small = Spread::of(smallMs);
         set("scan_ms", large.least, large);
-        set("scan_growth", large.least / small.least, large / small);
+        set("scan_growth", large.least / small.least, large.map([&](double ms) { return ms / small.least; }));
     }
 
     // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
@@ -286,7 +286,8 @@ public:
         }
         const Spread during = Spread::of(medians);
         set("scan_during_" + name + "_ms", during.least, during);
-        set("scan_during_" + name + "_vs_warm", during.least / get("scan_ms"), during / m_spreads.at("scan_ms"));
+        const double warm = get("scan_ms");
+        set("scan_during_" + name + "_vs_warm", during.least / warm, during.map([&](double ms) { return ms / warm; }));
     }
 
     // All the keys at once, and nothing else, as when a look-up cannot do without them.
@@ -383,10 +384,10 @@ public:
         const auto against = [&](const std::string &name, const std::vector<double> &times,
                                  const std::string &pausedName, const std::string &warmName) {
             setRounds(name, times);
-            const double added = get(name + "_least_ms") - get(pausedName + "_least_ms");
-            const Spread &warm = m_spreads.at(warmName);
-            set(name + "_vs_warm", (added + get(warmName)) / get(warmName),
-                (m_spreads.at(name + "_ms") - m_spreads.at(pausedName + "_ms") + warm) / warm);
+            const double paused = get(pausedName + "_least_ms");
+            const double warm = get(warmName);
+            const auto vsWarm = [&](double ms) { return (ms - paused + warm) / warm; };
+            set(name + "_vs_warm", vsWarm(get(name + "_least_ms")), m_spreads.at(name + "_ms").map(vsWarm));
         };
         for (const auto &[ended, after] :
              {std::pair(Ended::LookupsLost, "_filled_anew"), std::pair(Ended::PowerCut, "_after_power_cut"),

@@ -41,29 +41,9 @@ Spread Spread::of(std::vector<double> rounds)
     return {least, medianOf(rounds), most, int(rounds.size())};
 }
 
-namespace {
-
-Spread combined(const Spread &left, const Spread &right, const std::function<double(double, double)> &operation)
+Spread Spread::map(const std::function<double(double)> &function) const
 {
-    return {operation(left.least, right.least), operation(left.median, right.median), operation(left.most, right.most),
-            std::min(left.rounds, right.rounds)};
-}
-
-} // namespace
-
-Spread Spread::operator+(const Spread &other) const
-{
-    return combined(*this, other, std::plus());
-}
-
-Spread Spread::operator-(const Spread &other) const
-{
-    return combined(*this, other, std::minus());
-}
-
-Spread Spread::operator/(const Spread &other) const
-{
-    return combined(*this, other, std::divides());
+    return {function(least), function(median), function(most), rounds};
 }
 
 void setFigure(benchmark::State &state, const std::string &name, double value, const Spread &spread)

@@ -58,17 +58,16 @@ double medianMilliseconds(int runs, const std::function<void()> &action);
 std::vector<double> millisecondsOfRuns(int runs, const std::function<void()> &action);
 double medianOf(std::vector<double> values);
 
-// The least, the median and the most of the rounds that a figure is taken from. One worked out from others, as a
-// ratio, is taken at each one's least, median and most, so that the spread of every side shows in it.
+// The least, the median and the most of the rounds that a figure is taken from. Of one worked out from others, as a
+// ratio, those of its own rounds, each worked out as the figure is from what the others give.
 struct Spread
 {
     static Spread of(std::vector<double> rounds);
     // Of a figure measured once.
     static Spread once(double value) { return {value, value, value, 1}; }
 
-    Spread operator+(const Spread &other) const;
-    Spread operator-(const Spread &other) const;
-    Spread operator/(const Spread &other) const;
+    // Through a function that keeps their order.
+    Spread map(const std::function<double(double)> &function) const;
 
     double least = 0;
     double median = 0;

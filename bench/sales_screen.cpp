@@ -169,9 +169,12 @@ void salesScreen(benchmark::State &state)
         set("scan_to_line_ms", inShortCart.toLine.median, inShortCart.toLine);
         set("scan_to_frame_ms", inShortCart.toFrame.median, inShortCart.toFrame);
         // By the least scans, as other work of the machine only ever lengthens one.
-        set("cart_growth", inLongCart.toLine.least / inShortCart.toLine.least, inLongCart.toLine / inShortCart.toLine);
-        set("cart_frame_growth", inLongCart.toFrame.median / inShortCart.toFrame.median,
-            inLongCart.toFrame / inShortCart.toFrame);
+        const double shortLine = inShortCart.toLine.least;
+        set("cart_growth", inLongCart.toLine.least / shortLine,
+            inLongCart.toLine.map([&](double ms) { return ms / shortLine; }));
+        const double shortFrame = inShortCart.toFrame.median;
+        set("cart_frame_growth", inLongCart.toFrame.median / shortFrame,
+            inLongCart.toFrame.map([&](double ms) { return ms / shortFrame; }));
         // The longest of the whole run, and the most memory, which more rounds could only raise.
         set("sales_stall_ms", till.longestStallMs(), Spread::once(till.longestStallMs()));
         // Once nothing is readied any more, which would hold memory of its own.
