@@ -170,13 +170,19 @@ void download(benchmark::State &state)
         const Timing first = timeDownload(connection, db, credentials);
         const Timing again = timeDownload(connection, db, credentials);
 
-        const auto set = [&](const std::string &name, double value) { state.counters[figure(state, name)] = value; };
-        set("download_s", first.seconds);
-        set("redownload_s", again.seconds);
-        set("download_growth", first.seconds / small.seconds);
-        set("download_stall_ms", std::max(first.longestStallMs, again.longestStallMs));
-        set("download_peak_mb", peakMegabytes());
-        set("download_vs_floor", first.seconds / bareInsertSeconds(db));
+        // A download of a million items takes most of a minute, so each is made once; the longest pause is that of
+        // either.
+        const auto set = [&](const std::string &name, double value, const Spread &spread) {
+            setFigure(state, figure(state, name), value, spread);
+        };
+        const auto once = [&](const std::string &name, double value) { set(name, value, Spread::once(value)); };
+        once("download_s", first.seconds);
+        once("redownload_s", again.seconds);
+        once("download_growth", first.seconds / small.seconds);
+        const Spread stalls = Spread::of({first.longestStallMs, again.longestStallMs});
+        set("download_stall_ms", stalls.most, stalls);
+        once("download_peak_mb", peakMegabytes());
+        once("download_vs_floor", first.seconds / bareInsertSeconds(db));
     }
 }
 CATALOGUE_MEASUREMENT(download);

@@ -1,4 +1,5 @@
 #include "bench/figures.h"
+#include "bench/measurement.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -88,19 +89,53 @@ QString verdictOn(const std::string &name, double value)
         .arg(isMet(found->second, value) ? "" : ": MISSED");
 }
 
+const std::string spreadsKey = "spreads";
+
+// Those of a figure's rounds, and how far the most is above the least.
+QString spreadOf(const Json &figures, const std::string &name)
+{
+    if (!figures.contains(spreadsKey) || !figures.at(spreadsKey).contains(name))
+        return {};
+    const Json &spread = figures.at(spreadsKey).at(name);
+    const auto least = spread.value("least", 0.0);
+    const auto most = spread.value("most", 0.0);
+    return QString("%1 / %2 / %3 of %4, %5%")
+        .arg(least, 0, 'f', 3)
+        .arg(spread.value("median", 0.0), 0, 'f', 3)
+        .arg(most, 0, 'f', 3)
+        .arg(spread.value("rounds", 0.0))
+        .arg(least == 0 ? 0 : (most - least) / std::abs(least) * 100, 0, 'f', 0);
+}
+
 } // namespace
+
+void addFigure(Json &figures, const std::string &counter, double value)
+{
+    const auto mark = counter.find(spreadMark);
+    if (mark == std::string::npos)
+        figures[counter] = value;
+    else if (const std::string part = counter.substr(mark + spreadMark.size()); part == "rounds")
+        figures[spreadsKey][counter.substr(0, mark)][part] = int(value);
+    else
+        figures[spreadsKey][counter.substr(0, mark)][part] = value;
+}
 
 void printFigures(const Json &figures)
 {
-    std::printf("\n%-32s %12s   %s\n", "Figure", "Measured", "Target");
-    for (const auto &[name, value] : figures.items())
-        std::printf("%-32s %12.3f   %s\n", name.c_str(), value.get<double>(), qPrintable(verdictOn(name, value)));
+    std::printf("\n%-44s %12s   %-22s %s\n", "Figure", "Measured", "Target", "Least / median / most of its rounds");
+    for (const auto &[name, value] : figures.items()) {
+        if (value.is_number())
+            std::printf("%-44s %12.3f   %-22s %s\n", name.c_str(), value.get<double>(),
+                        qPrintable(verdictOn(name, value)), qPrintable(spreadOf(figures, name)));
+    }
 }
 
 QStringList missedFigures(const Json &figures, std::optional<Scale> wholeRun)
 {
     QStringList missed;
     for (const auto &[name, value] : figures.items()) {
+        if (!value.is_number())
+            continue;
         if (const auto found = targets.find(name); found != targets.end() && !isMet(found->second, value))
             missed << QString::fromStdString(name);
     }
@@ -114,8 +149,15 @@ QStringList missedFigures(const Json &figures, std::optional<Scale> wholeRun)
 
 void writeFigures(const Json &figures, const QString &path)
 {
+    // The spreads after every figure, where they do not part the figures of one measurement from the next.
+    Json ordered = figures;
+    if (ordered.contains(spreadsKey)) {
+        Json spreads = std::move(ordered[spreadsKey]);
+        ordered.erase(spreadsKey);
+        ordered[spreadsKey] = std::move(spreads);
+    }
     QSaveFile file(path);
-    if (!file.open(QFile::WriteOnly) || file.write((figures.dump(2) + '\n').c_str()) < 0 || !file.commit())
+    if (!file.open(QFile::WriteOnly) || file.write((ordered.dump(2) + '\n').c_str()) < 0 || !file.commit())
         throw std::runtime_error((path + ": " + file.errorString()).toStdString());
 }
 

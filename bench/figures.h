@@ -3,7 +3,9 @@
 
 #include "core/json.h"
 
-// Both take a flat object of name to number.
+// An object of name to number, and under "spreads" the spreads of those that have them, by name: each the least, the
+// median and the most of its rounds, and how many there were.
+void addFigure(Json &figures, const std::string &counter, double value);
 void printFigures(const Json &figures);
 void writeFigures(const Json &figures, const QString &path);
 

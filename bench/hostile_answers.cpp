@@ -21,8 +21,10 @@ void manyKeys(benchmark::State &state)
     object += '"' + keys[0] + R"(": "again"})";
     QByteArray text = QByteArray::fromStdString(object);
     text += QByteArray(R"(, {"a": 1})").repeated(smallObjectCount) + ']';
-    for (auto _ : state)
-        state.counters["json_keys_ms"] = millisecondsOf([&] { parseJson(text).value(); });
+    for (auto _ : state) {
+        const Spread spread = Spread::of(millisecondsOfRuns(5, [&] { parseJson(text).value(); }));
+        setFigure(state, "json_keys_ms", spread.median, spread);
+    }
 }
 MEASUREMENT(manyKeys);
 
@@ -34,10 +36,11 @@ void nestedSections(benchmark::State &state)
         values["lines"].push_back({{"id", line}});
     const QString source = QString("{{#lines}}").repeated(7) + "{{id}}" + QString("{{/lines}}").repeated(7);
     for (auto _ : state) {
-        state.counters["template_refusal_ms"] = millisecondsOf([&] {
+        const Spread spread = Spread::of(millisecondsOfRuns(3, [&] {
             if (renderTemplate(source, values))
                 throw std::runtime_error("The nested sections were rendered.");
-        });
+        }));
+        setFigure(state, "template_refusal_ms", spread.median, spread);
     }
 }
 MEASUREMENT(nestedSections);

@@ -23,8 +23,18 @@ namespace {
 
 // As long as a session has been open before the cashier's first look-up.
 constexpr auto sessionAge = 2s;
-// Of first look-ups, and of warm ones after as long a pause.
-constexpr int pausedRounds = 5;
+// Of first look-ups, and of warm ones after as long a pause. What a first look-up adds is a tenth of a millisecond or
+// less, on a look-up that a pause alone lengthens by more than that and that other work of the machine lengthens in any
+// round: the least of five rounds set a first scan over a million items at 1.85 times a warm one, where other runs
+// set it at 0.7.
+constexpr int pausedRounds = 11;
+// Of the first look-ups once the look-ups beside the file are lost, which have no target and whose rounds each wait
+// over a million items until the keys have been filled anew.
+constexpr int filledAnewRounds = 5;
+// Of the warm scans and of those during a search, each round the median of many, as many scans in all as five rounds
+// of a thousand were: a single round set a scan during a search at 2.54 times a warm one in one run and at 1.46 in the
+// next.
+constexpr int scanRounds = 9;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
 // Of a few items of the catalogue, in one of any size, so that a search for it cannot fill its page.
@@ -206,13 +216,18 @@ public:
     Measurement(benchmark::State &state, Site &site) : m_state(state), m_site(site) {}
 
     void set(const std::string &name, double value) { m_state.counters[figure(m_state, name)] = value; }
+    void set(const std::string &name, double value, const Spread &spread)
+    {
+        setFigure(m_state, figure(m_state, name), value, spread);
+        m_spreads[name] = spread;
+    }
     double get(const std::string &name) { return m_state.counters[figure(m_state, name)]; }
 
     void measureSearch()
     {
         const auto repository = m_site.repository();
         const auto today = m_site.clock().now().toUTC().date().toString(Qt::ISODate);
-        double lowest = INFINITY;
+        std::optional<std::pair<double, Spread>> lowest;
         for (const auto &[name, text, finds] : searchesOf(m_site.itemCount())) {
             const ItemSearch search = searchFor(text);
             if (const auto found = std::ssize(resultOf(repository.searchItems(search))); finds && found != *finds)
@@ -221,31 +236,35 @@ public:
             const auto askView = [&](Connection &connection) { return searchItemView(connection, search, today); };
             // The view takes seconds over the large catalogue.
             const int viewRuns = m_site.itemCount() > usualItemCount ? 1 : 7;
-            const double viewMs = medianMilliseconds(viewRuns, [&] { resultOf(m_site.database().read(askView)); });
-            const double ownMs = medianMilliseconds(7, [&] { resultOf(repository.searchItems(search)); });
-            set("search_" + name + "_ms", ownMs);
-            set("search_" + name + "_view_ms", viewMs);
-            lowest = std::min(lowest, viewMs / ownMs);
+            const Spread view =
+                Spread::of(millisecondsOfRuns(viewRuns, [&] { resultOf(m_site.database().read(askView)); }));
+            const Spread own = Spread::of(millisecondsOfRuns(7, [&] { resultOf(repository.searchItems(search)); }));
+            set("search_" + name + "_ms", own.median, own);
+            set("search_" + name + "_view_ms", view.median, view);
+            if (const double speedup = view.least / own.least; !lowest || speedup < lowest->first)
+                lowest.emplace(speedup, view.map([&](double ms) { return ms / own.least; }));
         }
-        set("search_speedup", lowest);
+        set("search_speedup", lowest->first, lowest->second);
     }
 
     // Taking turns, so that other load on the machine weighs on both alike.
     void measureScan(const POSItemRepository &smaller, int smallerCount)
     {
-        double largeMs = INFINITY;
-        double smallMs = INFINITY;
-        for (int round = 0; round < 5; ++round) {
-            largeMs = std::min(largeMs, scanMilliseconds(m_site.repository(), m_site.itemCount(), 1000));
-            smallMs = std::min(smallMs, scanMilliseconds(smaller, smallerCount, 1000));
+        std::vector<double> largeMs;
+        std::vector<double> smallMs;
+        for (int round = 0; round < scanRounds; ++round) {
+            largeMs.push_back(scanMilliseconds(m_site.repository(), m_site.itemCount(), 500));
+            smallMs.push_back(scanMilliseconds(smaller, smallerCount, 500));
         }
-        set("scan_ms", largeMs);
-        set("scan_growth", largeMs / smallMs);
+        const Spread large = Spread::of(largeMs);
+        const Spread small = Spread::of(smallMs);
+        set("scan_ms", large.least, large);
+        set("scan_growth", large.least / small.least, large.map([&](double ms) { return ms / small.least; }));
     }
 
     // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
-    // while the search runs rather than before it begins.
-    void measureScanDuringSearch(const std::string &name, const QString &text)
+    // while the search runs rather than before it begins. By the least of the rounds' medians, as the warm scan.
+    void measureScanDuringSearch(const std::string &name, const QString &text, int rounds)
     {
         const auto repository = m_site.repository();
         const ItemSearch search = searchFor(text);
@@ -253,17 +272,22 @@ public:
             throw std::runtime_error("The search that should find nothing finds items.");
         const double searchMs = medianMilliseconds(7, [&] { resultOf(repository.searchItems(search)); });
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
-        std::vector<double> times;
-        for (const QString &barcode : barcodes) {
-            auto searching = repository.searchItems(search);
-            spinFor(std::chrono::duration<double, std::milli>(searchMs) * (double(times.size()) + 0.5)
-                    / double(barcodes.size()));
-            times.push_back(millisecondsOf([&] { scanFor(repository, barcode); }));
-            resultOf(std::move(searching));
+        std::vector<double> medians;
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<double> times;
+            for (const QString &barcode : barcodes) {
+                auto searching = repository.searchItems(search);
+                spinFor(std::chrono::duration<double, std::milli>(searchMs) * (double(times.size()) + 0.5)
+                        / double(barcodes.size()));
+                times.push_back(millisecondsOf([&] { scanFor(repository, barcode); }));
+                resultOf(std::move(searching));
+            }
+            medians.push_back(medianOf(std::move(times)));
         }
-        const double scanMs = medianOf(times);
-        set("scan_during_" + name + "_ms", scanMs);
-        set("scan_during_" + name + "_vs_warm", scanMs / get("scan_ms"));
+        const Spread during = Spread::of(medians);
+        set("scan_during_" + name + "_ms", during.least, during);
+        const double warm = get("scan_ms");
+        set("scan_during_" + name + "_vs_warm", during.least / warm, during.map([&](double ms) { return ms / warm; }));
     }
 
     // All the keys at once, and nothing else, as when a look-up cannot do without them.
@@ -284,8 +308,9 @@ public:
     // The median of the rounds, and the least of them.
     void setRounds(const std::string &name, const std::vector<double> &times)
     {
-        set(name + "_ms", medianOf(times));
-        set(name + "_least_ms", std::ranges::min(times));
+        const Spread spread = Spread::of(times);
+        set(name + "_ms", spread.median, spread);
+        set(name + "_least_ms", spread.least);
     }
 
     // Leaves the session alone for as long as a till is left before its first look-up, and then wakes the worker and
@@ -332,7 +357,7 @@ public:
         enum class Ended { Closed, Killed, PowerCut, LookupsLost };
         const auto firstUse = [&](Ended ended, const std::function<void(const POSItemRepository &)> &lookUp) {
             std::vector<double> times;
-            for (int round = 0; round < pausedRounds; ++round) {
+            for (int round = 0; round < (ended == Ended::LookupsLost ? filledAnewRounds : pausedRounds); ++round) {
                 // What the rounds before wrote, the look-ups filled anew above all, has reached the disk, so that the
                 // system writing it out weighs on none of these look-ups. What this round's end writes has not.
                 ::sync();
@@ -359,8 +384,10 @@ public:
         const auto against = [&](const std::string &name, const std::vector<double> &times,
                                  const std::string &pausedName, const std::string &warmName) {
             setRounds(name, times);
-            const double added = get(name + "_least_ms") - get(pausedName + "_least_ms");
-            set(name + "_vs_warm", (added + get(warmName)) / get(warmName));
+            const double paused = get(pausedName + "_least_ms");
+            const double warm = get(warmName);
+            const auto vsWarm = [&](double ms) { return (ms - paused + warm) / warm; };
+            set(name + "_vs_warm", vsWarm(get(name + "_least_ms")), m_spreads.at(name + "_ms").map(vsWarm));
         };
         for (const auto &[ended, after] :
              {std::pair(Ended::LookupsLost, "_filled_anew"), std::pair(Ended::PowerCut, "_after_power_cut"),
@@ -378,6 +405,8 @@ private:
 private:
     benchmark::State &m_state;
     Site &m_site;
+    // Of the figures set with theirs, by name, for those worked out from them.
+    std::map<std::string, Spread> m_spreads;
 };
 
 void itemLookup(benchmark::State &state)
@@ -409,12 +438,13 @@ void itemLookup(benchmark::State &state)
                                            })).value_or(0));
         measurement.measureSearch();
         measurement.measureScan(smaller, smallerCount);
-        measurement.measureScanDuringSearch("search", miss);
+        measurement.measureScanDuringSearch("search", miss, scanRounds);
         // Not a search that the till makes, but the longest there is.
         measurement.set("search_unindexed_miss_ms", medianMilliseconds(7, [&] {
                             resultOf(site.repository().searchItems(searchFor(unindexedMiss)));
                         }));
-        measurement.measureScanDuringSearch("unindexed_search", unindexedMiss);
+        // Without a target, and a second a scan over the large catalogue.
+        measurement.measureScanDuringSearch("unindexed_search", unindexedMiss, 1);
         // After the searches and scans, which have filled the caches as far as they go.
         measurement.set("lookups_cache_mb", double(resultOf(db.read([](Connection &connection) {
                                                        return connection.value<qint64>("SELECT cache_used()");

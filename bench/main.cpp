@@ -30,7 +30,7 @@ public:
     {
         for (const auto &run : runs) {
             for (const auto &[name, counter] : run.counters)
-                figures[name] = counter.value;
+                addFigure(figures, name, counter.value);
         }
     }
 
@@ -126,7 +126,7 @@ int measureAll(int &argc, char **argv)
     for (const auto &name : names) {
         std::fprintf(stderr, "Measuring %s\n", qPrintable(name));
         if (QProcess::execute(QCoreApplication::applicationFilePath(), {measureOption.data(), name, answer}) == 0) {
-            figures.update(readFigures(answer));
+            figures.update(readFigures(answer), true);
         } else {
             std::fprintf(stderr, "%s failed\n", qPrintable(name));
             status = EXIT_FAILURE;

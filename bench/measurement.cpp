@@ -17,15 +17,43 @@ double millisecondsOf(const std::function<void()> &action)
 
 double medianMilliseconds(int runs, const std::function<void()> &action)
 {
+    return medianOf(millisecondsOfRuns(runs, action));
+}
+
+std::vector<double> millisecondsOfRuns(int runs, const std::function<void()> &action)
+{
     std::vector<double> times(runs);
     std::ranges::generate(times, [&] { return millisecondsOf(action); });
-    return medianOf(std::move(times));
+    return times;
 }
 
 double medianOf(std::vector<double> values)
 {
     std::ranges::sort(values);
     return values[values.size() / 2];
+}
+
+Spread Spread::of(std::vector<double> rounds)
+{
+    if (rounds.empty())
+        throw std::runtime_error("A figure was taken from no rounds.");
+    const auto [least, most] = std::ranges::minmax(rounds);
+    return {least, medianOf(rounds), most, int(rounds.size())};
+}
+
+Spread Spread::map(const std::function<double(double)> &function) const
+{
+    return {function(least), function(median), function(most), rounds};
+}
+
+void setFigure(benchmark::State &state, const std::string &name, double value, const Spread &spread)
+{
+    state.counters[name] = value;
+    const std::string prefix = name + std::string(spreadMark);
+    state.counters[prefix + "least"] = spread.least;
+    state.counters[prefix + "median"] = spread.median;
+    state.counters[prefix + "most"] = spread.most;
+    state.counters[prefix + "rounds"] = spread.rounds;
 }
 
 double peakMegabytes()

@@ -8,10 +8,11 @@
 //     }
 //     MEASUREMENT(scan);
 //
-// Every counter is a figure; those with a target are listed in figures.cpp. A measurement over the catalogue takes its
-// size from the state, and names its figures with figure(), as `./dev bench large` runs it with a million items. The
-// function runs once, in a process of its own, so that peak memory and start-up times are its own. It fails the run by
-// throwing.
+// Every counter is a figure; those with a target are listed in figures.cpp, and are set with setFigure() from rounds
+// enough that one run gives what the next does, with those rounds' spread beside them. A measurement over the
+// catalogue takes its size from the state, and names its figures with figure(), as `./dev bench large` runs it with a
+// million items. The function runs once, in a process of its own, so that peak memory and start-up times are its own.
+// It fails the run by throwing.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -54,7 +55,31 @@ std::string figure(const benchmark::State &state, const std::string &name);
 
 double millisecondsOf(const std::function<void()> &action);
 double medianMilliseconds(int runs, const std::function<void()> &action);
+std::vector<double> millisecondsOfRuns(int runs, const std::function<void()> &action);
 double medianOf(std::vector<double> values);
+
+// The least, the median and the most of the rounds that a figure is taken from. Of one worked out from others, as a
+// ratio, those of its own rounds, each worked out as the figure is from what the others give.
+struct Spread
+{
+    static Spread of(std::vector<double> rounds);
+    // Of a figure measured once.
+    static Spread once(double value) { return {value, value, value, 1}; }
+
+    // Through a function that keeps their order.
+    Spread map(const std::function<double(double)> &function) const;
+
+    double least = 0;
+    double median = 0;
+    double most = 0;
+    int rounds = 0;
+};
+
+// Between a figure's name and a part of its spread, in the names of counters.
+inline constexpr std::string_view spreadMark = "/spread/";
+
+// Names the figure as it is, without figure().
+void setFigure(benchmark::State &state, const std::string &name, double value, const Spread &spread);
 
 // The most memory that this process has held so far, and what it holds now.
 double peakMegabytes();

@@ -42,11 +42,11 @@ void receipt(benchmark::State &state)
             QTest::qWait(2000);
             firsts.push_back(millisecondsOf(print));
         }
-        const double first = medianOf(firsts);
-        const double later = medianMilliseconds(11, print);
-        state.counters["receipt_first_ms"] = first;
-        state.counters["receipt_later_ms"] = later;
-        state.counters["receipt_later_vs_first"] = later / first;
+        const Spread first = Spread::of(firsts);
+        const Spread later = Spread::of(millisecondsOfRuns(11, print));
+        setFigure(state, "receipt_first_ms", first.median, first);
+        setFigure(state, "receipt_later_ms", later.median, later);
+        state.counters["receipt_later_vs_first"] = later.median / first.median;
     }
 }
 MEASUREMENT(receipt);

@@ -49,8 +49,8 @@ class LargeTill : public SalesJourney
 public:
     struct Timing
     {
-        double toLine = 0;
-        double toFrame = 0;
+        Spread toLine;
+        Spread toFrame;
     };
 
     explicit LargeTill(int itemCount) : m_itemCount(itemCount)
@@ -109,7 +109,7 @@ public:
 
     double longestStallMs() const { return m_stalls->longestMs(); }
 
-    // The medians of the scans around that length of the cart.
+    // The scans around that length of the cart.
     Timing scanAt(int lineCount)
     {
         const RecordList &lines = *sale().cart()->table()->lines();
@@ -131,7 +131,7 @@ public:
             machine.clock.advance(5s);
             QTest::qWait(before + 1 >= lineCount - scansPerFigure / 2 ? 300 : 0);
         }
-        return {medianOf(toLine), medianOf(toFrame)};
+        return {Spread::of(toLine), Spread::of(toFrame)};
     }
 
 private:
@@ -163,15 +163,23 @@ void salesScreen(benchmark::State &state)
             till.search(text);
         const auto inShortCart = till.scanAt(10);
         const auto inLongCart = till.scanAt(200);
-        const auto set = [&](const std::string &name, double value) { state.counters[figure(state, name)] = value; };
-        set("scan_to_line_ms", inShortCart.toLine);
-        set("scan_to_frame_ms", inShortCart.toFrame);
-        set("cart_growth", inLongCart.toLine / inShortCart.toLine);
-        set("cart_frame_growth", inLongCart.toFrame / inShortCart.toFrame);
-        set("sales_stall_ms", till.longestStallMs());
+        const auto set = [&](const std::string &name, double value, const Spread &spread) {
+            setFigure(state, figure(state, name), value, spread);
+        };
+        set("scan_to_line_ms", inShortCart.toLine.median, inShortCart.toLine);
+        set("scan_to_frame_ms", inShortCart.toFrame.median, inShortCart.toFrame);
+        // By the least scans, as other work of the machine only ever lengthens one.
+        const double shortLine = inShortCart.toLine.least;
+        set("cart_growth", inLongCart.toLine.least / shortLine,
+            inLongCart.toLine.map([&](double ms) { return ms / shortLine; }));
+        const double shortFrame = inShortCart.toFrame.median;
+        set("cart_frame_growth", inLongCart.toFrame.median / shortFrame,
+            inLongCart.toFrame.map([&](double ms) { return ms / shortFrame; }));
+        // The longest of the whole run, and the most memory, which more rounds could only raise.
+        set("sales_stall_ms", till.longestStallMs(), Spread::once(till.longestStallMs()));
         // Once nothing is readied any more, which would hold memory of its own.
         till.waitUntilReady();
-        set("sales_rss_mb", peakMegabytes());
+        set("sales_rss_mb", peakMegabytes(), Spread::once(peakMegabytes()));
     }
 }
 CATALOGUE_WINDOW_MEASUREMENT(salesScreen);

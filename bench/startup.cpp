@@ -59,7 +59,8 @@ void startup(benchmark::State &state)
     for (auto _ : state) {
         std::vector<double> times(starts);
         std::ranges::generate(times, [&] { return timeStart(data.path()); });
-        state.counters["startup_ms"] = medianOf(times);
+        const Spread spread = Spread::of(times);
+        setFigure(state, "startup_ms", spread.median, spread);
     }
 }
 WINDOW_MEASUREMENT(startup);
