@@ -138,4 +138,21 @@ TEST_F(CartJourney, ALocationPickedOnARowReachesTheServer)
     EXPECT_EQ(ui().text("cartLine/pickingLocation"), location.title);
 }
 
+TEST_F(CartJourney, TheLandscapeListShowsFiveWholeRowsAndThePanelScrollsToTheTotals)
+{
+    enterSales();
+    scan(paracetamol);
+    scan(ibuprofen);
+    const QQuickItem *list = ui().item("cartList");
+    const qreal row = ui().item("cartLine[0]")->height();
+    ui().waitFor([&] { return list->height() == 2 * row; }, "a list as high as its two rows");
+
+    for (const char *code : {metformin, faceMask, pressureCheck, toothpaste})
+        scan(code);
+    ui().waitFor([&] { return list->height() == 5 * row; }, "five whole rows");
+    EXPECT_NEAR(list->height(), 0.35 * 768, row / 5);
+    ui().click("grandTotal");
+    EXPECT_GT(ui().property("cartPanel", "contentY").toReal(), 0);
+}
+
 } // namespace
