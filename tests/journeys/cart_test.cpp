@@ -155,4 +155,18 @@ TEST_F(CartJourney, TheLandscapeListShowsFiveWholeRowsAndThePanelScrollsToTheTot
     EXPECT_GT(ui().property("cartPanel", "contentY").toReal(), 0);
 }
 
+TEST_F(CartJourney, ThePhoneSheetOpensAtItsTopWhileTheMissingBatchHasTheKeyboard)
+{
+    layout = Layout::Portrait;
+    enterSales();
+    scan(amoxicillin);
+    ui().waitFor([this] { return ui().focusedName() == "batch"; }, "the batch to have the keyboard");
+    const QQuickItem *sheet = ui().item("lineEditor");
+    EXPECT_EQ(sheet->property("contentY").toReal(), 0);
+    for (const char *name : {"linePicture", "lineName"}) {
+        const QQuickItem *item = ui().item(name);
+        EXPECT_TRUE(sheet->boundingRect().contains(item->mapRectToItem(sheet, item->boundingRect()))) << name;
+    }
+}
+
 } // namespace
