@@ -138,4 +138,35 @@ TEST_F(CartJourney, ALocationPickedOnARowReachesTheServer)
     EXPECT_EQ(ui().text("cartLine/pickingLocation"), location.title);
 }
 
+TEST_F(CartJourney, TheLandscapeListShowsFiveWholeRowsAndThePanelScrollsToTheTotals)
+{
+    enterSales();
+    scan(paracetamol);
+    scan(ibuprofen);
+    const QQuickItem *list = ui().item("cartList");
+    const qreal row = ui().item("cartLine[0]")->height();
+    ui().waitFor([&] { return list->height() == 2 * row; }, "a list as high as its two rows");
+
+    for (const char *code : {metformin, faceMask, pressureCheck, toothpaste})
+        scan(code);
+    ui().waitFor([&] { return list->height() == 5 * row; }, "five whole rows");
+    EXPECT_NEAR(list->height(), 0.35 * 768, row / 5);
+    ui().click("grandTotal");
+    EXPECT_GT(ui().property("cartPanel", "contentY").toReal(), 0);
+}
+
+TEST_F(CartJourney, ThePhoneSheetOpensAtItsTopWhileTheMissingBatchHasTheKeyboard)
+{
+    layout = Layout::Portrait;
+    enterSales();
+    scan(amoxicillin);
+    ui().waitFor([this] { return ui().focusedName() == "batch"; }, "the batch to have the keyboard");
+    const QQuickItem *sheet = ui().item("lineEditor");
+    EXPECT_EQ(sheet->property("contentY").toReal(), 0);
+    for (const char *name : {"linePicture", "lineName"}) {
+        const QQuickItem *item = ui().item(name);
+        EXPECT_TRUE(sheet->boundingRect().contains(item->mapRectToItem(sheet, item->boundingRect()))) << name;
+    }
+}
+
 } // namespace

@@ -226,6 +226,27 @@ TEST_F(Quotations, ADataUriIsSavedWithoutARequestAndADamagedOneIsNot)
     EXPECT_FALSE(quotation().exporter()->isOpen());
 }
 
+TEST_F(Quotations, BothLandscapeScreensKeepTheirPanelsWideAndScrollSidewaysInANarrowWindow)
+{
+    const auto widthOf = [this](const QString &name) { return ui().item(name)->width(); };
+    const QList<QString> routes{Routes::newQuotation, Routes::sales};
+    for (const QString &route : routes) {
+        SCOPED_TRACE(route.toStdString());
+        enter(route);
+        ui().waitUntilBuilt();
+        ui().turn(Layout::Landscape);
+        ui().waitFor([&] { return widthOf("sidePanel") == 410; }, "a side panel of 30%");
+        EXPECT_EQ(widthOf("mainPanel"), 1366 - 410);
+        EXPECT_FALSE(ui().property("panels", "interactive").toBool());
+
+        ui().resize({1024, 768});
+        ui().waitFor([&] { return widthOf("mainPanel") == 710; }, "the main panel at its least");
+        EXPECT_EQ(widthOf("sidePanel"), 400);
+        EXPECT_TRUE(ui().property("panels", "interactive").toBool());
+        EXPECT_EQ(ui().property("panels", "contentWidth").toReal(), 1110);
+    }
+}
+
 using ListedQuotations = InVariants<SalesJourney>;
 IN_BOTH_LAYOUTS(ListedQuotations);
 

@@ -12,6 +12,7 @@ TEST_P(CartShots, FromTheEditorToTheTotals)
     server.shop().items.change(amoxicillin).packs = {{"Box", 12}};
     enterSales();
     scan(amoxicillin);
+    ui().shoot("cart-editor-open");
     ui().click("batch");
     ui().shoot("cart-editor-batch");
     ui().clickText("AMX-B");

@@ -110,8 +110,12 @@ WindowDriver::WindowDriver(KitWindow &window, Layout layout) : m_window(window)
 
 void WindowDriver::turn(Layout layout)
 {
+    resize(layout == Layout::Portrait ? QSize(400, 800) : QSize(1366, 768));
+}
+
+void WindowDriver::resize(QSize size)
+{
     QQuickWindow &window = m_window.window();
-    const QSize size = layout == Layout::Portrait ? QSize(400, 800) : QSize(1366, 768);
     window.setGeometry({QPoint(0, 0), size});
     window.show();
     waitUntil([&] { return window.isExposed() && m_window.views().size() == size; }, "the window");

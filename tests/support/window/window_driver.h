@@ -20,6 +20,8 @@ public:
     explicit WindowDriver(KitWindow &window, Layout layout = Layout::Portrait);
 
     void turn(Layout layout);
+    // A window of another size than the layout's own.
+    void resize(QSize size);
 
     QQuickItem *item(const QString &name);
     // These two do not wait.

@@ -15,14 +15,25 @@ AppBottomSheet {
     Component.onCompleted: tracking.missingField?.forceActiveFocus(Qt.OtherFocusReason)
 
     ScrollColumn {
+        // The sheet opens at its top, with the picture and the name in view, even when the field that it gives the
+        // keyboard lies further down. Later the focused field is brought into view as usual.
+        property bool isOpening: true
+
         objectName: "lineEditor"
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 100
         horizontalPadding: 30
         spacing: 8
+        onFocusedItemChanged: {
+            if (isOpening && root.activeFocus) {
+                isOpening = false;
+                scrollTo(0);
+            }
+        }
 
         ItemImageWidget {
+            objectName: "linePicture"
             Layout.preferredWidth: root.width / 4
             Layout.preferredHeight: root.height / 5
             pictures: root.editor.pictures

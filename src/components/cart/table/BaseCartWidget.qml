@@ -9,7 +9,8 @@ Item {
     id: root
 
     required property CartController controller
-    property real maximumListHeight: 0.35 * Window.height
+    // Five rows, about 35% of the window, show before the list scrolls; never a part of one.
+    property real maximumListHeight: 5 * rowHeight
     readonly property real rowHeight: Math.max(48, Math.floor(0.07 * Window.height))
     readonly property alias list: list
 

@@ -4,8 +4,8 @@ import DodoRAV.Components.Cart
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
 
-// The cart of a landscape screen with its counter and totals. It gives the table whatever height it is given beyond its
-// own need, so that the totals stay in view. Its children stand beside the totals.
+// The cart of a landscape screen with its counter and totals. The table shows five lines before it scrolls, whatever
+// room is left, so the totals may lie below and the panel scrolls to them. Its children stand beside the totals.
 WidgetDisabler {
     id: root
 
@@ -13,9 +13,8 @@ WidgetDisabler {
     property alias besideCounter: counterExtras.data
     required property SalesTransactionController sale
     readonly property alias table: table
-    readonly property real minimumTableHeight: 160
 
-    implicitHeight: sale.cart.isEmpty ? 220 : minimumTableHeight + foot.implicitHeight
+    implicitHeight: sale.cart.isEmpty ? 220 : table.implicitHeight + foot.implicitHeight
     disabled: !sale.customer.hasCustomer
     onDisabledTapped: sale.explainLockedCart()
     Layout.fillWidth: true
@@ -34,13 +33,12 @@ WidgetDisabler {
 
             width: parent.width
             controller: root.sale.cart.table
-            maximumListHeight: root.height - foot.implicitHeight - 46
             dimsWhenReadOnly: enabled
         },
         ColumnLayout {
             id: foot
 
-            anchors.bottom: parent.bottom
+            anchors.top: table.bottom
             width: parent.width
             visible: !root.sale.cart.isEmpty
             spacing: 0

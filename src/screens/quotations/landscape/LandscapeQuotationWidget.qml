@@ -21,30 +21,38 @@ AppDirectionalScaffold {
         anchors.fill: parent
         sale: root.sale
 
-        LandscapeSideWidget {
-            id: side
+        LandscapePanels {
+            id: panels
 
-            anchors.left: parent.left
-            width: Math.max(320, Math.round(0.3 * root.width))
-            height: parent.height
-            visible: !exportPanel.visible
-            sale: root.sale
-            showAutoAddToCart: false
-        }
+            anchors.fill: parent
 
-        QuotationExportMethodWidget {
-            id: exportPanel
+            LandscapeSideWidget {
+                id: side
 
-            anchors.fill: side
-            visible: root.controller.exporter.isOpen && side.content === SaleSidePanel.Items
-            exporter: root.controller.exporter
-        }
+                objectName: "sidePanel"
+                anchors.left: parent.left
+                width: panels.sideWidth
+                height: parent.height
+                visible: !exportPanel.visible
+                sale: root.sale
+                showAutoAddToCart: false
+            }
 
-        QuotationLandscapeMainWidget {
-            anchors.left: side.right
-            anchors.right: parent.right
-            height: parent.height
-            controller: root.controller
+            QuotationExportMethodWidget {
+                id: exportPanel
+
+                anchors.fill: side
+                visible: root.controller.exporter.isOpen && side.content === SaleSidePanel.Items
+                exporter: root.controller.exporter
+            }
+
+            QuotationLandscapeMainWidget {
+                objectName: "mainPanel"
+                anchors.left: side.right
+                width: panels.mainWidth
+                height: parent.height
+                controller: root.controller
+            }
         }
     }
 

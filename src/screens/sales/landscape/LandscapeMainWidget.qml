@@ -18,6 +18,7 @@ Rectangle {
     color: Theme.lightGrey
 
     ScrollColumn {
+        objectName: "cartPanel"
         anchors.fill: parent
         anchors.bottomMargin: buttons.height
         horizontalPadding: 12

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import DodoRAV.Components.Cashier
 import DodoRAV.Components.Sale
 import DodoRAV.Kit
@@ -46,28 +45,17 @@ AppDirectionalScaffold {
         anchors.fill: parent
         sale: root.sale
 
-        // The cart panel needs 710 and the item list 400; a narrower window scrolls sideways.
-        Flickable {
+        LandscapePanels {
             id: panels
 
             anchors.fill: parent
-            contentWidth: Math.max(width, 710 + 400)
-            contentHeight: height
-            // Mirrored, the item list stands at the right end.
-            contentX: Strings.rtl ? contentWidth - width : 0
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            interactive: contentWidth > width
-            clip: interactive
-            ScrollBar.horizontal: ScrollBar {
-                policy: panels.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            }
 
             LandscapeCashierSideWidget {
                 id: tabs
 
                 anchors.left: parent.left
-                width: Math.max(400, Math.round(0.3 * panels.contentWidth))
+                objectName: "sidePanel"
+                width: panels.sideWidth
                 height: parent.height
                 cashier: root.controller.cashier
 
@@ -82,8 +70,9 @@ AppDirectionalScaffold {
             LandscapeMainWidget {
                 id: main
 
+                objectName: "mainPanel"
                 anchors.left: tabs.right
-                width: panels.contentWidth - tabs.width
+                width: panels.mainWidth
                 height: parent.height
                 controller: root.controller
             }
