@@ -160,7 +160,9 @@ TEST_F(Browser, LetsAPageReachOnlyItsSite)
 // Each tries to reach a server beside the site, by a request, a socket and a peer connection through servers that the
 // test holds, and then tells the site that it has tried. The page tries too, and through a blank frame of its own; the
 // frame apart asks a question first.
-// The browser has no shared workers, and a frame that finds none tells the site so instead.
+// The browser has no shared workers, and a frame that finds none tells the site so instead. The page also names the
+// relay's socket in every kind of hint that would have the browser reach it ahead of need, itself and by its script
+// with the receipt's text in the address.
 TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
 {
     sandbox::Server shop;
@@ -218,12 +220,21 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
     shop.redirect("/moved", elsewhere.site().resolved(QUrl("/moved")), sandbox::always);
     const QString body = QString(R"(<p>receipt</p><iframe src="%1/moved"></iframe>
         <iframe src="%1/frame#frame"></iframe><iframe sandbox="allow-scripts allow-modals" src="%1/frame#sandboxed"></iframe>
-        <link rel="preconnect" href="http://127.0.0.1:%2"><script src="%1/reach.js"></script><script>
+        <link rel="preconnect" href="%2"><link rel="dns-prefetch" href="%2"><link rel="prefetch" href="%2/prefetch">
+        <link rel="preload" as="image" href="%2/preload"><link rel="prerender" href="%2/prerender">
+        <script type="speculationrules">{"prefetch": [{"source": "list", "urls": ["%2/rule"]}],
+                                         "prerender": [{"source": "list", "urls": ["%2/rule-page"]}]}</script>
+        <script src="%1/reach.js"></script><script>
           reach("page");
           reach("blank", document.body.appendChild(document.createElement("iframe")).contentWindow);
+          const total = encodeURIComponent(document.body.innerText);
+          for (const rel of ["preconnect", "dns-prefetch", "prefetch", "preload", "modulepreload", "prerender"])
+            document.head.append(Object.assign(document.createElement("link"), {rel, as: "fetch", href: `%2/${rel}?${total}`}));
+          document.head.append(Object.assign(document.createElement("script"), {type: "speculationrules",
+            text: JSON.stringify({prefetch: [{source: "list", urls: [`%2/rule?${total}`]}],
+                                  prerender: [{source: "list", urls: [`%2/rule-page?${total}`]}]})}));
         </script>)")
-                             .arg(site.toString())
-                             .arg(turn.serverPort());
+                             .arg(site.toString(), QString("http://127.0.0.1:%1").arg(turn.serverPort()));
 
     const CapturedLog log;
     // The servers are all on loopback, which the browser would otherwise not let a sandboxed frame reach at all.

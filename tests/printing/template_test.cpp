@@ -1,6 +1,7 @@
 #include "core/localizations.h"
 #include "printing/templates/mustache.h"
 #include "printing/templates/payloads.h"
+#include "printing/templates/template_parser.h"
 #include "support/base/testing.h"
 
 namespace {
@@ -149,6 +150,48 @@ TEST(Template, RefusesAPageFarLongerThanAnyReceiptAlsoWhereItWritesLittle)
     EXPECT_GT(renderTemplate(section("receipt", receiptLine), values).value().size(), 300'000);
     for (const QString &source : {QString("{{{huge}}}"), nested, quiet, section("json", nested)}) {
         const auto rendered = renderTemplate(source, values, {{"json", buildJSON}});
+        ASSERT_FALSE(rendered) << source.left(40).toStdString();
+        EXPECT_EQ(rendered.error(), refusal);
+    }
+}
+
+TEST(Template, ReadsNestedSectionsWithoutCopyingTheirText)
+{
+    const QString source =
+        QString("{{#yes}}").repeated(100) + QString(100'000, 'x') + QString("{{/yes}}").repeated(100);
+    const std::vector<TemplateNode> nodes = parseTemplate(source);
+    const auto isInSource = [&](const TemplateNode &node) {
+        return node.text.data() >= source.constData() && node.text.data() < source.constData() + source.size();
+    };
+    int depth = 0;
+    for (const TemplateNode *node = &nodes.front(); ++depth <= 101; node = &node->children.front()) {
+        ASSERT_EQ(node->children.size(), depth <= 100 ? 1 : 0);
+        ASSERT_TRUE(isInSource(*node)) << depth;
+        if (node->children.empty())
+            break;
+    }
+    EXPECT_EQ(depth, 101);
+}
+
+// Each is refused by what it reads, looks up or gathers, long before it would have taken seconds, also where it writes
+// nothing at all.
+TEST(Template, CountsAllTheWorkOfARenderingAgainstItsBound)
+{
+    const Json values{
+        {"huge", std::string(3 << 20, 'x')}, {"shop", {{"city", "Jeddah"}}}, {"lines", {{{"id", "A"}}, {{"id", "B"}}}}};
+    QString fields;
+    for (int field = 0; field < 30'000; ++field)
+        fields += section("values", QString("lines.f%1").arg(field));
+    const QString nested = QString("{{#shop}}").repeated(100) + QString("{{missing}}").repeated(100'000)
+                           + QString("{{/shop}}").repeated(100);
+    const QString copied =
+        section("tlv", section("tag", "1") + (section("value", "huge") + section("value", "x")).repeated(100));
+    const QString farTooLong =
+        QString("{{#no}}").repeated(100) + QString(3 << 20, 'x') + QString("{{/no}}").repeated(100);
+    const QString refusal = valueOfFormat("print_template_too_large_format", {"2"});
+
+    for (const QString &source : {section("json", section("property", "lines") + fields), nested, copied, farTooLong}) {
+        const auto rendered = renderTemplate(source, values, {{"json", buildJSON}, {"tlv", buildTLV}});
         ASSERT_FALSE(rendered) << source.left(40).toStdString();
         EXPECT_EQ(rendered.error(), refusal);
     }

@@ -5,6 +5,8 @@
 #include "printing/templates/receipt_page.h"
 #include "server/transport/http_message.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // How long a customer is kept waiting for a logo or a script that a template fetches.
@@ -52,6 +54,27 @@ Json stylesheetAnswer(const Json &requestId)
             {"body", body}};
 }
 
+// A prefetch is sent by the browser rather than the page, past the interception and the page's policy, but not past
+// the addresses that it is told to block. Only the stylesheet and the site are let through, the first pattern that
+// matches deciding; data: addresses match none of them.
+Json blockedAddresses(const QUrl &site)
+{
+    const auto pattern = [](const QString &address, bool block) {
+        return Json{{"urlPattern", address}, {"block", block}};
+    };
+    Json patterns = Json::array({pattern(receiptStylesheetUrl, false)});
+    if (!site.host().isEmpty()) {
+        // A pattern's special characters stand for themselves in a host, as the colons of an IPv6 address.
+        QString host = site.host(QUrl::FullyEncoded).replace(QRegularExpression(R"(([\\:*+?(){}]))"), R"(\\\1)");
+        if (site.host().contains(':'))
+            host = '[' + host + ']';
+        const QString port = site.port() < 0 ? QString() : ':' + QString::number(site.port());
+        patterns.push_back(pattern(QString("%1://%2%3/*").arg(site.scheme(), host, port), false));
+    }
+    patterns.push_back(pattern("*://*:*/*", true));
+    return {{"urlPatterns", patterns}};
+}
+
 // Every request is seen before it is sent, and a frame's document or a worker's script once more with its answer,
 // which is given the page's policy. A server's own policy is kept beside it, and can only narrow it.
 Json interception()
@@ -65,9 +88,10 @@ Json interception()
 // A frame that the browser runs apart from the page, and a worker, get sessions of their own, by the kind of their
 // target. Each waits until it has been given the page's rules, and so do those that it starts in turn. A dedicated
 // worker's requests are its frame's, and are seen there.
-Task<> applyRules(DevToolsConnection &browser, QString session, QString kind)
+Task<> applyRules(DevToolsConnection &browser, QString session, QString kind, QUrl site)
 {
     co_await browser.call("Network.enable", Json::object(), session);
+    co_await browser.call("Network.setBlockedURLs", blockedAddresses(site), session);
     // The policy's refusals reach the session as issues.
     co_await browser.call("Audits.enable", Json::object(), session);
     if (kind != "worker")
@@ -84,10 +108,10 @@ Task<> applyRules(DevToolsConnection &browser, QString session, QString kind)
 }
 
 // One that could not be given them is left waiting, and loads nothing.
-Task<> releaseWithRules(DevToolsConnection &browser, QString session, QString kind)
+Task<> releaseWithRules(DevToolsConnection &browser, QString session, QString kind, QUrl site)
 {
     try {
-        co_await applyRules(browser, session, kind);
+        co_await applyRules(browser, session, kind, site);
         co_await browser.call("Runtime.runIfWaitingForDebugger", Json::object(), session);
     } catch (const BrowserError &error) {
         logger.warning(QString("Held back a frame or worker of the receipt: ") + error.what());
@@ -161,6 +185,7 @@ Task<bool> BrowserPage::load(QString content)
         co_await open();
     m_settled = {};
     m_addressesOfRequest.clear();
+    m_addressOfRequest.clear();
     m_fetched.clear();
     // The main frame has the id of its tab.
     co_await call("Page.setDocumentContent", {{"frameId", m_target}, {"html", withoutSockets(content)}});
@@ -192,7 +217,7 @@ Task<> BrowserPage::open()
     const Json page = co_await m_browser.call("Target.attachToTarget", {{"targetId", m_target}, {"flatten", true}});
     m_page = page.at("sessionId").get<QString>();
     m_sessions = {m_page};
-    co_await applyRules(m_browser, m_page, "page");
+    co_await applyRules(m_browser, m_page, "page", m_site);
 }
 
 Task<Json> BrowserPage::call(QString method, Json parameters)
@@ -210,13 +235,21 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
         m_browser.send("Page.handleJavaScriptDialog", {{"accept", false}}, session);
     } else if (method == "Audits.issueAdded") {
         logRefusal(parameters.value("issue", Json::object()));
+    } else if (method == "Network.requestWillBeSent") {
+        m_addressOfRequest[session + parameters.value("requestId", QString())] =
+            parameters.value("request", Json::object()).value("url", QString());
+    } else if (method == "Network.loadingFailed") {
+        const QString address = m_addressOfRequest.take(session + parameters.value("requestId", QString()));
+        if (parameters.value("blockedReason", QString()) == "inspector")
+            logger.info("Refused the receipt's request for " + address);
     } else if (method == "Network.loadingFinished") {
+        m_addressOfRequest.remove(session + parameters.value("requestId", QString()));
         m_fetched += m_addressesOfRequest.take(parameters.value("requestId", QString()));
     } else if (method == "Target.attachedToTarget") {
         const auto attached = parameters.value("sessionId", QString());
         m_sessions += attached;
         startTask(releaseWithRules(m_browser, attached,
-                                   parameters.value("targetInfo", Json::object()).value("type", QString())));
+                                   parameters.value("targetInfo", Json::object()).value("type", QString()), m_site));
     } else if (method == "Target.detachedFromTarget") {
         m_sessions.remove(parameters.value("sessionId", QString()));
     } else if (session == m_page) {

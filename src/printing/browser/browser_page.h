@@ -45,5 +45,8 @@ private:
     // A request that is redirected has several.
     QHash<QString, QSet<QString>> m_addressesOfRequest;
     QSet<QString> m_fetched;
+    // By session and request, the address that each request in flight asked for, so that one that the blocked
+    // addresses stopped before the interception saw it is logged as well.
+    QHash<QString, QString> m_addressOfRequest;
     Deferred<bool> m_settled;
 };

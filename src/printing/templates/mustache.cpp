@@ -8,15 +8,17 @@ namespace {
 
 using Kind = TemplateNode::Kind;
 
-// Far more than the longest receipt writes, and reached within moments by sections nested over the lines.
+// Far more than the longest receipt writes, and reached within moments by sections nested over the lines. A template
+// longer than this is refused before it is read.
 constexpr qsizetype mostWork = qsizetype{2} << 20;
 
 // Thrown once a rendering has done more than the most work.
 struct TooMuchWork
 {};
 
-// What a rendering has written so far, with one more for each node and each turn of a section, so that sections nested
-// over a list are counted also where they write nothing.
+// What a rendering has read and written so far, with one more for each node, each turn of a section and each member
+// that a look-up passes, so that sections nested over a list are counted also where they write nothing, and what the
+// section functions do is counted too.
 struct Work
 {
     qsizetype done = 0;
@@ -28,7 +30,6 @@ struct Work
             throw TooMuchWork();
     }
 };
-
 // One context, and those around it.
 struct Scope
 {
@@ -52,31 +53,41 @@ struct Found
     const SectionFunction *function = nullptr;
 };
 
-const Json *memberOf(const Json *value, const QString &name)
+// An object's members are searched one after the other.
+const Json *memberOf(const Json *value, const QString &name, Work &work)
 {
     if (!value)
         return nullptr;
+    work.add(1);
     if (value->is_array()) {
+        work.add(name.size());
         bool isNumber = false;
         const std::size_t index = name.toUInt(&isNumber);
         const bool isIndex = isNumber && std::ranges::all_of(name, [](QChar digit) { return digit.isDigit(); });
         return isIndex && index < value->size() ? &(*value)[index] : nullptr;
     }
-    const auto member = value->find(name.toStdString());
-    return member == value->end() ? nullptr : &*member;
+    if (!value->is_object())
+        return nullptr;
+    const auto &members = value->get_ref<const Json::object_t &>();
+    const auto member = members.find(name.toStdString());
+    work.add(member - members.begin());
+    return member == members.end() ? nullptr : &member->second;
 }
 
 Found find(const Scope &innermost, const QString &name)
 {
+    Work &work = *innermost.work;
+    work.add(name.size());
     const QStringList parts = name.split('.');
     for (const Scope *scope = &innermost; scope; scope = scope->outer) {
+        work.add(1);
         if (name == "." && scope->values)
             return {.value = scope->values};
         if (scope->functions && scope->functions->contains(name))
             return {.function = &scope->functions->at(name)};
-        if (const Json *value = memberOf(scope->values, parts.first())) {
+        if (const Json *value = memberOf(scope->values, parts.first(), work)) {
             for (const QString &part : parts.sliced(1))
-                value = memberOf(value, part);
+                value = memberOf(value, part, work);
             return {.value = value};
         }
     }
@@ -96,8 +107,9 @@ class CalledSection : public TemplateSection
 public:
     CalledSection(const TemplateNode &node, const Scope &scope) : m_node(node), m_scope(scope) {}
 
-    const QString &source() const override { return m_node.text; }
+    QString source() const override { return m_node.text.toString(); }
     const Json *lookup(const QString &name) const override { return find(m_scope, name).value; }
+    void count(qsizetype work) const override { m_scope.work->add(work); }
     QString render(const SectionFunctions &functions) const override
     {
         return renderNodes(m_node.children, {.functions = &functions, .outer = &m_scope, .work = m_scope.work});
@@ -111,8 +123,11 @@ private:
 QString renderSection(const TemplateNode &node, const Scope &scope)
 {
     const auto [value, function] = find(scope, node.name);
-    if (function)
+    if (function) {
+        // A function reads its source, as often as it is called.
+        scope.work->add(node.text.size());
         return written(scope, (*function)(CalledSection(node, scope)));
+    }
     if (!isPresent(value))
         return {};
     if (value->is_boolean())
@@ -139,7 +154,7 @@ QString renderNode(const TemplateNode &node, const Scope &scope)
     scope.work->add(1);
     switch (node.kind) {
     case Kind::Text:
-        return written(scope, node.text);
+        return written(scope, node.text.toString());
     case Kind::EscapedValue:
         return written(scope, escapeHtml(renderValue(node, scope)));
     case Kind::RawValue:
@@ -167,6 +182,7 @@ Result<QString> renderTemplate(const QString &source, const Json &values, const 
 {
     Work work;
     try {
+        work.add(source.size());
         return renderNodes(parseTemplate(source), {.values = &values, .functions = &functions, .work = &work});
     } catch (const TemplateError &error) {
         return std::unexpected(valueOfFormat("print_template_invalid", {error.what()}));

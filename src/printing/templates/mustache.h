@@ -20,10 +20,14 @@ public:
     virtual ~TemplateSection() = default;
 
     // The unrendered text between the tags.
-    virtual const QString &source() const = 0;
+    virtual QString source() const = 0;
 
     // Null when no context has the name.
     virtual const Json *lookup(const QString &name) const = 0;
+
+    // Counts what the function does besides rendering and looking up, against the bound of the whole rendering, which
+    // it throws past.
+    virtual void count(qsizetype work) const = 0;
 
     // Renders the content, in which these functions can be used as well.
     virtual QString render(const SectionFunctions &functions) const = 0;

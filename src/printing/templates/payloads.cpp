@@ -29,10 +29,25 @@ SectionFunction addingProperty(Properties &properties, Json initialValue)
     };
 }
 
+// About what copying the value takes, and what writing it will.
+qsizetype weightOf(const Json &value)
+{
+    if (value.is_string())
+        return 1 + static_cast<qsizetype>(value.get_ref<const std::string &>().size());
+    qsizetype weight = 1;
+    if (value.is_structured()) {
+        for (const Json &member : value)
+            weight += weightOf(member);
+    }
+    return weight;
+}
+
 SectionFunction settingValue(Properties &properties)
 {
     return [&properties](const TemplateSection &section) {
         const Json *found = section.lookup(section.source());
+        if (found)
+            section.count(weightOf(*found));
         lastValue(properties, section) = found ? *found : Json(section.source().trimmed());
         return QString();
     };
@@ -54,9 +69,13 @@ SectionFunction gatheringField(Properties &properties)
         if (parts.size() < 2 || !list || !isListOfRecords(*list) || !isListOfRecords(records))
             throw TemplateError('"' + section.source() + "\" is not a field of a list of records");
 
+        // Both records are searched for the field, member by member.
         const std::string field = parts[1].toStdString();
-        for (std::size_t index = 0; index < list->size(); ++index)
-            records[index][field] = (*list)[index].value(field, Json());
+        for (std::size_t index = 0; index < list->size(); ++index) {
+            Json found = (*list)[index].value(field, Json());
+            section.count(1 + records[index].size() + (*list)[index].size() + weightOf(found));
+            records[index][field] = std::move(found);
+        }
         return QString();
     };
 }

@@ -25,7 +25,7 @@ struct OpenSection
 class Parser
 {
 public:
-    explicit Parser(QString source) : m_source(std::move(source)) {}
+    explicit Parser(const QString &source) : m_source(source) {}
 
     std::vector<TemplateNode> parse()
     {
@@ -33,11 +33,11 @@ public:
         for (qsizetype start; (start = m_source.indexOf(m_opener, position)) >= 0;) {
             const Tag tag = readTag(start);
             const auto [from, to] = spanOf(tag);
-            addText(m_source.sliced(position, from - position));
+            addText(QStringView(m_source).sliced(position, from - position));
             addTag(tag);
             position = to;
         }
-        addText(m_source.sliced(position));
+        addText(QStringView(m_source).sliced(position));
         if (m_open.size() > 1)
             throw TemplateError("The section \"" + m_open.back().node.name + "\" is not closed");
         return std::move(m_open.front().node.children);
@@ -123,11 +123,11 @@ private:
             throw TemplateError("The section \"" + tag.name + "\" is closed where it is not open");
         OpenSection section = std::move(m_open.back());
         m_open.pop_back();
-        section.node.text = m_source.sliced(section.contentStart, tag.start - section.contentStart);
+        section.node.text = QStringView(m_source).sliced(section.contentStart, tag.start - section.contentStart);
         add(std::move(section.node));
     }
 
-    void addText(const QString &text)
+    void addText(QStringView text)
     {
         if (!text.isEmpty())
             add({.text = text});
@@ -135,7 +135,7 @@ private:
 
     void add(TemplateNode node) { m_open.back().node.children.push_back(std::move(node)); }
 
-    QString m_source;
+    const QString &m_source;
     QString m_opener = "{{";
     QString m_closer = "}}";
     // The first stands for the template itself.

@@ -19,10 +19,11 @@ struct TemplateNode
 
     Kind kind = Kind::Text;
     QString name;
-    // The text itself; of a section, the source between its tags.
-    QString text;
+    // The text itself; of a section, the source between its tags. Both lie in the template, which is not copied, so
+    // that sections nested deeply over a long text take no more than the text.
+    QStringView text;
     std::vector<TemplateNode> children;
 };
 
-// Throws TemplateError.
+// Throws TemplateError. The nodes view the source, which has to outlive them.
 std::vector<TemplateNode> parseTemplate(const QString &source);

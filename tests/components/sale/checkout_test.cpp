@@ -393,4 +393,27 @@ TEST_F(Checkout, OnlyAFinishedPrintCountsAndASecondOneNeedsItsRight)
     EXPECT_THAT(prints(), SizeIs(4));
 }
 
+// Gathering that many fields would keep the sale printing for seconds, with nothing the cashier could press meanwhile.
+TEST_F(Checkout, AReceiptThatWouldTakeTooLongIsRefusedAndTheSaleGoesOn)
+{
+    QString fields;
+    for (int field = 0; field < 30'000; ++field)
+        fields += QString("{{#values}}items.f%1{{/values}}").arg(field);
+    editProfile([&](POSProfileData &profile) {
+        profile.receiptPrintFormat = "{{#json}}{{#property}}lines{{/property}}" + fields + "{{/json}}";
+    });
+    openSale();
+    // Offline, the sale prints its receipt from the template rather than the server's invoice.
+    switchMode();
+    ASSERT_FALSE(status().isOnline());
+    add(paracetamol);
+    checkOut();
+    create();
+    EXPECT_THAT(takeErrors(), ElementsAre(valueOfFormat("print_template_too_large_format", {"2"})));
+    EXPECT_THAT(prints(), IsEmpty());
+    EXPECT_FALSE(status().isBusy());
+    EXPECT_TRUE(rules().canClear());
+    EXPECT_EQ(status().printCount(), 0);
+}
+
 } // namespace
