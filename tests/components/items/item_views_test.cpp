@@ -4,6 +4,8 @@
 #include "kit/prompts/window_prompts.h"
 #include "support/window/window_driver.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 using namespace sandbox::sample;
@@ -107,6 +109,16 @@ TEST_F(ItemViews, OnlyASaleListShowsTheStockDotsAndAlternatives)
         window.views().closeAll();
         settle();
     }
+}
+
+TEST_F(ItemViews, AnItemsOffersTakeAtMostFourFifthsOfAPortraitWindow)
+{
+    ui.turn(Layout::Portrait);
+    open();
+    searchFor(vitaminC);
+    ui.click("itemCard/offers");
+    ui.item("offer");
+    EXPECT_EQ(ui.item("dialogCard")->height(), 0.8 * window.window().height());
 }
 
 TEST_F(ItemViews, TheStockDialogsOpenForTheItem)
