@@ -42,4 +42,13 @@ TEST_P(StockShots, Dialogs)
     ui().waitFor([&] { return ui().controller<LossOfSaleCubit>().itemSearch()->ids().contains(paracetamol); },
                  "suggestions");
     ui().shoot("stock-loss-search");
+
+    // More lines than the description shows.
+    ui().click("description");
+    for (int line = 1; line <= 12; ++line) {
+        ui().type(inLanguage("A line of the description", "سطر من الوصف"));
+        if (line < 12)
+            ui().press(Qt::Key_Return);
+    }
+    ui().shoot("stock-loss-description");
 }

@@ -32,6 +32,7 @@ ColumnLayout {
             ScrollingTextArea {
                 id: area
 
+                objectName: "textArea"
                 Layout.fillHeight: true
                 bold: true
                 onEdited: text => {

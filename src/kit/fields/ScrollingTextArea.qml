@@ -12,14 +12,15 @@ Flickable {
     property alias placeholderText: area.placeholderText
     // Above 0, limits the text.
     property int maxLength: 0
-    // Above 0, limits the lines that the text breaks into; the breaks beyond them become blanks.
+    // Above 0, the most lines that the field shows at once; the text may run on beyond them, and the field scrolls.
     property int maxLines: 0
     property bool bold: false
     readonly property alias editor: area
+    readonly property real maxLinesHeight: area.topPadding + area.bottomPadding + maxLines * area.contentHeight / Math.max(1, area.lineCount)
 
     signal edited(string text)
 
-    implicitHeight: area.implicitHeight
+    implicitHeight: maxLines > 0 ? Math.min(area.implicitHeight, maxLinesHeight) : area.implicitHeight
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: AppScrollBar {}
@@ -38,16 +39,10 @@ Flickable {
         font.weight: root.bold ? Font.Bold : Font.Medium
         onTextEdited: {
             const excess = root.maxLength > 0 ? length - root.maxLength : 0;
-            const breaks = text.split("\n");
-            if (excess > 0) {
+            if (excess > 0)
                 remove(Math.max(0, cursorPosition - excess), Math.max(excess, cursorPosition));
-            } else if (root.maxLines > 0 && breaks.length > root.maxLines) {
-                const cursor = cursorPosition;
-                text = breaks.slice(0, root.maxLines).join("\n") + " " + breaks.slice(root.maxLines).join(" ");
-                cursorPosition = cursor;
-            } else if (text !== root.text) {
+            else if (text !== root.text)
                 root.edited(text);
-            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "cart_fixture.h"
 
 #include "components/cart/discount/pos_discount_details_controller.h"
+#include "support/window/text_layout.h"
 #include "support/window/window_driver.h"
 
 using namespace sandbox::sample;
@@ -111,6 +112,29 @@ TEST_F(CartViews, ALongCartBuildsOnlyTheRowsInViewAndShowsItsNewestLine)
     ui.click("expandCart");
     ui.click("cartLine[5]/removeLine");
     EXPECT_EQ(cart().lineCount(), 5);
+}
+
+TEST_F(CartViews, ThePortraitCellsShrinkFromTenAndANameBreaksOnlyBetweenItsWords)
+{
+    show(Layout::Portrait);
+    addLine(amoxicillin, 2);
+    for (const char *language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        AppLocalizations::instance().setLanguage(language);
+        ui.waitForText(valueOf("item_name"));
+        QStringList cells{"cartLine/title", "cartLine/discount", "cartLine/quantity", "cartLine/unitPrice"};
+        for (int heading = 0; heading < ui.count("heading"); ++heading)
+            cells << QString("heading[%1]").arg(heading);
+        for (const QString &cell : cells) {
+            const TextLayout text = layoutOf(ui.item(cell));
+            EXPECT_THAT(text.pixelSize, testing::AllOf(testing::Ge(7), testing::Le(10))) << cell.toStdString();
+            EXPECT_FALSE(text.isTruncated) << cell.toStdString();
+        }
+        // The name begins with a word that nearly fills its column.
+        const TextLayout name = layoutOf(ui.item("cartLine/title"));
+        EXPECT_LE(name.lineCount, 3);
+        EXPECT_FALSE(name.hasWordWiderThanALine);
+    }
 }
 
 TEST_F(CartViews, ADiscountTypedInArabicDigitsCountsAsInLatinOnes)

@@ -1,6 +1,7 @@
 #include "forms_fixture.h"
 
 #include "core/localizations.h"
+#include "support/window/text_layout.h"
 
 using Invoices = FormsFixture;
 
@@ -58,4 +59,25 @@ TEST_F(Invoices, TheFullListSearchesThousandsAndSharesTheSelection)
     ui.waitForView("SampleInvoices");
     EXPECT_TRUE(ui.property("selectAll", "value").toBool());
     EXPECT_EQ(edits, 3);
+}
+
+TEST_F(Invoices, EveryCellHoldsAtMostTwoLinesAndShrinksToThem)
+{
+    page->showInvoices(2);
+    views.push({"SampleInvoices", page});
+    for (const Layout layout : {Layout::Portrait, Layout::Landscape})
+        for (const char *language : {"en", "ar"}) {
+            SCOPED_TRACE(std::string(language) + (layout == Layout::Portrait ? " portrait" : " landscape"));
+            ui.turn(layout);
+            AppLocalizations::instance().setLanguage(language);
+            ui.waitForText(valueOf("invoice_id"));
+            // The heading's cells and both invoices'.
+            for (const char *column : {"invoiceCell", "outstandingCell", "allocatedCell", "dueDateCell"})
+                for (int row = 0; row < 3; ++row) {
+                    const TextLayout cell = layoutOf(ui.item(QString("%1[%2]").arg(column).arg(row)));
+                    EXPECT_LE(cell.lineCount, 2) << column << row;
+                    EXPECT_FALSE(cell.isTruncated) << column << row;
+                    EXPECT_GE(cell.pixelSize, 7) << column << row;
+                }
+        }
 }

@@ -4,6 +4,8 @@
 #include "kit/prompts/window_prompts.h"
 #include "support/window/window_driver.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 using namespace sandbox::sample;
@@ -109,6 +111,16 @@ TEST_F(ItemViews, OnlyASaleListShowsTheStockDotsAndAlternatives)
     }
 }
 
+TEST_F(ItemViews, AnItemsOffersTakeAtMostFourFifthsOfAPortraitWindow)
+{
+    ui.turn(Layout::Portrait);
+    open();
+    searchFor(vitaminC);
+    ui.click("itemCard/offers");
+    ui.item("offer");
+    EXPECT_EQ(ui.item("dialogCard")->height(), 0.8 * window.window().height());
+}
+
 TEST_F(ItemViews, TheStockDialogsOpenForTheItem)
 {
     open();
@@ -122,15 +134,27 @@ TEST_F(ItemViews, TheStockDialogsOpenForTheItem)
     ui.click("itemCard/details");
     opensDialog("pickingLocation");
 
-    // The description of a lost sale is held to ten lines: a break beyond them becomes a blank.
+    // Ten lines are what the description of a lost sale shows, not what it holds: Enter on the eleventh starts another
+    // line, and the field scrolls to it.
     ui.click("lossOfSales");
     ui.click("description");
-    for (int line = 1; line <= 11; ++line) {
-        ui.type(QString::number(line));
-        ui.press(Qt::Key_Return);
+    QStringList lines;
+    for (int line = 1; line <= 12; ++line) {
+        lines << QString::number(line);
+        ui.type(lines.last());
+        if (line < 12)
+            ui.press(Qt::Key_Return);
     }
-    ui.type("12");
-    EXPECT_EQ(ui.controller<LossOfSaleCubit>().description(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10 11 12");
+    EXPECT_EQ(ui.controller<LossOfSaleCubit>().description(), lines.join('\n'));
+    const QQuickItem *field = ui.item("description/textArea");
+    const auto *editor = field->property("editor").value<QQuickItem *>();
+    EXPECT_EQ(editor->property("lineCount").toInt(), 12);
+    EXPECT_LT(field->implicitHeight(), editor->implicitHeight());
+    const QRectF cursor = editor->property("cursorRectangle").toRectF();
+    const qreal top = field->property("contentY").toReal();
+    EXPECT_GT(top, 0);
+    EXPECT_GE(cursor.top(), top);
+    EXPECT_LE(cursor.bottom(), top + field->height());
     ui.press(Qt::Key_Escape);
 
     ui.click("closeDetails");

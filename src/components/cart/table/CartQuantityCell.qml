@@ -8,12 +8,16 @@ Column {
 
     property string quantity
     property string unit
+    property int size: 14
+    property int unitSize: 10
+    property int minimumSize: 9
 
     CartLineWidget {
         objectName: "quantity"
         width: root.width
         text: root.quantity
-        size: 14
+        size: root.size
+        minimumPixelSize: root.minimumSize
         bold: true
         fontSizeMode: Text.HorizontalFit
     }
@@ -22,7 +26,8 @@ Column {
         width: root.width
         visible: text !== ""
         text: root.unit
-        size: 10
+        size: root.unitSize
+        minimumPixelSize: root.minimumSize
         color: Theme.darkGrey
         fontSizeMode: Text.HorizontalFit
     }

@@ -25,6 +25,12 @@ Column {
     }
     readonly property alias list: list
 
+    // The portrait cells are small: at most 10, shrinking to 7 to fit.
+    component Cell: CartLineWidget {
+        size: 10
+        minimumPixelSize: 7
+    }
+
     component ColumnLines: Item {
         id: lines
 
@@ -59,10 +65,13 @@ Column {
                 TableTitleWidget {
                     required property var modelData
 
+                    objectName: "heading"
                     width: modelData[1]
                     height: 34
                     visible: width > 0
                     text: Strings.valueOf(modelData[0])
+                    size: 10
+                    minimumPixelSize: 7
                 }
             }
         }
@@ -110,15 +119,18 @@ Column {
             Row {
                 anchors.fill: parent
 
-                CartLineWidget {
+                Cell {
+                    objectName: "title"
                     width: root.nameWidth
                     height: row.height
                     padding: 4
                     text: row.title
                     maximumLineCount: 3
+                    // A name breaks between its words, and shrinks before it breaks within one.
+                    wrapMode: Text.WordWrap
                 }
 
-                CartLineWidget {
+                Cell {
                     objectName: "discount"
                     width: root.discountWidth
                     height: row.height
@@ -130,9 +142,12 @@ Column {
                     width: root.quantityWidth
                     quantity: row.quantity
                     unit: row.otherUnit
+                    size: 10
+                    unitSize: 8
+                    minimumSize: 7
                 }
 
-                CartLineWidget {
+                Cell {
                     objectName: "unitPrice"
                     width: root.priceWidth
                     height: row.height

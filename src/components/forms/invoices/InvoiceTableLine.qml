@@ -19,11 +19,18 @@ Row {
 
     component Cell: AppText {
         height: root.height
-        padding: 3
+        leftPadding: 3
+        rightPadding: 3
+        // Room for two lines at most. Their spacing stays the same as the text shrinks, so that it shrinks until two
+        // of them hold it; a count of lines would cut it off instead.
+        topPadding: Math.max(3, (height - 2 * lineHeight) / 2)
+        bottomPadding: topPadding
         size: root.isLandscape ? 12 : 10
         bold: root.isHeading
         color: root.isHeading ? Theme.darkGrey : Theme.darkText
         wrapMode: Text.WordWrap
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.ceil(1.25 * size)
         fontSizeMode: Text.Fit
         minimumPixelSize: 7
         horizontalAlignment: Text.AlignHCenter
@@ -44,6 +51,7 @@ Row {
     }
 
     Cell {
+        objectName: "invoiceCell"
         width: root.width - firstCell.width - outstandingCell.width - allocatedCell.width - dueDateCell.width - lastCell.width
         text: root.invoice
     }
@@ -51,6 +59,7 @@ Row {
     Cell {
         id: outstandingCell
 
+        objectName: "outstandingCell"
         width: root.isLandscape ? 78 : 60
         text: root.outstanding
     }
@@ -58,6 +67,7 @@ Row {
     Cell {
         id: allocatedCell
 
+        objectName: "allocatedCell"
         width: root.isLandscape ? 75 : 50
         text: root.allocated
     }
@@ -65,6 +75,7 @@ Row {
     Cell {
         id: dueDateCell
 
+        objectName: "dueDateCell"
         width: root.isLandscape ? 135 : 50
         text: root.dueDate
     }

@@ -9,7 +9,7 @@ AdaptiveDialog {
     required property ItemsOffersCubit controller
 
     title: isLandscape ? Strings.valueOf("offer_per_item") : ""
-    sheetHeight: 0.6 * height
+    sheetHeight: 0.8 * height
     padding: 16
 
     PagedListView {
