@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -47,6 +48,37 @@ double toPrecision(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
+}
+
+double roundedAsWritten(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    Digits digits;
+    char *end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(value), std::chars_format::fixed).ptr;
+    std::string text(digits.data(), end);
+    const auto point = text.find('.');
+    if (point == std::string::npos || text.size() <= point + 3)
+        return value;
+    // The digits after the third decimal can only add to it, so that it alone tells a half cent or more.
+    const bool roundsUp = text[point + 3] >= '5';
+    text.resize(point + 3);
+    text.erase(point, 1);
+    if (roundsUp) {
+        auto digit = text.rbegin();
+        for (; digit != text.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == text.rend())
+            text.insert(text.begin(), '1');
+        else
+            ++*digit;
+    }
+    text.insert(text.size() - 2, 1, '.');
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    // No "-0.00" for a small negative amount.
+    return rounded == 0 ? 0 : std::copysign(rounded, value);
 }
 
 double withoutNoise(double value)

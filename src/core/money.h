@@ -30,6 +30,10 @@ private:
 // Rounds the value times 100 to a whole number, halves away from zero. Unlike Money, 2.675 becomes 2.68.
 double toPrecision(double value, int decimals = 2);
 
+// Rounds to cents the shortest decimal that reads back as the value, halves away from zero, so that an amount is
+// rounded as it is written: 1.005, whose double lies just below the half cent, becomes 1.01.
+double roundedAsWritten(double value);
+
 // Drops what binary arithmetic adds, and nothing that could come to a cent: 11.5 - 9.2 is 2.3, which a limit of 2.3
 // allows, and not a hair more.
 double withoutNoise(double value);

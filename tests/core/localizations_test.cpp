@@ -71,6 +71,32 @@ TEST(StringTables, HaveEveryKeyThatTheCodeUses)
     EXPECT_GT(uses, 0);
 }
 
+TEST(StringTables, SayWhatTheirPlacesDo)
+{
+    const struct
+    {
+        const char *key;
+        const char *languageCode;
+        const char *says;
+        // Empty where nothing is ruled out.
+        const char *saysNot;
+    } cases[] = {
+        // An order may be read-only without any advance.
+        {"prepaid_orders_read_only", "en", "order", "advance"},
+        {"prepaid_orders_read_only", "ar", "الطلب", "عربون"},
+        // Stands after a count of invoices.
+        {"invoices", "en", "Invoices", ""},
+        {"invoices", "ar", "فواتير", "فاتورة"},
+        // The database viewer's button, which the English calls "ADD FILTERS".
+        {"choose_columns", "ar", "إضافة عوامل التصفية", "الأعمدة"},
+    };
+    for (const auto &[key, languageCode, says, saysNot] : cases) {
+        const QString text = tableOf(languageCode).value(key, QString());
+        EXPECT_TRUE(text.contains(says)) << key << ' ' << languageCode;
+        EXPECT_FALSE(*saysNot && text.contains(saysNot)) << key << ' ' << languageCode;
+    }
+}
+
 TEST(AppLocalizations, LooksTextsUpInTheSelectedLanguage)
 {
     auto &localizations = AppLocalizations::instance();

@@ -25,6 +25,33 @@ TEST(Money, RoundsByTheExactBinaryValueAndTiesAwayFromZero)
     EXPECT_EQ(toPrecision(-0.125), -0.13);
 }
 
+TEST(Money, RoundsAsWrittenWhereAskedTo)
+{
+    const std::pair<double, double> cases[] = {
+        {1.005, 1.01},
+        {2.675, 2.68},
+        {0.575, 0.58},
+        {-1.005, -1.01},
+        {-2.675, -2.68},
+        {0.125, 0.13},
+        {1.0049, 1.00},
+        {9.995, 10},
+        {-99.995, -100},
+        {0.994999, 0.99},
+        {-0.004, 0},
+        {12.5, 12.5},
+        {3, 3},
+        {-7, -7},
+        {0, 0},
+        {1e15 + 0.5, 1e15 + 0.5},
+        {123456789.125, 123456789.13},
+    };
+    for (const auto &[value, rounded] : cases)
+        EXPECT_EQ(roundedAsWritten(value), rounded) << asShortest(value).toStdString();
+    EXPECT_TRUE(std::isnan(roundedAsWritten(NAN)));
+    EXPECT_EQ(roundedAsWritten(-INFINITY), -INFINITY);
+}
+
 TEST(Money, RoundsAfterEveryStep)
 {
     EXPECT_EQ(Money(0.1) + Money(0.2), Money(0.3));

@@ -79,6 +79,11 @@ TEST_F(Cart, TotalsToTheCent)
          7,
          "90.00 13.50 103.50 7.25 96.25"},
         {"a discount of half a cent", {sampleLine("A", 100.05)}, 30, "100.05 0.00 100.05 30.02 70.03"},
+        // Each of these discounts is a half cent whose double lies just below it.
+        {"half a cent as written", {sampleLine("A", 10.05)}, 10, "10.05 0.00 10.05 1.01 9.04"},
+        {"half a cent of a bigger total", {sampleLine("A", 26.75)}, 10, "26.75 0.00 26.75 2.68 24.07"},
+        {"half of an odd cent", {sampleLine("A", 1.15)}, 50, "1.15 0.00 1.15 0.58 0.57"},
+        {"less than half a cent", {sampleLine("A", 10.04)}, 10, "10.04 0.00 10.04 1.00 9.04"},
         {"a free item",
          {sampleLine("A", 11.5, 2, vat), given(sampleLine("A", 11.5, 1, vat))},
          0,

@@ -258,7 +258,14 @@ TEST_P(ShiftsEverywhere, ClosingShowsPostsAndPrintsTheDaysAmounts)
     EXPECT_EQ(ui().text("difference"), "11.50");
     ui().click("done");
     count(0, "611.5");
-    count(1, "1.7");
+    ui().click("method[1]");
+    ui().waitForView("POSCloseShiftAmountsScreen");
+    // Whatever the count, the invoices are said in the plural.
+    const QStringList shown = ui().visibleTexts();
+    EXPECT_EQ(shown.count(valueOf("invoice")), 0);
+    EXPECT_EQ(shown.count(valueOf("invoices")), 3);
+    ui().type("1.7");
+    ui().click("done");
     EXPECT_EQ(ui().text("grandTotal"), "657.50");
     EXPECT_EQ(ui().count("mandatoryMark"), 0);
 

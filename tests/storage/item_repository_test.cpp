@@ -270,4 +270,14 @@ TEST_F(Items, TemplatesKeepTheirAttributesAndMirrorValuesAndTheDisabledFlag)
                             ItemTemplate{"Bag", "Bag"}));
 }
 
+TEST_F(Items, ValuesThatATemplateKeepsKeepTheirRows)
+{
+    resultOf(items.saveTemplates({{"Shirt", "Shirt", {{{}, "Size", {"S", "M", "L"}}, {{}, "Colour", {"Red"}}}}}));
+    resultOf(items.saveTemplates({{"Shirt", "Shirt", {{{}, "Size", {"L", "XL", "M"}}, {{}, "Colour", {"Red"}}}}}));
+    EXPECT_THAT(rows("SELECT id, attributeId, value FROM TemplateAttributeValueEntity ORDER BY id"),
+                ElementsAre("2|1|M", "3|1|L", "4|2|Red", "5|1|XL"));
+    EXPECT_THAT(rows("SELECT id, attribute FROM TemplateAttributeEntity ORDER BY id"),
+                ElementsAre("1|Size", "2|Colour"));
+}
+
 } // namespace

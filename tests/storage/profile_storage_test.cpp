@@ -72,10 +72,13 @@ TEST_F(ProfileStorage, LookupsAccumulateWhileSalesPersonsAreReplaced)
 {
     resultOf(
         lookups.saveLookups({.territories = {{"n", "North"}, {"s", "South"}}, .countries = {{"Egypt", "مصر", "eg"}}}));
-    resultOf(lookups.saveLookups({.territories = {{"n", "Far north"}}}));
+    resultOf(lookups.saveLookups({.territories = {{"n", "Far north"}}, .countries = {{"Egypt", "مصر", "eg"}}}));
     EXPECT_THAT(resultOf(lookups.getTerritories()),
-                ElementsAre(TitledItem{"n", "Far north"}, TitledItem{"s", "South"}));
+                ElementsAre(TitledItem{"s", "South"}, TitledItem{"n", "Far north"}));
     EXPECT_THAT(resultOf(lookups.getCountries()), ElementsAre(FieldsAre("Egypt", "مصر", "eg")));
+    // A territory stored again takes the place of its row, while the other lists keep theirs.
+    EXPECT_THAT(rows("SELECT dbId, id FROM POSTerritoryEntity ORDER BY dbId"), ElementsAre("2|s", "3|n"));
+    EXPECT_THAT(rows("SELECT dbId FROM POSCountryEntity"), ElementsAre("1"));
 
     resultOf(profiles.saveSalesPersons({{"1", "Ali"}, {"2", "Huda"}}));
     resultOf(profiles.saveSalesPersons({{"2", "Huda S."}}));

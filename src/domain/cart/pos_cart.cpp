@@ -45,13 +45,13 @@ double POSCart::total() const
     return m_fetched.total.value_or(toPrecision(m_sums.net + m_sums.taxes));
 }
 
-// Rounded once, to the cent that the discount's editor showed, so that the total, the discount and the grand total
-// that are shown, stored and sent add up.
+// Rounded once, as the amount is written rather than by its binary value, so that the total, the discount and the
+// grand total that are shown, stored and sent add up, and 10 percent of 10.05 is 1.01.
 double POSCart::discountValue() const
 {
     if (m_fetched.discountValue > 0)
         return *m_fetched.discountValue;
-    return Money(withoutNoise(m_discountPercent / 100 * total())).amount();
+    return roundedAsWritten(withoutNoise(m_discountPercent / 100 * total()));
 }
 
 double POSCart::grandTotal() const

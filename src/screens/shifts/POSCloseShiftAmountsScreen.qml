@@ -11,7 +11,7 @@ AppDirectionalScaffold {
     required property ClosingAmountController controller
     // The method is counted in this unit: its currency, or invoices.
     readonly property string unitId: controller.isCash ? controller.currencyId : ""
-    readonly property string unitTitle: controller.isCash ? controller.currencyTitle : Strings.valueOf("invoice")
+    readonly property string unitTitle: controller.isCash ? controller.currencyTitle : Strings.valueOf("invoices")
 
     backgroundColor: Theme.pageGrey
     appBar: CustomAppBar {

@@ -1,5 +1,6 @@
 #include "storage/items/template_dao.h"
 
+#include "core/lists.h"
 #include "storage/key_index.h"
 
 namespace {
@@ -33,12 +34,19 @@ qint64 saveAttribute(Connection &db, const QString &templateId, const QString &a
     return stored ? *stored->id : attributeTable.insert(db, {{.attribute = attribute}, templateId});
 }
 
-void replaceValues(Connection &db, qint64 attributeId, QStringList values)
+// A value that stays keeps its row and so its id.
+void keepValues(Connection &db, qint64 attributeId, QStringList values)
 {
-    db.execute("DELETE FROM TemplateAttributeValueEntity WHERE " + byAttribute.equals(db), attributeId);
     values.removeDuplicates();
-    for (const auto &value : values)
-        valueTable.insert(db, {attributeId, value});
+    db.execute("DELETE FROM TemplateAttributeValueEntity WHERE " + byAttribute.equals(db)
+                   + " AND value NOT IN (SELECT value FROM json_each(?2))",
+               attributeId, values);
+    const auto stored = mapTexts(valueTable.select(db, "WHERE " + byAttribute.equals(db), attributeId),
+                                 &TemplateAttributeValueEntity::value);
+    for (const auto &value : values) {
+        if (!stored.contains(value))
+            valueTable.insert(db, {attributeId, value});
+    }
 }
 
 } // namespace
@@ -66,6 +74,6 @@ void TemplateDAO::saveTemplates(Connection &db, const std::vector<ItemTemplate> 
     for (const auto &itemTemplate : templates) {
         templateTable.save(db, itemTemplate);
         for (const auto &attribute : itemTemplate.attributes)
-            replaceValues(db, saveAttribute(db, itemTemplate.id, attribute.attribute), attribute.values);
+            keepValues(db, saveAttribute(db, itemTemplate.id, attribute.attribute), attribute.values);
     }
 }

@@ -12,7 +12,9 @@ class LookupDAO
 {
 public:
     LookupDAO(const std::string &table, std::initializer_list<Column<Record>> columns)
-        : m_table(table, columns, {.columns = {"id"}, .isIndexed = false}), m_deleteAll("DELETE FROM " + table)
+        : m_table(table, columns, {.columns = {"id"}, .isIndexed = false}),
+          m_deleteAll("DELETE FROM " + table),
+          m_deleteById("DELETE FROM " + table + " WHERE id = ?1")
     {}
 
     std::vector<Record> getAll(Connection &db) const { return m_table.select(db, "ORDER BY rowid"); }
@@ -25,6 +27,16 @@ public:
     // Stored records that are not among these stay: customers and items may still refer to them.
     void save(Connection &db, const std::vector<Record> &records) const { m_table.saveAll(db, records); }
 
+    // As save(), but a record whose id is stored takes the place of that row instead of updating it, and so comes
+    // under a new row id, after the others.
+    void insertOrReplace(Connection &db, const std::vector<Record> &records) const
+    {
+        for (const auto &record : records) {
+            db.execute(m_deleteById, record.id);
+            m_table.insert(db, record);
+        }
+    }
+
     void replace(Connection &db, const std::vector<Record> &records) const
     {
         db.execute(m_deleteAll);
@@ -34,6 +46,7 @@ public:
 private:
     Table<Record> m_table;
     std::string m_deleteAll;
+    std::string m_deleteById;
 };
 
 extern const LookupDAO<TitledItem> territoryDAO;

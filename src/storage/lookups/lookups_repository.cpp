@@ -47,7 +47,7 @@ Task<std::optional<UOMEntity>> POSLookupsRepository::getUOMById(QString id) cons
 Task<> POSLookupsRepository::saveLookups(POSLookups lookups) const
 {
     return m_database.write([lookups = std::move(lookups)](Connection &db) {
-        territoryDAO.save(db, lookups.territories);
+        territoryDAO.insertOrReplace(db, lookups.territories);
         customerTypeDAO.save(db, lookups.customerTypes);
         customerGroupDAO.save(db, lookups.customerGroups);
         itemGroupDAO.save(db, lookups.itemGroups);

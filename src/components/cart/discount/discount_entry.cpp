@@ -20,10 +20,10 @@ Typed readUpTo(const QString &text, std::optional<double> most)
 
 } // namespace
 
-void DiscountEntry::show(double base, double amount)
+void DiscountEntry::show(double base, double amount, std::optional<double> shownAmount)
 {
     m_base = base;
-    take(amount, asFixed(std::max(0.0, amount)), percentTextOf(std::max(0.0, amount)));
+    take(amount, asFixed(std::max(0.0, shownAmount.value_or(amount))), percentTextOf(std::max(0.0, amount)));
 }
 
 void DiscountEntry::setAmount(const QString &text)

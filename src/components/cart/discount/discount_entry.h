@@ -5,6 +5,8 @@
 
 #include <QtQml/qqml.h>
 
+#include <optional>
+
 class DiscountEntry : public Controller
 {
     Q_OBJECT
@@ -18,8 +20,9 @@ public:
 
     DiscountEntry(QObject *parent, Limit limit) : Controller(parent), m_limit(limit) {}
 
-    // A negative amount is a price above the base, and shows as no discount.
-    void show(double base, double amount);
+    // A negative amount is a price above the base, and shows as no discount. Its text is asFixed() of the shown
+    // amount, which is the amount unless it has been rounded otherwise.
+    void show(double base, double amount, std::optional<double> shownAmount = {});
 
     double base() const { return m_base; }
     // Not rounded to cents, as its text is.

@@ -21,8 +21,10 @@ POSDiscountDetailsController::POSDiscountDetailsController(std::shared_ptr<POSSe
       m_maxDiscount(maxDiscount)
 {
     const double total = m_sale->cart.total();
-    // Without the noise, as the cart rounds it, so that the dialog opens at the discount that the cart shows.
-    m_entry.show(total, withoutNoise(total * m_sale->cart.discountPercent() / 100));
+    // Rounded as the cart rounds it, so that the dialog opens at the discount that the cart shows, beside the percent
+    // that the cart holds.
+    const double amount = withoutNoise(total * m_sale->cart.discountPercent() / 100);
+    m_entry.show(total, amount, roundedAsWritten(amount));
     connect(&m_entry, &DiscountEntry::edited, this, [this] { m_isChanged = true; });
     connect(m_session.get(), &POSSession::transactionReplaced, this, &Controller::close);
 }
