@@ -305,6 +305,19 @@ public:
                            }) / 1000);
     }
 
+    // How long a session that is started again takes to check the look-ups it keeps against the rows, until which
+    // every look-up reads the rows, and then to ready the rest of its work, as it does as soon as it opens.
+    void measureChecks()
+    {
+        m_site.close();
+        m_site.open();
+        set("lookups_check_s", millisecondsOf([&] {
+                                   m_site.controller().prepareLookups();
+                                   while (m_site.database().isPreparing())
+                                       QTest::qWait(1);
+                               }) / 1000);
+    }
+
     // The median of the rounds, and the least of them.
     void setRounds(const std::string &name, const std::vector<double> &times)
     {
@@ -453,6 +466,7 @@ void itemLookup(benchmark::State &state)
         measurement.measureAfterPause();
         measurement.measureKeys();
         measurement.measureFirstUse();
+        measurement.measureChecks();
     }
 }
 CATALOGUE_MEASUREMENT(itemLookup);
