@@ -181,6 +181,14 @@ void POSDatabase::runOnWorker(Job &job)
             // Records owed from before it were refused by the same page, and still go first.
             writeOwed();
             runJob();
+        } catch (const std::exception &) {
+            // A check found the kept store unreadable, which failed the job: it is done again, in its turn, once the
+            // store has been given up. Nothing of it was committed.
+            if (m_connection->wasInterrupted() || !m_connection->doesStoreDiffer()
+                || !giveUpKeptStore("The look-ups kept from the last session cannot be read"))
+                throw;
+            writeOwed();
+            runJob();
         }
     } catch (const std::exception &exception) {
         if (m_connection && m_connection->wasInterrupted()) {

@@ -65,6 +65,10 @@ void POSDatabaseController::prepareLookups() const
             step = Step::Check;
             return false;
         case Step::Check:
+            // Nothing more is readied in a store that differs from the rows until it has been given up, which comes
+            // before the next operation; the look-ups meanwhile read the rows.
+            if (db.doesStoreDiffer())
+                return true;
             if (checkedAll(indexes.begin(), indexes.begin() + firstOther) && ItemSearchDAO::checkTexts(db)
                 && checkedAll(indexes.begin() + firstOther, indexes.end()))
                 step = Step::FillKeys;

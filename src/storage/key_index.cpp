@@ -107,16 +107,31 @@ bool KeyIndex::check(Connection &db) const
         return true;
     if (db.doesStoreDiffer())
         return false;
+    std::optional<qint64> upTo;
+    std::optional<qint64> keys;
+    std::optional<qint64> rows;
+    // Keys that cannot be read are as wrong as keys that differ, and what came upon them is done again once they
+    // have been given up.
+    try {
+        upTo = startedUpTo(db);
+        if (upTo) {
+            keys = db.value<qint64>("SELECT row_digest(rowKey, keyedRow) FROM lookups." + m_keys);
+            // As the keys' column takes them, which makes a number text and leaves any other value as it is.
+            rows = db.value<qint64>("SELECT row_digest(CASE WHEN typeof(" + m_column
+                                        + ") IN ('integer', 'real') THEN CAST(" + m_column + " AS TEXT) ELSE "
+                                        + m_column + " END, rowid) FROM main." + m_table + " WHERE rowid <= ?1",
+                                    *upTo);
+        }
+    } catch (const std::exception &) {
+        if (!db.wasInterrupted())
+            db.noteStoreDiffers();
+        throw;
+    }
     // Keys that this session has started again hold only what it has seen of the rows.
-    const auto upTo = startedUpTo(db);
     if (!upTo) {
         db.noteChecked(m_keys);
         return true;
     }
-    // As the keys' column holds them, in which a number is text.
-    const auto keys = db.value<qint64>("SELECT row_digest(CAST(rowKey AS TEXT), keyedRow) FROM lookups." + m_keys);
-    const auto rows = db.value<qint64>(
-        "SELECT row_digest(CAST(" + m_column + " AS TEXT), rowid) FROM main." + m_table + " WHERE rowid <= ?1", *upTo);
     if (keys != rows) {
         db.noteStoreDiffers();
         return false;

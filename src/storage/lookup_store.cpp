@@ -17,6 +17,10 @@ namespace {
 
 const auto logger = makeLogger("Lookup Store");
 
+// Changes whenever what the store holds, or how, does: a copy of another layout is filled anew. The store's own
+// header holds it, so that it goes wherever the copy goes.
+constexpr int layout = 4;
+
 QString keptPath(const QString &databasePath)
 {
     return databasePath + "-lookups";
@@ -129,6 +133,8 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
             db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, uriOf(keptPath(databasePath)));
             // Whatever it holds, nothing in it answers a look-up before it has been checked against the rows.
             db.noteStoreUnchecked();
+            if (db.value<qint64>("PRAGMA lookups.user_version") != layout)
+                throw DatabaseError("they were kept in another layout");
             // A change that a crash cuts short leaves the copy marked, so it needs no journal on the disk: only one
             // for a rollback. Each commit that changes it syncs it, so that its mark can go, and its pages are written
             // only then, or as the work asks for it, rather than once they fill the cache. Nobody else may hold it, or
@@ -175,8 +181,19 @@ bool LookupStore::usePrivate(Connection &db, const QString &databasePath, const 
     try {
         db.executeScript(std::string("DETACH DATABASE ") + schema);
     } catch (const std::exception &exception) {
-        // The copy is still there, and is filled anew where it is.
         logger.warning(QString("Could not give up the look-ups kept from the last session: ") + exception.what());
+        // The copy is still there, and is filled anew where it is: nothing that it noted as done counts any more.
+        try {
+            db.transaction(Connection::Access::Write, [&] {
+                for (const QString notes : {"built_keys", "built_texts"}) {
+                    if (db.value<qint64>("SELECT 1 FROM lookups.sqlite_master WHERE name = ?1", notes))
+                        db.execute("DELETE FROM lookups." + notes.toStdString());
+                }
+            });
+            db.noteStoreReplaced();
+        } catch (const std::exception &refused) {
+            logger.warning(QString("Nor could they be filled anew where they are: ") + refused.what());
+        }
         return false;
     }
     try {
@@ -202,8 +219,8 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
     const auto copy = keptPath(databasePath) + ".new";
     try {
         // Whatever a failed write left of them, the next session fills them anew.
-        if (db.mayStoreDifferFromFile()) {
-            logger.info("The look-ups are not kept for the next session, as a write failed while they took it");
+        if (db.mayStoreDifferFromFile() || db.doesStoreDiffer()) {
+            logger.info("The look-ups are not kept for the next session, as they may differ from the rows");
             return false;
         }
         // The next session would fill in the rest anyway, or would have to fill it all anew after another program's
@@ -218,6 +235,7 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
                  .isEmpty())
             return true;
         QFile::remove(copy);
+        db.executeScript(std::string("PRAGMA ") + schema + ".user_version = " + std::to_string(layout));
         db.execute(std::string("VACUUM ") + schema + " INTO ?1", copy);
         return true;
     } catch (const std::exception &exception) {

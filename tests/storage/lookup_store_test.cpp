@@ -311,8 +311,8 @@ TEST_F(KeptLookups, SurviveATillKilledOrCutOffWhileNoChangeToThemWasPartlyWritte
     }
 }
 
-// Another program's commit after the last one noted, in a log that SQLite writes again in place, may leave the log's
-// size and header as they were, and a power cut may take back the times of the files. The log's frames still tell it.
+// Another program's commit after the till was killed, in a log that SQLite writes again in place, may leave the log's
+// size and header as they were, and a power cut may take back the times of the files. The rows still tell it.
 TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteBeforeAPowerCutThatTookBackTheFilesTimes)
 {
     close();
@@ -786,6 +786,70 @@ TEST_F(KeptLookups, AreFilledAnewWhenTheirIndexOfTextsCoversOtherColumns)
     const auto found = resultOf(controller->getPOSItemRepository().searchItems(
         {.filters = {{ItemColumn::Brand, "zenith"}}, .itemGroups = {item.itemGroup}, .mode = SearchMode::Basic}));
     EXPECT_THAT(mapTexts(found, [](const SearchItemResult &hit) { return hit.item.id; }), ElementsAre("A"));
+}
+
+// A copy that cannot be read, one whose keys hold a value of another type than the rows now do, and one kept by
+// another layout of the store are each filled anew, and scans and writes go on meanwhile.
+TEST_F(KeptLookups, AreFilledAnewWhenTheyCannotBeReadOrTellValuesApartOtherwise)
+{
+    const QString file = folder.filePath(databaseName);
+    const QString copy = file + "-lookups";
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a damaged page of keys",
+         [&] {
+             int root = 0;
+             int pageSize = 0;
+             {
+                 SQLite::Database store(copy.toStdString(), SQLite::OPEN_READONLY);
+                 root = store
+                            .execAndGet(
+                                "SELECT rootpage FROM sqlite_master WHERE name = 'keys_POSItemBarcodeEntity_barcode'")
+                            .getInt();
+                 pageSize = store.execAndGet("PRAGMA page_size").getInt();
+             }
+             ASSERT_GT(root, 1);
+             QFile store(copy);
+             ASSERT_TRUE(store.open(QIODevice::ReadWrite) && store.seek(qint64(root - 1) * pageSize));
+             ASSERT_EQ(store.write(QByteArray(8, 0x7f).replace(0, 1, "\x07")), 8);
+         }},
+        {"a barcode stored as bytes by another program",
+         [&] {
+             Connection(file).execute(
+                 "UPDATE POSItemBarcodeEntity SET barcode = CAST(barcode AS BLOB) WHERE itemCode = 'A'");
+         }},
+        {"another layout",
+         [&] {
+             SQLite::Database store(copy.toStdString(), SQLite::OPEN_READWRITE);
+             store.exec("PRAGMA user_version = 3");
+         }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        close();
+        test.change();
+        ASSERT_TRUE(LookupStore::isKept(file));
+        for (int session = 0; session < 2; ++session) {
+            SCOPED_TRACE(session);
+            open();
+            const auto answers = [&] {
+                for (const QString barcode : {"7", "8"})
+                    EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
+                execute("INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('5', 'C')");
+                EXPECT_THAT(itemsWith("5"), ElementsAre("C"));
+                execute("DELETE FROM POSItemBarcodeEntity WHERE itemCode = 'C'");
+            };
+            answers();
+            prepare();
+            answers();
+            EXPECT_EQ(keptFile().isEmpty(), session == 0) << "Only a copy that this session made is used";
+        }
+        execute("UPDATE POSItemBarcodeEntity SET barcode = '7' WHERE itemCode = 'A'");
+        prepare();
+    }
 }
 
 } // namespace
