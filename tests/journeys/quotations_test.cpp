@@ -229,6 +229,13 @@ TEST_F(Quotations, ADataUriIsSavedWithoutARequestAndADamagedOneIsNot)
 TEST_F(Quotations, BothLandscapeScreensKeepTheirPanelsWideAndScrollSidewaysInANarrowWindow)
 {
     const auto widthOf = [this](const QString &name) { return ui().item(name)->width(); };
+    // The least that its row may squeeze the customer selector to, which the row's layout keeps beside the item.
+    const auto leastWidthOf = [this](const QString &name) {
+        const QList<QObject *> attached = ui().item(name)->children();
+        const auto layout = std::ranges::find_if(
+            attached, [](const QObject *object) { return object->inherits("QQuickLayoutAttached"); });
+        return layout == attached.end() ? 0.0 : (*layout)->property("minimumWidth").toReal();
+    };
     const QList<QString> routes{Routes::newQuotation, Routes::sales};
     for (const QString &route : routes) {
         SCOPED_TRACE(route.toStdString());
@@ -237,11 +244,15 @@ TEST_F(Quotations, BothLandscapeScreensKeepTheirPanelsWideAndScrollSidewaysInANa
         ui().turn(Layout::Landscape);
         ui().waitFor([&] { return widthOf("sidePanel") == 410; }, "a side panel of 30%");
         EXPECT_EQ(widthOf("mainPanel"), 1366 - 410);
+        EXPECT_NEAR(widthOf("customerSelector"), 0.3 * 1366, 0.5);
+        EXPECT_DOUBLE_EQ(leastWidthOf("customerSelector"), 0.2 * 1366);
         EXPECT_FALSE(ui().property("panels", "interactive").toBool());
 
         ui().resize({1024, 768});
         ui().waitFor([&] { return widthOf("mainPanel") == 710; }, "the main panel at its least");
         EXPECT_EQ(widthOf("sidePanel"), 400);
+        EXPECT_NEAR(widthOf("customerSelector"), 0.3 * 1024, 0.5);
+        EXPECT_DOUBLE_EQ(leastWidthOf("customerSelector"), 0.2 * 1024);
         EXPECT_TRUE(ui().property("panels", "interactive").toBool());
         EXPECT_EQ(ui().property("panels", "contentWidth").toReal(), 1110);
     }

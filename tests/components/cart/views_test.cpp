@@ -114,26 +114,38 @@ TEST_F(CartViews, ALongCartBuildsOnlyTheRowsInViewAndShowsItsNewestLine)
     EXPECT_EQ(cart().lineCount(), 5);
 }
 
-TEST_F(CartViews, ThePortraitCellsShrinkFromTenAndANameBreaksOnlyBetweenItsWords)
+TEST_F(CartViews, TheCellsAndHeadingsShrinkFromTenAndANameBreaksOnlyBetweenItsWords)
 {
     show(Layout::Portrait);
+    auto options = screen->options;
+    options.showPickingLocation = true;
+    screen->table.configure(options);
     addLine(amoxicillin, 2);
-    for (const char *language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        AppLocalizations::instance().setLanguage(language);
-        ui.waitForText(valueOf("item_name"));
-        QStringList cells{"cartLine/title", "cartLine/discount", "cartLine/quantity", "cartLine/unitPrice"};
-        for (int heading = 0; heading < ui.count("heading"); ++heading)
-            cells << QString("heading[%1]").arg(heading);
-        for (const QString &cell : cells) {
-            const TextLayout text = layoutOf(ui.item(cell));
-            EXPECT_THAT(text.pixelSize, testing::AllOf(testing::Ge(7), testing::Le(10))) << cell.toStdString();
-            EXPECT_FALSE(text.isTruncated) << cell.toStdString();
+    const std::vector<std::pair<Layout, QStringList>> tables{
+        {Layout::Portrait, {"cartLine/title", "cartLine/discount", "cartLine/quantity", "cartLine/unitPrice"}},
+        {Layout::Landscape,
+         {"cartLine/number", "cartLine/itemCode", "cartLine/title", "cartLine/discount", "cartLine/quantity",
+          "cartLine/pickingLocation/location"}},
+    };
+    for (const auto &[layout, rowCells] : tables) {
+        ui.turn(layout);
+        for (const char *language : {"en", "ar"}) {
+            SCOPED_TRACE(testing::Message() << (layout == Layout::Portrait ? "portrait " : "landscape ") << language);
+            AppLocalizations::instance().setLanguage(language);
+            ui.waitForText(valueOf(layout == Layout::Portrait ? "item_name" : "item_code"));
+            QStringList cells = rowCells;
+            for (int heading = 0; heading < ui.count("heading"); ++heading)
+                cells << QString("heading[%1]").arg(heading);
+            for (const QString &cell : cells) {
+                const TextLayout text = layoutOf(ui.item(cell));
+                EXPECT_THAT(text.pixelSize, testing::AllOf(testing::Ge(7), testing::Le(10))) << cell.toStdString();
+                EXPECT_FALSE(text.isTruncated) << cell.toStdString();
+            }
+            // In portrait the name begins with a word that nearly fills its column.
+            const TextLayout name = layoutOf(ui.item("cartLine/title"));
+            EXPECT_LE(name.lineCount, 3);
+            EXPECT_FALSE(name.hasWordWiderThanALine);
         }
-        // The name begins with a word that nearly fills its column.
-        const TextLayout name = layoutOf(ui.item("cartLine/title"));
-        EXPECT_LE(name.lineCount, 3);
-        EXPECT_FALSE(name.hasWordWiderThanALine);
     }
 }
 

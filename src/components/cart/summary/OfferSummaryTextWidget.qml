@@ -30,6 +30,7 @@ Surface {
         anchors.margins: 4
         text: root.text
         size: 12
+        minimumPixelSize: 9
         bold: true
         color: Theme.primary
     }

@@ -40,6 +40,7 @@ Item {
             TableTitleWidget {
                 required property var modelData
 
+                objectName: "heading"
                 width: columnWidths[modelData[1]]
                 height: header.height
                 visible: width > 0

@@ -8,16 +8,11 @@ Column {
 
     property string quantity
     property string unit
-    property int size: 14
-    property int unitSize: 10
-    property int minimumSize: 9
 
     CartLineWidget {
         objectName: "quantity"
         width: root.width
         text: root.quantity
-        size: root.size
-        minimumPixelSize: root.minimumSize
         bold: true
         fontSizeMode: Text.HorizontalFit
     }
@@ -26,8 +21,7 @@ Column {
         width: root.width
         visible: text !== ""
         text: root.unit
-        size: root.unitSize
-        minimumPixelSize: root.minimumSize
+        size: 8
         color: Theme.darkGrey
         fontSizeMode: Text.HorizontalFit
     }

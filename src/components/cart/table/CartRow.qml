@@ -73,27 +73,37 @@ Pressable {
             bold: true
         }
 
-        Column {
-            anchors.verticalCenter: parent.verticalCenter
+        Item {
+            id: item
+
+            // The code and the name stand together in the middle of the row, the name in what the code leaves it.
+            readonly property real inset: 4
+
             width: root.columns.item
+            height: root.height
 
             CartLineWidget {
+                id: code
+
                 objectName: "itemCode"
+                y: Math.max(item.inset, (item.height - height - name.contentHeight) / 2)
                 width: parent.width
                 text: root.itemCode
-                size: 12
                 bold: true
-                fontSizeMode: Text.HorizontalFit
+                maximumLineCount: 3
             }
 
-            AppText {
+            CartLineWidget {
+                id: name
+
+                objectName: "title"
+                y: code.y + code.height
                 width: parent.width
+                height: Math.max(0, item.height - code.height - 2 * item.inset)
                 text: root.title
-                size: 11
                 color: Theme.darkGrey
-                lineHeight: 0.9
-                maximumLineCount: 2
-                horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 3
+                verticalAlignment: Text.AlignTop
             }
         }
 
@@ -144,6 +154,7 @@ Pressable {
             onClicked: root.controller.pickLocation(root.index)
 
             CartLineWidget {
+                objectName: "location"
                 anchors.fill: parent
                 anchors.margins: 3
                 text: root.pickingLocation

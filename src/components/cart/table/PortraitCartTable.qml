@@ -25,12 +25,6 @@ Column {
     }
     readonly property alias list: list
 
-    // The portrait cells are small: at most 10, shrinking to 7 to fit.
-    component Cell: CartLineWidget {
-        size: 10
-        minimumPixelSize: 7
-    }
-
     component ColumnLines: Item {
         id: lines
 
@@ -70,8 +64,6 @@ Column {
                     height: 34
                     visible: width > 0
                     text: Strings.valueOf(modelData[0])
-                    size: 10
-                    minimumPixelSize: 7
                 }
             }
         }
@@ -119,18 +111,16 @@ Column {
             Row {
                 anchors.fill: parent
 
-                Cell {
+                CartLineWidget {
                     objectName: "title"
                     width: root.nameWidth
                     height: row.height
                     padding: 4
                     text: row.title
                     maximumLineCount: 3
-                    // A name breaks between its words, and shrinks before it breaks within one.
-                    wrapMode: Text.WordWrap
                 }
 
-                Cell {
+                CartLineWidget {
                     objectName: "discount"
                     width: root.discountWidth
                     height: row.height
@@ -142,12 +132,9 @@ Column {
                     width: root.quantityWidth
                     quantity: row.quantity
                     unit: row.otherUnit
-                    size: 10
-                    unitSize: 8
-                    minimumSize: 7
                 }
 
-                Cell {
+                CartLineWidget {
                     objectName: "unitPrice"
                     width: root.priceWidth
                     height: row.height

@@ -5,6 +5,7 @@ import DodoRAV.Components.Customers
 POSCustomerSelectorWidget {
     required property SaleCustomer customer
 
+    objectName: "customerSelector"
     enabled: !customer.isLocked
     name: customer.name
     hasCustomer: customer.hasCustomer

@@ -34,6 +34,8 @@ Rectangle {
 
             SaleCustomerSelector {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0.2 * root.Window.width
+                Layout.preferredWidth: 0.3 * root.Window.width
                 Layout.maximumWidth: 0.3 * root.Window.width
                 customer: root.sale.customer
             }
