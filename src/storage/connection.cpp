@@ -60,6 +60,27 @@ void Connection::noteStoreUnchecked()
     m_doesStoreDiffer = false;
 }
 
+bool Connection::check(const std::string &lookup, const std::function<std::optional<bool>()> &matches)
+{
+    if (isChecked(lookup))
+        return true;
+    if (m_doesStoreDiffer)
+        return false;
+    std::optional<bool> doesMatch;
+    try {
+        doesMatch = matches();
+    } catch (const std::exception &) {
+        m_doesStoreDiffer = !m_wasInterrupted;
+        throw;
+    }
+    if (doesMatch == false) {
+        m_doesStoreDiffer = true;
+        return false;
+    }
+    noteChecked(lookup);
+    return true;
+}
+
 bool Connection::isReadOnly() const
 {
     return sqlite3_db_readonly(m_database->getHandle(), "main") == 1;

@@ -94,6 +94,10 @@ public:
     bool isChecked(const std::string &lookup) const { return !m_isStoreUnchecked || m_checked.contains(lookup); }
     // Once it has been checked, or filled anew in this session.
     void noteChecked(const std::string &lookup) { m_checked.insert(lookup); }
+    // Checks it unless it has been already, and tells whether it may answer. `matches` tells whether it holds what the
+    // rows do, or nothing when this session fills it anew. One that cannot be read differs too, and what came upon it
+    // is done again once the store has been given up.
+    bool check(const std::string &lookup, const std::function<std::optional<bool>()> &matches);
     // Once a check has found that the store differs from the rows, which it then has to be given up for.
     void noteStoreDiffers() { m_doesStoreDiffer = true; }
     bool doesStoreDiffer() const { return m_doesStoreDiffer; }

@@ -103,41 +103,19 @@ bool KeyIndex::prepare(Connection &db, int rowCount) const
 
 bool KeyIndex::check(Connection &db) const
 {
-    if (db.isChecked(m_keys))
-        return true;
-    if (db.doesStoreDiffer())
-        return false;
-    std::optional<qint64> upTo;
-    std::optional<qint64> keys;
-    std::optional<qint64> rows;
-    // Keys that cannot be read are as wrong as keys that differ, and what came upon them is done again once they
-    // have been given up.
-    try {
-        upTo = startedUpTo(db);
-        if (upTo) {
-            keys = db.value<qint64>("SELECT row_digest(rowKey, keyedRow) FROM lookups." + m_keys);
-            // As the keys' column takes them, which makes a number text and leaves any other value as it is.
-            rows = db.value<qint64>("SELECT row_digest(CASE WHEN typeof(" + m_column
-                                        + ") IN ('integer', 'real') THEN CAST(" + m_column + " AS TEXT) ELSE "
-                                        + m_column + " END, rowid) FROM main." + m_table + " WHERE rowid <= ?1",
-                                    *upTo);
-        }
-    } catch (const std::exception &) {
-        if (!db.wasInterrupted())
-            db.noteStoreDiffers();
-        throw;
-    }
-    // Keys that this session has started again hold only what it has seen of the rows.
-    if (!upTo) {
-        db.noteChecked(m_keys);
-        return true;
-    }
-    if (keys != rows) {
-        db.noteStoreDiffers();
-        return false;
-    }
-    db.noteChecked(m_keys);
-    return true;
+    return db.check(m_keys, [&]() -> std::optional<bool> {
+        // Keys that this session has started again hold only what it has seen of the rows.
+        const auto upTo = startedUpTo(db);
+        if (!upTo)
+            return std::nullopt;
+        const auto keys = db.value<qint64>("SELECT row_digest(rowKey, keyedRow) FROM lookups." + m_keys);
+        // As the keys' column takes them, which makes a number text and leaves any other value as it is.
+        const auto rows = db.value<qint64>("SELECT row_digest(CASE WHEN typeof(" + m_column
+                                               + ") IN ('integer', 'real') THEN CAST(" + m_column + " AS TEXT) ELSE "
+                                               + m_column + " END, rowid) FROM main." + m_table + " WHERE rowid <= ?1",
+                                           *upTo);
+        return keys == rows;
+    });
 }
 
 bool KeyIndex::isChecked(Connection &db) const

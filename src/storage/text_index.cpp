@@ -559,46 +559,24 @@ bool TextIndex::mayAnswer(Connection &db) const
 
 bool TextIndex::check(Connection &db) const
 {
-    if (db.isChecked(m_name))
-        return true;
-    if (db.doesStoreDiffer())
-        return false;
-    std::optional<qint64> upTo;
-    bool matches = false;
-    // An index that cannot be read is as wrong as one that differs, and what came upon it is done again once it has
-    // been given up.
-    try {
-        upTo = filledUpTo(db);
-        if (upTo) {
-            // The index holds the rows that have not changed since they were filled in as they are now, and the rows
-            // that have changed as they were.
-            const auto changes = changesTable();
-            const auto unchanged =
-                db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table
-                                     + " WHERE rowid <= ?1 AND rowid NOT IN (SELECT changedRow FROM " + changes + ')',
-                                 *upTo)
-                    .value_or(0);
-            const auto changed =
-                db.value<qint64>("SELECT " + rowDigest("changedRow") + " FROM " + changes + " WHERE wasIndexed")
-                    .value_or(0);
-            matches = db.value<QString>("SELECT columns FROM lookups.built_texts WHERE name = ?1",
-                                        QString::fromStdString(m_name))
-                          == coveredColumns()
-                      && digest(db) == RowDigest::plus(unchanged, changed);
-        }
-    } catch (const std::exception &) {
-        if (!db.wasInterrupted())
-            db.noteStoreDiffers();
-        throw;
-    }
-    if (!upTo) {
-        db.noteChecked(m_name);
-        return true;
-    }
-    if (!matches) {
-        db.noteStoreDiffers();
-        return false;
-    }
-    db.noteChecked(m_name);
-    return true;
+    return db.check(m_name, [&]() -> std::optional<bool> {
+        const auto upTo = filledUpTo(db);
+        if (!upTo)
+            return std::nullopt;
+        // The index holds the rows that have not changed since they were filled in as they are now, and the rows that
+        // have changed as they were.
+        const auto changes = changesTable();
+        const auto unchanged =
+            db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table
+                                 + " WHERE rowid <= ?1 AND rowid NOT IN (SELECT changedRow FROM " + changes + ')',
+                             *upTo)
+                .value_or(0);
+        const auto changed =
+            db.value<qint64>("SELECT " + rowDigest("changedRow") + " FROM " + changes + " WHERE wasIndexed")
+                .value_or(0);
+        return db.value<QString>("SELECT columns FROM lookups.built_texts WHERE name = ?1",
+                                 QString::fromStdString(m_name))
+                   == coveredColumns()
+               && digest(db) == RowDigest::plus(unchanged, changed);
+    });
 }
