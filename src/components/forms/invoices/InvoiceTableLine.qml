@@ -18,6 +18,9 @@ Row {
     readonly property bool isLandscape: Window.width > Window.height
 
     component Cell: AppText {
+        // What the cell reads; a heading shows it upper-cased.
+        property string value
+
         height: root.height
         leftPadding: 3
         rightPadding: 3
@@ -25,9 +28,9 @@ Row {
         // of them hold it; a count of lines would cut it off instead.
         topPadding: Math.max(3, (height - 2 * lineHeight) / 2)
         bottomPadding: topPadding
-        size: root.isLandscape ? 12 : 10
+        size: root.isLandscape && !root.isHeading ? 12 : 10
         bold: root.isHeading
-        color: root.isHeading ? Theme.darkGrey : Theme.darkText
+        color: root.isHeading ? Theme.grey : Theme.darkText
         wrapMode: Text.WordWrap
         lineHeightMode: Text.FixedHeight
         lineHeight: Math.ceil(1.25 * size)
@@ -35,6 +38,8 @@ Row {
         minimumPixelSize: 7
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        text: root.isHeading ? value.toUpperCase() : value
+        Accessible.name: value
 
         Rectangle {
             anchors.right: parent.right
@@ -53,7 +58,7 @@ Row {
     Cell {
         objectName: "invoiceCell"
         width: root.width - firstCell.width - outstandingCell.width - allocatedCell.width - dueDateCell.width - lastCell.width
-        text: root.invoice
+        value: root.invoice
     }
 
     Cell {
@@ -61,7 +66,7 @@ Row {
 
         objectName: "outstandingCell"
         width: root.isLandscape ? 78 : 60
-        text: root.outstanding
+        value: root.outstanding
     }
 
     Cell {
@@ -69,7 +74,7 @@ Row {
 
         objectName: "allocatedCell"
         width: root.isLandscape ? 75 : 50
-        text: root.allocated
+        value: root.allocated
     }
 
     Cell {
@@ -77,7 +82,7 @@ Row {
 
         objectName: "dueDateCell"
         width: root.isLandscape ? 135 : 50
-        text: root.dueDate
+        value: root.dueDate
     }
 
     Item {
