@@ -91,6 +91,33 @@ TEST_F(Invoices, EveryCellHoldsAtMostTwoLinesAndShrinksToThem)
     });
 }
 
+TEST_F(Invoices, TextsTooLongForTwoLinesAtTheSmallestSizeAreElidedWithinTheirCells)
+{
+    const QString title = QString("ACC-SINV-2024-00017 for the north branch's quarterly restock of cold-chain "
+                                  "medicines and their packaging, delivered in three parts. ")
+                              .repeated(3);
+    page->invoices.selection().show({{"ACC-SINV-2024-00017", title, QDate(2024, 12, 28).startOfDay(),
+                                      "https://shop.example/ACC-SINV-2024-00017", 1250.5}},
+                                    {}, "Saudi riyals and other Gulf currencies");
+    views.push({"SampleInvoices", page});
+    inEveryLayoutAndLanguage([&] {
+        // The invoice's title and the two headings that name the currency; the dates are left to the test above.
+        for (const char *cell : {"invoiceCell[1]", "outstandingCell[0]", "allocatedCell[0]"}) {
+            const QQuickItem *text = ui.item(cell);
+            const TextLayout shown = layoutOf(text);
+            const qreal lineWidth =
+                text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+            const qreal linesHeight =
+                text->height() - text->property("topPadding").toReal() - text->property("bottomPadding").toReal();
+            EXPECT_EQ(shown.pixelSize, 7) << cell;
+            EXPECT_LE(shown.lineCount, 2) << cell;
+            EXPECT_LE(text->property("contentHeight").toReal(), linesHeight) << cell;
+            EXPECT_LE(text->property("contentWidth").toReal(), lineWidth) << cell;
+            EXPECT_TRUE(shown.isTruncated) << cell;
+        }
+    });
+}
+
 TEST_F(Invoices, TheHeadingsAreUpperCasedAndNoLargerThanTen)
 {
     page->invoices.selection().show({{"inv-1", "inv-1", QDate(2024, 3, 5).startOfDay(), "", 10}}, {}, "sar");
@@ -107,6 +134,7 @@ TEST_F(Invoices, TheHeadingsAreUpperCasedAndNoLargerThanTen)
             const TextLayout shown = layoutOf(ui.item(cell));
             EXPECT_GE(shown.pixelSize, 7) << cell;
             EXPECT_LE(shown.pixelSize, 10) << cell;
+            EXPECT_FALSE(shown.hasWordWiderThanALine) << cell;
         }
         // The invoices themselves keep their case.
         EXPECT_EQ(ui.property("invoiceCell[1]", "text").toString(), "inv-1");
