@@ -70,15 +70,39 @@ TEST_F(ProfileStorage, TheDefaultCustomerIsStoredAndTheCurrencyByItsTitle)
 
 TEST_F(ProfileStorage, LookupsAccumulateWhileSalesPersonsAreReplaced)
 {
-    resultOf(
-        lookups.saveLookups({.territories = {{"n", "North"}, {"s", "South"}}, .countries = {{"Egypt", "مصر", "eg"}}}));
-    resultOf(lookups.saveLookups({.territories = {{"n", "Far north"}}, .countries = {{"Egypt", "مصر", "eg"}}}));
-    EXPECT_THAT(resultOf(lookups.getTerritories()),
-                ElementsAre(TitledItem{"s", "South"}, TitledItem{"n", "Far north"}));
-    EXPECT_THAT(resultOf(lookups.getCountries()), ElementsAre(FieldsAre("Egypt", "مصر", "eg")));
-    // A territory stored again takes the place of its row, while the other lists keep theirs.
-    EXPECT_THAT(rows("SELECT dbId, id FROM POSTerritoryEntity ORDER BY dbId"), ElementsAre("2|s", "3|n"));
-    EXPECT_THAT(rows("SELECT dbId FROM POSCountryEntity"), ElementsAre("1"));
+    // Each list saved with two rows, then with the first of them alone and changed.
+    const auto titled = [](const char *title) { return std::vector<TitledItem>{{"a", title}, {"b", "B"}}; };
+    const auto lists = [&](const char *title, bool whole) {
+        return POSLookups{.territories = titled(title),
+                          .customerTypes = titled(title),
+                          .customerGroups = titled(title),
+                          .itemGroups = titled(title),
+                          .countries = {{"a", title, "aa"}, {"b", "B", "bb"}},
+                          .activeIngredients = {{"a", title, "g"}, {"b", "B", "g"}},
+                          .uoms = {{"a", whole}, {"b", false}}};
+    };
+    resultOf(lookups.saveLookups(lists("A", false)));
+    auto again = lists("A2", true);
+    for (auto *list : {&again.territories, &again.customerTypes, &again.customerGroups, &again.itemGroups})
+        list->pop_back();
+    again.countries.pop_back();
+    again.activeIngredients.pop_back();
+    again.uoms.pop_back();
+    resultOf(lookups.saveLookups(again));
+
+    // A row stored again takes the place of its row under a new row id; the row that was not sent stays.
+    for (const auto &[table, changed, expected] : std::vector<std::tuple<std::string, std::string, QStringList>>{
+             {"POSTerritoryEntity", "title", {"2|b|B", "3|a|A2"}},
+             {"POSCustomerTypeEntity", "title", {"2|b|B", "3|a|A2"}},
+             {"POSCustomerGroupEntity", "title", {"2|b|B", "3|a|A2"}},
+             {"POSItemGroupEntity", "title", {"2|b|B", "3|a|A2"}},
+             {"POSCountryEntity", "title", {"2|b|B", "3|a|A2"}},
+             {"POSDrugActiveIngredientEntity", "title", {"2|b|B", "3|a|A2"}},
+             {"UOMEntity", "mustBeWholeNumber", {"2|b|0", "3|a|1"}},
+         })
+        EXPECT_EQ(rows("SELECT dbId, id, " + changed + " FROM " + table + " ORDER BY dbId"), expected) << table;
+    EXPECT_THAT(resultOf(lookups.getCountries()), ElementsAre(FieldsAre("b", "B", "bb"), FieldsAre("a", "A2", "aa")));
+    EXPECT_EQ(resultOf(lookups.getUOMById("a")), (UOMEntity{"a", true}));
 
     resultOf(profiles.saveSalesPersons({{"1", "Ali"}, {"2", "Huda"}}));
     resultOf(profiles.saveSalesPersons({{"2", "Huda S."}}));

@@ -19,9 +19,10 @@ namespace {
 
 // What a package's entry is taken to hold until it has been read.
 constexpr int itemsPerEntry = 1000;
-// How many pages in a row a list may bring no nearer its end. A list's count may stay or rise for a page or two when
-// its records change during the download, but a list whose every page names a new cursor and leaves as much to come
-// would be asked for without end.
+// How many pages a list may bring no nearer its end; beyond them it is given up once they are no fewer than the pages
+// that brought it nearer. A list's count rises when records are added on the server during the download, by as many
+// as were added, and comes down again page by page; but a list whose every page names a new cursor and leaves as much
+// to come, or more, or goes up and down by turns, would be asked for without end.
 constexpr int pagesWithoutProgress = 3;
 
 const Logger logger = makeLogger("Master Data Loader");
@@ -181,10 +182,11 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
     const auto digestOf = [](const QString &text) {
         return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
     };
-    // How far the nearest page so far left the list from its end, and how many pages since then came no nearer. A
-    // count below nothing is as far from the end as its size.
-    std::optional<qint64> nearest;
-    int pagesSinceNearer = 0;
+    // How far the last page left the list from its end, and how many pages came nearer than the page before them and
+    // how many did not. A count below nothing is as far from the end as its size.
+    std::optional<qint64> previous;
+    int pagesNearer = 0;
+    int pagesNoNearer = 0;
 
     while (true) {
         if (cursor)
@@ -200,12 +202,12 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         // Nothing of such a page is stored. The last page may name the cursor it was asked with: nothing follows it.
         if (page.numLeft != 0 && page.nextPage && asked.contains(digestOf(*page.nextPage)))
             co_return std::unexpected(unexpectedResponse().message);
-        if (const qint64 distance = std::abs(qint64{page.numLeft}); !nearest || distance < *nearest) {
-            nearest = distance;
-            pagesSinceNearer = 0;
-        } else if (++pagesSinceNearer > pagesWithoutProgress) {
+        const qint64 distance = std::abs(qint64{page.numLeft});
+        if (previous)
+            ++(distance < *previous ? pagesNearer : pagesNoNearer);
+        previous = distance;
+        if (pagesNoNearer > pagesWithoutProgress && pagesNoNearer >= pagesNearer)
             co_return std::unexpected(unexpectedResponse().message);
-        }
         bool hasStored = false;
         if constexpr (requires { page.package; }) {
             if (page.package) {

@@ -24,11 +24,9 @@ public:
         return m_table.selectOne(db, "WHERE id = ?1 ORDER BY rowid DESC LIMIT 1", id);
     }
 
-    // Stored records that are not among these stay: customers and items may still refer to them.
-    void save(Connection &db, const std::vector<Record> &records) const { m_table.saveAll(db, records); }
-
-    // As save(), but a record whose id is stored takes the place of that row instead of updating it, and so comes
-    // under a new row id, after the others.
+    // A record whose id is stored takes the place of that row (of each, in a file that holds it twice) instead of
+    // updating it, and so comes under a new row id, after the others. Stored records that are not among these stay:
+    // customers and items may still refer to them by id.
     void insertOrReplace(Connection &db, const std::vector<Record> &records) const
     {
         for (const auto &record : records) {
@@ -40,7 +38,7 @@ public:
     void replace(Connection &db, const std::vector<Record> &records) const
     {
         db.execute(m_deleteAll);
-        save(db, records);
+        m_table.saveAll(db, records);
     }
 
 private:

@@ -48,11 +48,11 @@ Task<> POSLookupsRepository::saveLookups(POSLookups lookups) const
 {
     return m_database.write([lookups = std::move(lookups)](Connection &db) {
         territoryDAO.insertOrReplace(db, lookups.territories);
-        customerTypeDAO.save(db, lookups.customerTypes);
-        customerGroupDAO.save(db, lookups.customerGroups);
-        itemGroupDAO.save(db, lookups.itemGroups);
-        countryDAO.save(db, lookups.countries);
-        posDrugActiveIngredientDAO.save(db, lookups.activeIngredients);
-        unitOfMeasurementsDAO.save(db, lookups.uoms);
+        customerTypeDAO.insertOrReplace(db, lookups.customerTypes);
+        customerGroupDAO.insertOrReplace(db, lookups.customerGroups);
+        itemGroupDAO.insertOrReplace(db, lookups.itemGroups);
+        countryDAO.insertOrReplace(db, lookups.countries);
+        posDrugActiveIngredientDAO.insertOrReplace(db, lookups.activeIngredients);
+        unitOfMeasurementsDAO.insertOrReplace(db, lookups.uoms);
     });
 }

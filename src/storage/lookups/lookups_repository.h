@@ -33,7 +33,7 @@ public:
     Task<std::vector<TitledItem>> getPOSProfileCustomerGroups(QString posProfile) const;
     Task<std::optional<UOMEntity>> getUOMById(QString id) const;
 
-    // Adds and updates; it deletes nothing.
+    // Adds, and puts a record stored again in the place of its row; it deletes no record that is not sent again.
     Task<> saveLookups(POSLookups lookups) const;
 
 private:

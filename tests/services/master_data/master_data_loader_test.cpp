@@ -320,11 +320,16 @@ TEST_F(MasterDataLoaderTest, PagesThatComeNoNearerTheEndFailTheirListWhateverThe
     // that was never asked with; after them comes a last page.
     const std::vector<std::tuple<std::vector<int>, std::size_t, StepState>> cases{
         {{5, 5, 5, 5, 5, 5, 5}, 5, Failed},
-        {{100, 99, 100, 99, 100, 99, 100, 99}, 6, Failed},
+        {{5, 6, 5, 6, 5, 6, 5, 6, 5, 6}, 8, Failed},
+        {{100, 99, 100, 99, 100, 99, 100, 99, 100, 99}, 9, Failed},
+        {{1, 2, 3, 4, 5, 6, 7}, 5, Failed},
         {{-3, -3, -3, -3, -3, -3}, 5, Failed},
         {{-3, 2, -1}, 4, Completed},
         // Records that change during the download can hold the count up for a few pages.
         {{10, 12, 11, 10, 9, 12, 11, 10, 8}, 10, Completed},
+        // Records added on the server during the download leave more to come, and the pages after it go down again.
+        {{100, 590, 580, 570, 560, 550}, 7, Completed},
+        {{30, 20, 60, 50, 40, 30, 20, 10}, 9, Completed},
     };
     for (const auto &[counts, requests, outcome] : cases) {
         std::string cursor = "after 1";
