@@ -162,7 +162,8 @@ TEST_F(Browser, LetsAPageReachOnlyItsSite)
 // frame apart asks a question first.
 // The browser has no shared workers, and a frame that finds none tells the site so instead. The page also names the
 // relay's socket in every kind of hint that would have the browser reach it ahead of need, itself and by its script
-// with the receipt's text in the address.
+// with the receipt's text in the address, and prefetches the stylesheet, which the relay stands in for, with the text
+// in its query and in its fragment.
 TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
 {
     sandbox::Server shop;
@@ -218,7 +219,8 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
         </script>)"),
                 sandbox::always);
     shop.redirect("/moved", elsewhere.site().resolved(QUrl("/moved")), sandbox::always);
-    const QString body = QString(R"(<p>receipt</p><iframe src="%1/moved"></iframe>
+    const QString body =
+        QString(R"(<p>receipt</p><iframe src="%1/moved"></iframe>
         <iframe src="%1/frame#frame"></iframe><iframe sandbox="allow-scripts allow-modals" src="%1/frame#sandboxed"></iframe>
         <link rel="preconnect" href="%2"><link rel="dns-prefetch" href="%2"><link rel="prefetch" href="%2/prefetch">
         <link rel="preload" as="image" href="%2/preload"><link rel="prerender" href="%2/prerender">
@@ -230,15 +232,24 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
           const total = encodeURIComponent(document.body.innerText);
           for (const rel of ["preconnect", "dns-prefetch", "prefetch", "preload", "modulepreload", "prerender"])
             document.head.append(Object.assign(document.createElement("link"), {rel, as: "fetch", href: `%2/${rel}?${total}`}));
+          for (const part of ["?", "#"])
+            document.head.append(Object.assign(document.createElement("link"), {rel: "prefetch", href: `%3${part}${total}`}));
           document.head.append(Object.assign(document.createElement("script"), {type: "speculationrules",
             text: JSON.stringify({prefetch: [{source: "list", urls: [`%2/rule?${total}`]}],
                                   prerender: [{source: "list", urls: [`%2/rule-page?${total}`]}]})}));
         </script>)")
-                             .arg(site.toString(), QString("http://127.0.0.1:%1").arg(turn.serverPort()));
+            .arg(site.toString(), QString("http://127.0.0.1:%1").arg(turn.serverPort()), receiptStylesheetUrl);
 
     const CapturedLog log;
-    // The servers are all on loopback, which the browser would otherwise not let a sandboxed frame reach at all.
-    EXPECT_EQ(textOf(launcher("exec chromium --disable-features=LocalNetworkAccessChecks \"$@\""), body), "receipt");
+    // The servers are all on loopback, which the browser would otherwise not let a sandboxed frame reach at all. The
+    // stylesheet's host is the relay's socket.
+    const QString stylesheetHost = QUrl(receiptStylesheetUrl).host();
+    EXPECT_EQ(textOf(launcher(QString("exec chromium --disable-features=LocalNetworkAccessChecks "
+                                      "--host-resolver-rules='MAP %1 127.0.0.1:%2' \"$@\"")
+                                  .arg(stylesheetHost)
+                                  .arg(turn.serverPort())),
+                     body),
+              "receipt");
     const QStringList reaching{"page", "blank", "frame", "frame-worker", "sandboxed", "sandboxed-worker"};
     waitUntil(
         [&] {
@@ -251,7 +262,7 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
     // A relay over TCP is tried only after a while, so that it is enough that none of them could make a peer.
     EXPECT_THAT(mapTexts(shop.requests(), &sandbox::Request::operation).filter("-made-a-peer"), testing::IsEmpty());
     EXPECT_FALSE(stun.hasPendingDatagrams());
-    EXPECT_FALSE(turn.waitForNewConnection(0));
+    EXPECT_FALSE(turn.hasPendingConnections() || turn.waitForNewConnection(0));
     const QString elsewhereSockets = elsewhere.site().toString().replace("http", "ws");
     for (const QString &name : reaching) {
         EXPECT_THAT(log.text(),
@@ -261,6 +272,28 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
     }
     EXPECT_THAT(log.text(),
                 ContainsText("Refused the receipt's request for " + elsewhere.site().toString() + "/moved"));
+    // An address is told without its fragment.
+    const QString refused = "Refused the receipt's request for " + QString(receiptStylesheetUrl);
+    EXPECT_THAT(log.text(), ContainsText(refused + "?receipt"));
+    EXPECT_TRUE(
+        std::ranges::any_of(log.text().split('\n'), [&](const QString &line) { return line.endsWith(refused); }));
+}
+
+// A site named without a port is at its scheme's default one, and a prefetch may not reach the host's others.
+TEST_F(Browser, HoldsAPageOfASiteWithoutAPortToTheDefaultOne)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    site = QUrl("http://127.0.0.1");
+    const QString address = QString("http://127.0.0.1:%1/prefetch").arg(other.serverPort());
+    const QString body = QString(R"(<p>receipt</p><link rel="prefetch" href="%1">)").arg(address);
+
+    const CapturedLog log;
+    EXPECT_EQ(textOf(launcher("exec chromium --disable-features=LocalNetworkAccessChecks \"$@\""), body), "receipt");
+    const QString refusal = "Refused the receipt's request for " + address;
+    waitUntil([&] { return log.text().contains(refusal) || other.hasPendingConnections(); }, "the prefetch");
+    EXPECT_FALSE(other.hasPendingConnections());
+    EXPECT_THAT(log.text(), ContainsText(refusal));
 }
 
 TEST_F(Browser, ReportsOneThatIsMissingOrEndsAtOnce)

@@ -188,9 +188,13 @@ TEST(Template, CountsAllTheWorkOfARenderingAgainstItsBound)
         section("tlv", section("tag", "1") + (section("value", "huge") + section("value", "x")).repeated(100));
     const QString farTooLong =
         QString("{{#no}}").repeated(100) + QString(3 << 20, 'x') + QString("{{/no}}").repeated(100);
+    // Each scope that a look-up tries reads the whole name.
+    const QString longNames = QString("{{#shop}}").repeated(100) + ("{{" + QString(1000, 'x') + "}}").repeated(500)
+                              + QString("{{/shop}}").repeated(100);
     const QString refusal = valueOfFormat("print_template_too_large_format", {"2"});
 
-    for (const QString &source : {section("json", section("property", "lines") + fields), nested, copied, farTooLong}) {
+    for (const QString &source :
+         {section("json", section("property", "lines") + fields), nested, copied, farTooLong, longNames}) {
         const auto rendered = renderTemplate(source, values, {{"json", buildJSON}, {"tlv", buildTLV}});
         ASSERT_FALSE(rendered) << source.left(40).toStdString();
         EXPECT_EQ(rendered.error(), refusal);

@@ -62,14 +62,18 @@ Json blockedAddresses(const QUrl &site)
     const auto pattern = [](const QString &address, bool block) {
         return Json{{"urlPattern", address}, {"block", block}};
     };
-    Json patterns = Json::array({pattern(receiptStylesheetUrl, false)});
+    // A query or fragment that a pattern leaves out matches any, so the stylesheet's empty ones are spelled out:
+    // otherwise the receipt's text could ride to the stylesheet's host in them.
+    Json patterns = Json::array({pattern(QString(receiptStylesheetUrl) + "?#", false)});
     if (!site.host().isEmpty()) {
         // A pattern's special characters stand for themselves in a host, as the colons of an IPv6 address.
         QString host = site.host(QUrl::FullyEncoded).replace(QRegularExpression(R"(([\\:*+?(){}]))"), R"(\\\1)");
         if (site.host().contains(':'))
             host = '[' + host + ']';
-        const QString port = site.port() < 0 ? QString() : ':' + QString::number(site.port());
-        patterns.push_back(pattern(QString("%1://%2%3/*").arg(site.scheme(), host, port), false));
+        // The port is named even where it is the scheme's own, so that the pattern holds to the one origin that the
+        // interception lets through.
+        const int port = site.port(site.scheme() == "https" ? 443 : 80);
+        patterns.push_back(pattern(QString("%1://%2:%3/*").arg(site.scheme(), host).arg(port), false));
     }
     patterns.push_back(pattern("*://*:*/*", true));
     return {{"urlPatterns", patterns}};

@@ -79,8 +79,9 @@ Found find(const Scope &innermost, const QString &name)
     Work &work = *innermost.work;
     work.add(name.size());
     const QStringList parts = name.split('.');
+    // Each scope tried reads the whole name again, among its functions and its values.
     for (const Scope *scope = &innermost; scope; scope = scope->outer) {
-        work.add(1);
+        work.add(1 + name.size());
         if (name == "." && scope->values)
             return {.value = scope->values};
         if (scope->functions && scope->functions->contains(name))

@@ -409,7 +409,8 @@ TEST_F(Checkout, AReceiptThatWouldTakeTooLongIsRefusedAndTheSaleGoesOn)
     add(paracetamol);
     checkOut();
     create();
-    EXPECT_THAT(takeErrors(), ElementsAre(valueOfFormat("print_template_too_large_format", {"2"})));
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(valueOfFormat("print_template_too_large_format", {"2"}),
+                                                ContainsText("takes too long to fill"))));
     EXPECT_THAT(prints(), IsEmpty());
     EXPECT_FALSE(status().isBusy());
     EXPECT_TRUE(rules().canClear());
