@@ -128,7 +128,7 @@ std::string KeyIndex::rowIds(Connection &db, const std::string &test, bool mayRe
     // Until the keys have been checked, or once they are found to differ, the rows answer. A look-up that comes while
     // the checks run in the background does not wait for them; any other checks the keys it needs first, as one that
     // writes would otherwise read the rows again for each of its pages.
-    const auto rows = "SELECT rowid FROM main." + m_table + " AS unchecked WHERE unchecked." + m_column + ' ' + test;
+    auto rows = "SELECT rowid FROM main." + m_table + " AS unchecked WHERE unchecked." + m_column + ' ' + test;
     if (!db.isChecked(m_keys)) {
         const bool mayWait = mayReadRows && db.isPreparing() && !db.isWriting();
         if (mayWait || db.doesStoreDiffer() || !check(db))

@@ -73,7 +73,7 @@ SectionFunction gatheringField(Properties &properties)
         const std::string field = parts[1].toStdString();
         for (std::size_t index = 0; index < list->size(); ++index) {
             Json found = (*list)[index].value(field, Json());
-            section.count(1 + records[index].size() + (*list)[index].size() + weightOf(found));
+            section.count(1 + qsizetype(records[index].size() + (*list)[index].size()) + weightOf(found));
             records[index][field] = std::move(found);
         }
         return QString();
