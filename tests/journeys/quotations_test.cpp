@@ -258,6 +258,45 @@ TEST_F(Quotations, BothLandscapeScreensKeepTheirPanelsWideAndScrollSidewaysInANa
     }
 }
 
+TEST_F(Quotations, OnlyTheQuotationSetsItsItemSearchApartAndFadesFurtherWhileTheServerWorks)
+{
+    // How much of the window shows through the item, after what its ancestors take.
+    const auto shownOpacity = [](const QQuickItem *item) {
+        qreal opacity = 1;
+        for (; item; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    };
+    const struct
+    {
+        QString route;
+        QString operation;
+        QMarginsF searchMargins;
+        qreal busyOpacity;
+    } screens[] = {{Routes::newQuotation, validation, {20, 10, 20, 712 - 10 - (768 - 100)}, 0.4},
+                   {Routes::sales, "create_update_validate_draft_invoice", {}, 0.5}};
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(screen.route.toStdString());
+        enter(screen.route);
+        ui().waitUntilBuilt();
+        const QQuickItem *search = ui().item("itemSearchPanel");
+        const QQuickItem *panel = search->parentItem();
+        EXPECT_EQ(panel->height(), 768 - 56);
+        EXPECT_EQ(QRectF(QPointF(), panel->size()) - screen.searchMargins,
+                  search->mapRectToItem(panel, search->boundingRect()));
+
+        machine.scanner.scan(paracetamol);
+        ui().item("cartLine");
+        server.hold(screen.operation);
+        ui().click("validate");
+        ui().item("saleBusy");
+        EXPECT_DOUBLE_EQ(shownOpacity(ui().item("panels")), screen.busyOpacity);
+        server.release(screen.operation);
+        ui().waitFor([this] { return !ui().has("saleBusy"); }, "the validation");
+        server.clearFaults();
+    }
+}
+
 using ListedQuotations = InVariants<SalesJourney>;
 IN_BOTH_LAYOUTS(ListedQuotations);
 

@@ -1,3 +1,4 @@
+#include "screens/quotations/quotation_cubit.h"
 #include "support/app/quotation_journey.h"
 
 using namespace sandbox::sample;
@@ -13,7 +14,13 @@ TEST_P(QuotationShots, Editor)
 
     for (const char *code : {paracetamol, ibuprofen, vitaminC, vitaminC})
         scan(code);
-    validateQuotation();
+    server.hold("validate_quotation");
+    ui().click("validate");
+    ui().item("saleBusy");
+    ui().shoot("quotation-busy");
+    server.release("validate_quotation");
+    server.clearFaults();
+    ui().waitFor([this] { return quotation().canSubmit(); }, "the validation");
     ui().shoot("quotation-validated");
     if (isLandscape())
         ui().click("export");

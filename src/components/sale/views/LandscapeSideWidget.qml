@@ -10,6 +10,10 @@ Item {
 
     required property SalesTransactionController sale
     property bool showAutoAddToCart: true
+    // The item search fills the panel unless a screen sets it apart from the edges and gives it a height of its own.
+    property real itemSearchSideMargin: 0
+    property real itemSearchVerticalMargin: 0
+    property real itemSearchHeight: height - 2 * itemSearchVerticalMargin
     readonly property int content: sale.sidePanel.content
     readonly property POSItemListWidget itemList: items.list
 
@@ -26,7 +30,11 @@ Item {
     POSLandscapeItemListWidget {
         id: items
 
-        anchors.fill: parent
+        objectName: "itemSearchPanel"
+        x: root.itemSearchSideMargin
+        y: root.itemSearchVerticalMargin
+        width: root.width - 2 * root.itemSearchSideMargin
+        height: root.itemSearchHeight
         visible: root.content === SaleSidePanel.Items
         sale: root.sale
         list.showAutoAddToCart: root.showAutoAddToCart

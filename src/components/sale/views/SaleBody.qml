@@ -8,6 +8,8 @@ Item {
 
     default property alias content: disabler.content
     required property SalesTransactionController sale
+    // How far the body fades while the server works: the quotation screen's fades further than a sale's.
+    property alias busyOpacity: disabler.disabledOpacity
 
     WidgetDisabler {
         id: disabler

@@ -20,6 +20,7 @@ AppDirectionalScaffold {
     SaleBody {
         anchors.fill: parent
         sale: root.sale
+        busyOpacity: 0.4
 
         LandscapePanels {
             id: panels
@@ -36,6 +37,10 @@ AppDirectionalScaffold {
                 visible: !exportPanel.visible
                 sale: root.sale
                 showAutoAddToCart: false
+                itemSearchSideMargin: 20
+                itemSearchVerticalMargin: 10
+                // The quotation gives the window's height less 100 to its item search, whatever the panel has.
+                itemSearchHeight: root.Window.height - 100
             }
 
             QuotationExportMethodWidget {
