@@ -17,8 +17,11 @@ DialogFrame {
     // `naturalHeight` makes the dialog as high as its content.
     property real dialogHeight: 0.75 * height
     property bool hasCloseButton: true
-    // A sheet that holds a list needs a height, such as `0.8 * height`.
+    // A sheet that holds a list needs a height, such as `0.8 * height`, or is as high as the list's `naturalHeight` up
+    // to one, such as `Math.min(naturalHeight, 0.8 * height)`, with `listScrolls` on.
     property real sheetHeight: naturalHeight
+    // On, the content is laid out in the card's height, and a list in it scrolls by itself rather than with the rest.
+    property alias listScrolls: scroller.fitsView
     readonly property real naturalHeight: header.height + scroller.implicitHeight + 10
 
     Accessible.name: title

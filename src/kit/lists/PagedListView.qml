@@ -10,6 +10,8 @@ AppListView {
     property alias emptyPicture: pager.emptyPicture
     // By pulling down or F5.
     property alias refreshable: pager.refreshable
+    // As high as its rows, or as the view that stands in their place, for a panel that is as high as its content.
+    readonly property real naturalHeight: count > 0 ? contentHeight : pager.placeholderHeight
 
     model: paging
     flickableDirection: Flickable.VerticalFlick

@@ -14,6 +14,8 @@ Item {
     property alias emptyText: empty.text
     property alias emptyPicture: empty.picture
     readonly property bool hasRows: paging.count > 0
+    // What the loading, empty and error views need.
+    readonly property real placeholderHeight: empty.implicitHeight
     readonly property bool wantsMore: visible && hasRows && !paging.isLoading && !paging.isComplete && height > 0 && view.originY + view.contentHeight - view.contentY - view.height <= lookAhead
 
     function loadMoreIfWanted() {

@@ -14,6 +14,9 @@ Flickable {
     property real verticalPadding: padding
     // On, the column is at least as high as the view, for children with `Layout.fillHeight`.
     property bool stretches: false
+    // On, the column is as high as the view, so that a list in it with `Layout.fillHeight` gives up what does not fit
+    // and scrolls by itself.
+    property bool fitsView: false
     readonly property Item focusedItem: Window.activeFocusItem
 
     function reveal(item: Item) {
@@ -61,7 +64,7 @@ Flickable {
         x: root.horizontalPadding
         y: root.verticalPadding
         width: root.width - 2 * root.horizontalPadding
-        height: root.stretches ? Math.max(implicitHeight, root.height - 2 * root.verticalPadding) : implicitHeight
+        height: root.fitsView ? root.height - 2 * root.verticalPadding : root.stretches ? Math.max(implicitHeight, root.height - 2 * root.verticalPadding) : implicitHeight
         spacing: 0
     }
 }

@@ -111,14 +111,48 @@ TEST_F(ItemViews, OnlyASaleListShowsTheStockDotsAndAlternatives)
     }
 }
 
-TEST_F(ItemViews, AnItemsOffersTakeAtMostFourFifthsOfAPortraitWindow)
+TEST_F(ItemViews, APortraitSheetOfAnItemsOffersIsAsHighAsWhatItShowsUpToFourFifthsOfTheWindow)
 {
     ui.turn(Layout::Portrait);
     open();
     searchFor(vitaminC);
-    ui.click("itemCard/offers");
-    ui.item("offer");
-    EXPECT_EQ(ui.item("dialogCard")->height(), 0.8 * window.window().height());
+    const qreal most = 0.8 * window.window().height();
+    const struct
+    {
+        const char *shown;
+        int offers;
+        bool isRefused = false;
+    } cases[] = {{"listEmpty", 0}, {"offer", 1}, {"listError", 1, true}, {"offer", 12}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(std::string(test.shown) + " " + std::to_string(test.offers));
+        if (test.isRefused)
+            server.refuse("get_offer_by_item", "Busy", "Try again later");
+        else
+            server.editData("get_offer_by_item", [&](auto &data) {
+                auto &offers = data["available_offers"];
+                const auto first = offers.at(0);
+                offers.clear();
+                for (int offer = 0; offer < test.offers; ++offer) {
+                    offers.push_back(first);
+                    offers.back()["name"] = "OFFER-" + std::to_string(offer);
+                }
+            });
+        ui.click("itemCard/offers");
+        ui.item(test.shown);
+        const QQuickItem *card = ui.item("dialogCard");
+        const QQuickItem *list = ui.item("itemOffers");
+        const auto natural = [list] { return list->property("naturalHeight").toReal(); };
+        const bool fills = test.offers > 1;
+        ui.waitFor([&] { return fills ? card->height() == most : list->height() == natural(); }, "a sheet at rest");
+        // What does not fit scrolls in the list, never the list out of the sheet.
+        EXPECT_TRUE(card->boundingRect().contains(list->mapRectToItem(card, list->boundingRect())));
+        if (fills)
+            EXPECT_LT(list->height(), natural());
+        else
+            EXPECT_LT(card->height(), most);
+        ui.press(Qt::Key_Escape);
+        ui.waitFor([this] { return !ui.has("dialogCard"); }, "the sheet to close");
+    }
 }
 
 TEST_F(ItemViews, TheStockDialogsOpenForTheItem)

@@ -9,12 +9,17 @@ AdaptiveDialog {
     required property ItemsOffersCubit controller
 
     title: isLandscape ? Strings.valueOf("offer_per_item") : ""
-    sheetHeight: 0.8 * height
+    sheetHeight: Math.min(naturalHeight, 0.8 * height)
+    listScrolls: true
     padding: 16
 
     PagedListView {
+        id: offers
+
+        objectName: "itemOffers"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredHeight: offers.naturalHeight
         spacing: 8
         paging: root.controller.offers
         emptyText: Strings.valueOf("no_offers_available")
