@@ -153,6 +153,19 @@ TEST_F(CartJourney, TheLandscapeListShowsFiveWholeRowsAndThePanelScrollsToTheTot
     EXPECT_NEAR(list->height(), 0.35 * 768, row / 5);
     ui().click("grandTotal");
     EXPECT_GT(ui().property("cartPanel", "contentY").toReal(), 0);
+
+    // A row is a fifth of 35% of the window however low it is, and a code and a name of two lines still fit in it.
+    for (const int height : {600, 560}) {
+        SCOPED_TRACE(height);
+        ui().resize({1366, height});
+        ui().waitFor([&] { return std::abs(list->height() - 0.35 * height) < 0.01; }, "five rows in 35% of the window");
+        EXPECT_NEAR(ui().item("cartLine[0]")->height(), 0.35 * height / 5, 0.01);
+        for (const char *cell : {"cartLine[0]/itemCode", "cartLine[0]/title", "cartLine[4]/title"}) {
+            const QQuickItem *text = ui().item(cell);
+            EXPECT_FALSE(text->property("truncated").toBool()) << cell;
+            EXPECT_LE(text->property("contentHeight").toReal(), text->height()) << cell;
+        }
+    }
 }
 
 TEST_F(CartJourney, ThePhoneSheetOpensAtItsTopWhileTheMissingBatchHasTheKeyboard)

@@ -42,6 +42,12 @@ TEST_P(CartShots, FromTheEditorToTheTotals)
     ui().click("saveDiscount");
     ui().click("grandTotal");
     ui().shoot("cart");
+    if (isLandscape()) {
+        // The lowest window the till opens in, whose rows are the lowest.
+        ui().resize({1024, 560});
+        ui().shoot("cart-low-window");
+        ui().resize({1366, 768});
+    }
     ui().click("salesPerson");
     ui().waitForText(inLanguage("Huda Mansour", "هدى منصور"));
     ui().shoot("cart-sales-person");

@@ -9,9 +9,9 @@ Item {
     id: root
 
     required property CartController controller
-    // Five rows, about 35% of the window, show before the list scrolls; never a part of one.
+    // Five rows, 35% of the window, show before the list scrolls; never a part of one.
     property real maximumListHeight: 5 * rowHeight
-    readonly property real rowHeight: Math.max(48, Math.floor(0.07 * Window.height))
+    readonly property real rowHeight: 0.35 * Window.height / 5
     readonly property alias list: list
 
     // The row that has the focus, or one of whose buttons has it.
