@@ -160,6 +160,13 @@ TEST_F(CartJourney, TheLandscapeListShowsFiveWholeRowsAndThePanelScrollsToTheTot
         ui().resize({1366, height});
         ui().waitFor([&] { return std::abs(list->height() - 0.35 * height) < 0.01; }, "five rows in 35% of the window");
         EXPECT_NEAR(ui().item("cartLine[0]")->height(), 0.35 * height / 5, 0.01);
+        ui().waitFor(
+            [&] {
+                const qreal top = list->property("contentY").toReal() - list->property("originY").toReal();
+                const qreal rowHeight = 0.35 * height / 5;
+                return std::abs(top - std::round(top / rowHeight) * rowHeight) < 0.01;
+            },
+            "the list to begin with a whole row");
         for (const char *cell : {"cartLine[0]/itemCode", "cartLine[0]/title", "cartLine[4]/title"}) {
             const QQuickItem *text = ui().item(cell);
             EXPECT_FALSE(text->property("truncated").toBool()) << cell;

@@ -20,6 +20,9 @@ Item {
     }
 
     implicitHeight: header.height + Math.min(maximumListHeight, rowHeight * controller.lines.count)
+    // Rows that grow or shrink with the window leave the list where it was, in the middle of one; once they have their
+    // new height, it goes back to the row that is most in view.
+    onRowHeightChanged: wholeRow.restart()
 
     CartColumns {
         id: columnWidths
@@ -66,6 +69,13 @@ Item {
             controller: root.controller
             columns: columnWidths
         }
+    }
+
+    Timer {
+        id: wholeRow
+
+        interval: 0
+        onTriggered: list.positionViewAtIndex(list.indexAt(1, list.contentY + root.rowHeight / 2), ListView.Beginning)
     }
 
     Connections {
