@@ -108,12 +108,9 @@ bool KeyIndex::check(Connection &db) const
         const auto upTo = startedUpTo(db);
         if (!upTo)
             return std::nullopt;
-        const auto keys = db.value<qint64>("SELECT row_digest(rowKey, keyedRow) FROM lookups." + m_keys);
-        // As the keys' column takes them, which makes a number text and leaves any other value as it is.
-        const auto rows = db.value<qint64>("SELECT row_digest(CASE WHEN typeof(" + m_column
-                                               + ") IN ('integer', 'real') THEN CAST(" + m_column + " AS TEXT) ELSE "
-                                               + m_column + " END, rowid) FROM main." + m_table + " WHERE rowid <= ?1",
-                                           *upTo);
+        const auto keys = db.value<qint64>("SELECT key_digest(rowKey, keyedRow) FROM lookups." + m_keys);
+        const auto rows = db.value<qint64>(
+            "SELECT key_digest(" + m_column + ", rowid) FROM main." + m_table + " WHERE rowid <= ?1", *upTo);
         return keys == rows;
     });
 }

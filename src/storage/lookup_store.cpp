@@ -19,7 +19,7 @@ const auto logger = makeLogger("Lookup Store");
 
 // Changes whenever what the store holds, or how, does: a copy of another layout is filled anew. The store's own
 // header holds it, so that it goes wherever the copy goes.
-constexpr int layout = 4;
+constexpr int layout = 5;
 
 QString keptPath(const QString &databasePath)
 {

@@ -566,11 +566,14 @@ bool TextIndex::check(Connection &db) const
         // The index holds the rows that have not changed since they were filled in as they are now, and the rows that
         // have changed as they were.
         const auto changes = changesTable();
-        const auto unchanged =
+        // All of them less those that have changed, rather than a test of each row, since few rows have.
+        const auto unchanged = RowDigest::minus(
+            db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table + " WHERE rowid <= ?1", *upTo)
+                .value_or(0),
             db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table
-                                 + " WHERE rowid <= ?1 AND rowid NOT IN (SELECT changedRow FROM " + changes + ')',
+                                 + " WHERE rowid <= ?1 AND rowid IN (SELECT changedRow FROM " + changes + ')',
                              *upTo)
-                .value_or(0);
+                .value_or(0));
         const auto changed =
             db.value<qint64>("SELECT " + rowDigest("changedRow") + " FROM " + changes + " WHERE wasIndexed")
                 .value_or(0);
