@@ -1,9 +1,11 @@
 #include "core/json.h"
 
+#include <QByteArrayView>
+#include <QHash>
+
 #include <algorithm>
 #include <functional>
 #include <istream>
-#include <numeric>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,7 @@ namespace {
 
 // Copying and writing a value recurse, so a text nested without limit would overflow the stack.
 constexpr std::size_t maxDepth = 200;
-// Up to this many members, an object looks for a repeated key among those it has; above, among its sorted keys.
+// Up to this many members, an object looks for a repeated key among those it has; above, in a table of its keys.
 constexpr std::size_t smallObject = 16;
 
 // The library's own parser copies all that an ordered object holds each time the object grows, which for an envelope
@@ -81,26 +83,23 @@ public:
 private:
     using Member = std::pair<std::string, Json>;
 
-    // Gives the first of the members that share a key the value of the last, and marks the others. The members are
-    // sorted rather than put in a table of hashes: a sender could choose keys that all fall in one place of a table,
-    // and then every key would be compared with all the keys before it. Sorting costs the same whatever the keys are.
+    // Gives the first of the members that share a key the value of the last, and marks the others. The table of keys
+    // hashes them with a seed that each process chooses at random, so that a sender cannot choose keys that all fall
+    // in one place of it, where every key would be compared with all the keys before it. A sort would cost as much
+    // whatever the keys are too, but compares each key with many others, each read from wherever it is in memory.
     static std::vector<bool> gatherRepeats(std::span<Member> members)
     {
-        std::vector<std::size_t> order(members.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::ranges::stable_sort(order, std::less{},
-                                 [&](std::size_t index) -> std::string_view { return members[index].first; });
+        QHash<QByteArrayView, std::size_t> firsts;
+        firsts.reserve(qsizetype(members.size()));
         std::vector<bool> repeats(members.size(), false);
-        for (auto run = order.begin(); run != order.end();) {
-            const std::string_view key = members[*run].first;
-            const auto end =
-                std::find_if(run + 1, order.end(), [&](std::size_t index) { return members[index].first != key; });
-            if (end - run > 1) {
-                members[*run].second = std::move(members[*(end - 1)].second);
-                for (auto repeat = run + 1; repeat != end; ++repeat)
-                    repeats[*repeat] = true;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const QByteArrayView key(members[index].first);
+            if (const auto first = firsts.constFind(key); first != firsts.cend()) {
+                members[*first].second = std::move(members[index].second);
+                repeats[index] = true;
+            } else {
+                firsts.insert(key, index);
             }
-            run = end;
         }
         return repeats;
     }
