@@ -86,6 +86,20 @@ bool Connection::isReadOnly() const
     return sqlite3_db_readonly(m_database->getHandle(), "main") == 1;
 }
 
+std::string Connection::path() const
+{
+    return sqlite3_db_filename(m_database->getHandle(), "main");
+}
+
+quint64 Connection::fileVersion()
+{
+    // Only a transaction that has read the file knows of the commits before it.
+    value<qint64>("SELECT count(*) FROM main.sqlite_master");
+    unsigned int version = 0;
+    sqlite3_file_control(m_database->getHandle(), "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
 void Connection::transaction(Access access, const std::function<void()> &work)
 {
     m_wasInterrupted = false;
@@ -152,14 +166,19 @@ void Connection::executeScript(const std::string &sql)
 Statement Connection::prepare(const std::string &sql)
 {
     // Also between statements, since one that takes fewer steps than there are between two questions is never asked.
-    if (m_mayStop && isAskedToStop())
-        stop();
+    stopIfAsked();
     return Statement(*m_database, sql, m_statements[sql], m_hasFailedStatement);
 }
 
 qint64 Connection::lastInsertedRowId() const
 {
     return m_database->getLastInsertRowid();
+}
+
+void Connection::stopIfAsked()
+{
+    if (m_mayStop && isAskedToStop())
+        stop();
 }
 
 bool Connection::isAskedToStop() const

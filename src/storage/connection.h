@@ -27,6 +27,10 @@ public:
     ~Connection();
 
     bool isReadOnly() const;
+    // Of the file open.
+    std::string path() const;
+    // Changes with every commit to the file, by this connection or another, as the transaction sees it.
+    quint64 fileVersion();
 
     // Commits when the work returns and rolls back when it throws, or when a statement of the work failed even though
     // the work went on: writes stop at a failure, and what the statements before it did is not the whole of a write.
@@ -73,6 +77,8 @@ public:
     // tells so until the next transaction begins. It is called often, on the connection's thread.
     void interruptWhen(std::function<bool()> shouldStop);
     bool wasInterrupted() const { return m_wasInterrupted; }
+    // Stops the work of the transaction there, as a statement would, when it is asked to stop, such as while it waits.
+    void stopIfAsked();
 
     // Whether work that readies later look-ups, such as keys, is on its way, so that a look-up that comes first may
     // do without what is not ready yet rather than wait for it.

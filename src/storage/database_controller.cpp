@@ -8,6 +8,9 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 POSDatabaseController::POSDatabaseController(DatabaseDirectory &directory, const QUrl &site, Clock &clock)
     : m_database(directory.database(dbName(site))), m_clock(clock)
 {}
@@ -31,6 +34,28 @@ POSShiftRepository POSDatabaseController::getPOSShiftRepository() const
     return {m_database, AppLocalizations::instance().language().code};
 }
 
+namespace {
+
+std::shared_ptr<DigestsAhead> digestsAhead(Connection &db, const std::vector<KeyIndex> &indexes,
+                                           std::ptrdiff_t firstOther)
+{
+    std::vector<DigestsAhead::Query> queries;
+    const auto addKeys = [&](auto from, auto to) {
+        for (auto index = from; index != to; ++index) {
+            if (index->isChecked(db))
+                continue;
+            if (auto query = index->rowsToCheck(db))
+                queries.push_back(std::move(*query));
+        }
+    };
+    addKeys(indexes.begin(), indexes.begin() + firstOther);
+    std::ranges::move(ItemSearchDAO::textsToCheck(db), std::back_inserter(queries));
+    addKeys(indexes.begin() + firstOther, indexes.end());
+    return queries.empty() ? nullptr : std::make_shared<DigestsAhead>(db, std::move(queries));
+}
+
+} // namespace
+
 void POSDatabaseController::prepareLookups() const
 {
     // The tables first, since making one prepares every look-up again; then, for a store kept from an earlier session,
@@ -44,8 +69,8 @@ void POSDatabaseController::prepareLookups() const
     const auto firstOther = std::distance(indexes.begin(), others.begin());
     enum class Step { MakeTables, Check, FillKeys, Rehearse, FillOtherKeys, FillTexts, RehearseTyped };
     m_database.prepare([indexes = std::move(indexes), firstOther, rehearse = getPOSItemRepository().lookupRehearsal(),
-                        rehearseTyped = getPOSItemRepository().typedSearchRehearsal(),
-                        step = Step::MakeTables](Connection &db) mutable {
+                        rehearseTyped = getPOSItemRepository().typedSearchRehearsal(), step = Step::MakeTables,
+                        ahead = std::shared_ptr<DigestsAhead>()](Connection &db) mutable {
         const auto fillAll = [&](auto from, auto to) {
             return std::all_of(from, to, [&](const KeyIndex &index) { return index.prepare(db); });
         };
@@ -54,7 +79,7 @@ void POSDatabaseController::prepareLookups() const
             const auto unchecked = std::find_if(from, to, [&](const KeyIndex &index) { return !index.isChecked(db); });
             if (unchecked == to)
                 return true;
-            unchecked->check(db);
+            unchecked->check(db, ahead.get());
             return false;
         };
         switch (step) {
@@ -63,15 +88,20 @@ void POSDatabaseController::prepareLookups() const
                 index.make(db);
             ItemSearchDAO::prepareTexts(db);
             step = Step::Check;
+            // The rows' side of each check is read on other threads meanwhile, in the order of the checks, while the
+            // worker reads the look-ups' side, so that they end in a fraction of the time.
+            ahead = digestsAhead(db, indexes, firstOther);
             return false;
         case Step::Check:
             // Nothing more is readied in a store that differs from the rows until it has been given up, which comes
             // before the next operation; the look-ups meanwhile read the rows.
             if (db.doesStoreDiffer())
                 return true;
-            if (checkedAll(indexes.begin(), indexes.begin() + firstOther) && ItemSearchDAO::checkTexts(db)
-                && checkedAll(indexes.begin() + firstOther, indexes.end()))
+            if (checkedAll(indexes.begin(), indexes.begin() + firstOther) && ItemSearchDAO::checkTexts(db, ahead.get())
+                && checkedAll(indexes.begin() + firstOther, indexes.end())) {
                 step = Step::FillKeys;
+                ahead.reset();
+            }
             return false;
         case Step::FillKeys:
             if (fillAll(indexes.begin(), indexes.begin() + firstOther))

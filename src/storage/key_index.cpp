@@ -101,18 +101,28 @@ bool KeyIndex::prepare(Connection &db, int rowCount) const
     return end == wholeTable;
 }
 
-bool KeyIndex::check(Connection &db) const
+bool KeyIndex::check(Connection &db, const DigestsAhead *ahead) const
 {
     return db.check(m_keys, [&]() -> std::optional<bool> {
         // Keys that this session has started again hold only what it has seen of the rows.
-        const auto upTo = startedUpTo(db);
-        if (!upTo)
+        const auto rows = rowsToCheck(db);
+        if (!rows)
             return std::nullopt;
         const auto keys = db.value<qint64>("SELECT key_digest(rowKey, keyedRow) FROM lookups." + m_keys);
-        const auto rows = db.value<qint64>(
-            "SELECT key_digest(" + m_column + ", rowid) FROM main." + m_table + " WHERE rowid <= ?1", *upTo);
-        return keys == rows;
+        auto digest = ahead ? ahead->take(db, *rows) : std::nullopt;
+        if (!digest)
+            digest = db.value<qint64>(rows->sql, rows->upTo);
+        return keys == digest;
     });
+}
+
+std::optional<DigestsAhead::Query> KeyIndex::rowsToCheck(Connection &db) const
+{
+    const auto upTo = startedUpTo(db);
+    if (!upTo)
+        return std::nullopt;
+    return DigestsAhead::Query{
+        .sql = "SELECT key_digest(" + m_column + ", rowid) FROM main." + m_table + " WHERE rowid <= ?1", .upTo = *upTo};
 }
 
 bool KeyIndex::isChecked(Connection &db) const

@@ -1,6 +1,7 @@
 // Finds rows by a column that the file has no index on, without changing the file.
 #pragma once
 
+#include "storage/digests_ahead.h"
 #include "storage/table.h"
 
 #include <QHash>
@@ -40,8 +41,11 @@ public:
     bool prepare(Connection &db, int rowCount = 25'000) const;
     // Whether the keys, when they were kept from an earlier session, hold what the rows do, which it reads them both
     // to tell unless it has already. When they do not, the store is noted as differing, to be given up.
-    bool check(Connection &db) const;
+    // The digest of the rows that check() reads may be taken ahead.
+    bool check(Connection &db, const DigestsAhead *ahead = nullptr) const;
     bool isChecked(Connection &db) const;
+    // That digest, unless there is nothing to check.
+    std::optional<DigestsAhead::Query> rowsToCheck(Connection &db) const;
 
     // Conditions on a row of the table, valid for the current operation. The key is a parameter or a column.
     std::string equals(Connection &db, const std::string &key = "?1") const;

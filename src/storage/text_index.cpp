@@ -557,29 +557,39 @@ bool TextIndex::mayAnswer(Connection &db) const
     return isChecked(db) || (!db.isPreparing() && check(db));
 }
 
-bool TextIndex::check(Connection &db) const
+bool TextIndex::check(Connection &db, const DigestsAhead *ahead) const
 {
     return db.check(m_name, [&]() -> std::optional<bool> {
-        const auto upTo = filledUpTo(db);
-        if (!upTo)
+        const auto rows = rowsToCheck(db);
+        if (!rows)
             return std::nullopt;
         // The index holds the rows that have not changed since they were filled in as they are now, and the rows that
-        // have changed as they were.
+        // have changed as they were: all of them less those that have changed, rather than a test of each row, since
+        // few rows have.
         const auto changes = changesTable();
-        // All of them less those that have changed, rather than a test of each row, since few rows have.
-        const auto unchanged = RowDigest::minus(
-            db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table + " WHERE rowid <= ?1", *upTo)
-                .value_or(0),
+        const auto changedNow =
             db.value<qint64>("SELECT " + rowDigest("rowid") + " FROM main." + m_table
                                  + " WHERE rowid <= ?1 AND rowid IN (SELECT changedRow FROM " + changes + ')',
-                             *upTo)
-                .value_or(0));
-        const auto changed =
+                             rows->upTo)
+                .value_or(0);
+        const auto changedThen =
             db.value<qint64>("SELECT " + rowDigest("changedRow") + " FROM " + changes + " WHERE wasIndexed")
                 .value_or(0);
-        return db.value<QString>("SELECT columns FROM lookups.built_texts WHERE name = ?1",
-                                 QString::fromStdString(m_name))
-                   == coveredColumns()
-               && digest(db) == RowDigest::plus(unchanged, changed);
+        const bool coversItsColumns =
+            db.value<QString>("SELECT columns FROM lookups.built_texts WHERE name = ?1", QString::fromStdString(m_name))
+            == coveredColumns();
+        auto all = ahead ? ahead->take(db, *rows) : std::nullopt;
+        if (!all)
+            all = db.value<qint64>(rows->sql, rows->upTo).value_or(0);
+        return coversItsColumns && digest(db) == RowDigest::plus(RowDigest::minus(*all, changedNow), changedThen);
     });
+}
+
+std::optional<DigestsAhead::Query> TextIndex::rowsToCheck(Connection &db) const
+{
+    const auto upTo = filledUpTo(db);
+    if (!upTo)
+        return std::nullopt;
+    return DigestsAhead::Query{.sql = "SELECT " + rowDigest("rowid") + " FROM main." + m_table + " WHERE rowid <= ?1",
+                               .upTo = *upTo};
 }

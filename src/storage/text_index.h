@@ -1,6 +1,8 @@
 // Narrows a search for texts inside columns down to a few rows, without reading every row or changing the file.
 #pragma once
 
+#include "storage/digests_ahead.h"
+
 #include <QString>
 
 #include <optional>
@@ -55,8 +57,11 @@ public:
     // Whether the index, when it was kept from an earlier session, holds what the rows do, as the fingerprint that it
     // keeps of them tells, which it reads the rows to tell unless it has already. When it does not, the store is noted
     // as differing, to be given up.
-    bool check(Connection &db) const;
+    // The digest of the rows that check() reads may be taken ahead.
+    bool check(Connection &db, const DigestsAhead *ahead = nullptr) const;
     bool isChecked(Connection &db) const;
+    // That digest, unless there is nothing to check.
+    std::optional<DigestsAhead::Query> rowsToCheck(Connection &db) const;
 
 private:
     // Once checked, and without waiting for the check while the checks run in the background.

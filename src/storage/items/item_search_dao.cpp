@@ -279,15 +279,27 @@ bool ItemSearchDAO::prepareTexts(Connection &db)
     return isDone;
 }
 
-bool ItemSearchDAO::checkTexts(Connection &db)
+bool ItemSearchDAO::checkTexts(Connection &db, const DigestsAhead *ahead)
 {
     for (const auto &[table, index] : textIndexes) {
         if (!index.isChecked(db)) {
-            index.check(db);
+            index.check(db, ahead);
             return false;
         }
     }
     return true;
+}
+
+std::vector<DigestsAhead::Query> ItemSearchDAO::textsToCheck(Connection &db)
+{
+    std::vector<DigestsAhead::Query> queries;
+    for (const auto &[table, index] : textIndexes) {
+        if (!index.isChecked(db)) {
+            if (auto query = index.rowsToCheck(db))
+                queries.push_back(std::move(*query));
+        }
+    }
+    return queries;
 }
 
 qint64 ItemSearchDAO::textsSize(Connection &db)

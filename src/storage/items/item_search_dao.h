@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domain/items/item_search.h"
+#include "storage/digests_ahead.h"
 
 #include <QMap>
 
@@ -16,7 +17,9 @@ std::vector<POSItem> search(Connection &db, ItemSearch search, const QString &to
 // Fills in the next part of the index of the searched texts. True once the index is complete.
 bool prepareTexts(Connection &db);
 // Checks the next of the indexes of texts kept from an earlier session against the rows. True once all are checked.
-bool checkTexts(Connection &db);
+bool checkTexts(Connection &db, const DigestsAhead *ahead = nullptr);
+// The digests of the rows that those checks read.
+std::vector<DigestsAhead::Query> textsToCheck(Connection &db);
 // The bytes that the index holds.
 qint64 textsSize(Connection &db);
 
