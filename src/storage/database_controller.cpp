@@ -39,6 +39,9 @@ namespace {
 std::shared_ptr<DigestsAhead> digestsAhead(Connection &db, const std::vector<KeyIndex> &indexes,
                                            std::ptrdiff_t firstOther)
 {
+    // Another file than one in a log of writes ahead would refuse to take the worker's commits while they read it.
+    if (db.value<QString>("PRAGMA main.journal_mode") != "wal")
+        return nullptr;
     std::vector<DigestsAhead::Query> queries;
     const auto addKeys = [&](auto from, auto to) {
         for (auto index = from; index != to; ++index) {
@@ -87,10 +90,10 @@ void POSDatabaseController::prepareLookups() const
             for (const KeyIndex &index : indexes)
                 index.make(db);
             ItemSearchDAO::prepareTexts(db);
-            step = Step::Check;
             // The rows' side of each check is read on other threads meanwhile, in the order of the checks, while the
             // worker reads the look-ups' side, so that they end in a fraction of the time.
             ahead = digestsAhead(db, indexes, firstOther);
+            step = Step::Check;
             return false;
         case Step::Check:
             // Nothing more is readied in a store that differs from the rows until it has been given up, which comes

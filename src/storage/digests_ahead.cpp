@@ -7,14 +7,18 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 
 namespace {
 
 // A till has few cores, and the worker and the window need theirs.
 constexpr int mostThreads = 4;
+// Virtual machine steps between two questions whether to stop, as on the worker's connection.
+constexpr int stepsBetweenChecks = 100;
 
 } // namespace
 
@@ -27,19 +31,20 @@ struct DigestsAhead::Shared
         std::optional<qint64> value;
     };
 
-    // Read from a file open for reading only.
+    // Read from a file open for reading only, which stops as soon as it is asked to, whatever it is doing.
     void take(const std::string &path)
     {
         std::optional<SQLite::Database> file;
         try {
             file.emplace(path, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX | SQLite::OPEN_URI);
             RowDigest::addTo(file->getHandle());
+            sqlite3_progress_handler(
+                file->getHandle(), stepsBetweenChecks,
+                [](void *stopping) { return int(static_cast<std::atomic<bool> *>(stopping)->load()); }, &isStopping);
         } catch (const std::exception &) {
             file.reset();
         }
         std::unique_lock lock(mutex);
-        if (file)
-            handles.push_back(file->getHandle());
         while (!isStopping && next < digests.size()) {
             Digest &digest = digests[next++];
             std::optional<qint64> value;
@@ -58,17 +63,14 @@ struct DigestsAhead::Shared
             digest.isDone = true;
             taken.notify_all();
         }
-        if (file)
-            std::erase(handles, file->getHandle());
     }
 
     std::mutex mutex;
     std::condition_variable taken;
     std::vector<Digest> digests;
     std::size_t next = 0;
-    bool isStopping = false;
-    // Of the files open, so that they can be interrupted.
-    std::vector<sqlite3 *> handles;
+    // Once they are of no more use.
+    std::atomic<bool> isStopping = false;
     // That of the connection's file when they were asked for.
     quint64 fileVersion = 0;
 };
@@ -82,26 +84,32 @@ DigestsAhead::DigestsAhead(Connection &db, std::vector<Query> queries) : m_share
     const int threads = std::min(
         {int(m_shared->digests.size()), mostThreads, std::max(1, int(std::thread::hardware_concurrency()) - 2)});
     const std::string path = db.path();
-    for (int thread = 0; thread < threads; ++thread)
-        m_threads.emplace_back([shared = m_shared, path] { shared->take(path); });
+    try {
+        for (int thread = 0; thread < threads; ++thread)
+            m_threads.emplace_back([shared = m_shared, path] { shared->take(path); });
+    } catch (const std::system_error &) {
+        // The threads that there are take them all, and without any the worker does.
+        if (m_threads.empty())
+            m_shared->isStopping = true;
+    }
 }
 
 DigestsAhead::~DigestsAhead()
 {
-    {
-        const std::scoped_lock lock(m_shared->mutex);
-        m_shared->isStopping = true;
-        for (sqlite3 *handle : m_shared->handles)
-            sqlite3_interrupt(handle);
-    }
+    m_shared->isStopping = true;
     for (auto &thread : m_threads)
         thread.join();
 }
 
 std::optional<qint64> DigestsAhead::take(Connection &db, const Query &query) const
 {
-    if (db.fileVersion() != m_shared->fileVersion)
+    if (m_shared->isStopping)
         return std::nullopt;
+    if (db.fileVersion() != m_shared->fileVersion) {
+        // Nothing they read is of use any more.
+        m_shared->isStopping = true;
+        return std::nullopt;
+    }
     const auto digest = std::ranges::find_if(m_shared->digests, [&](const Shared::Digest &asked) {
         return asked.query.sql == query.sql && asked.query.upTo == query.upTo;
     });
@@ -110,8 +118,9 @@ std::optional<qint64> DigestsAhead::take(Connection &db, const Query &query) con
     for (;;) {
         {
             std::unique_lock lock(m_shared->mutex);
-            if (m_shared->taken.wait_for(lock, std::chrono::milliseconds(1), [&] { return digest->isDone; }))
-                return digest->value;
+            if (m_shared->taken.wait_for(lock, std::chrono::milliseconds(1),
+                                         [&] { return digest->isDone || m_shared->isStopping; }))
+                return digest->isDone ? digest->value : std::nullopt;
         }
         db.stopIfAsked();
     }
