@@ -39,9 +39,6 @@ namespace {
 std::shared_ptr<DigestsAhead> digestsAhead(Connection &db, const std::vector<KeyIndex> &indexes,
                                            std::ptrdiff_t firstOther)
 {
-    // Another file than one in a log of writes ahead would refuse to take the worker's commits while they read it.
-    if (db.value<QString>("PRAGMA main.journal_mode") != "wal")
-        return nullptr;
     std::vector<DigestsAhead::Query> queries;
     const auto addKeys = [&](auto from, auto to) {
         for (auto index = from; index != to; ++index) {

@@ -81,6 +81,10 @@ DigestsAhead::DigestsAhead(Connection &db, std::vector<Query> queries) : m_share
     m_shared->fileVersion = db.fileVersion();
     for (auto &query : queries)
         m_shared->digests.push_back({.query = std::move(query)});
+    if (db.value<QString>("PRAGMA main.journal_mode") != "wal") {
+        m_shared->isStopping = true;
+        return;
+    }
     const int threads = std::min(
         {int(m_shared->digests.size()), mostThreads, std::max(1, int(std::thread::hardware_concurrency()) - 2)});
     const std::string path = db.path();
@@ -124,4 +128,12 @@ std::optional<qint64> DigestsAhead::take(Connection &db, const Query &query) con
         }
         db.stopIfAsked();
     }
+}
+
+qint64 DigestsAhead::digestOf(Connection &db, const DigestsAhead *ahead, const Query &query)
+{
+    if (const auto taken = ahead ? ahead->take(db, query) : std::nullopt)
+        return *taken;
+    // An aggregate gives a row even of no rows.
+    return db.value<qint64>(query.sql, query.upTo).value_or(0);
 }

@@ -24,7 +24,8 @@ public:
         qint64 upTo = 0;
     };
 
-    // Begins to take them from the file that the connection has open, as it is now.
+    // Begins to take them from the file that the connection has open, as it is now, unless the file keeps no log of
+    // writes ahead: the threads' reading would then refuse the connection's commits, and it takes them itself.
     DigestsAhead(Connection &db, std::vector<Query> queries);
     // Stops those that have not ended.
     ~DigestsAhead();
@@ -34,6 +35,8 @@ public:
     // has to take it itself. Nothing too when it failed or was not asked for. While the connection waits for it, it
     // stops when its work is asked to.
     std::optional<qint64> take(Connection &db, const Query &query) const;
+    // That of the query, taken ahead when it can be, and otherwise read by the connection.
+    static qint64 digestOf(Connection &db, const DigestsAhead *ahead, const Query &query);
 
 private:
     struct Shared;

@@ -109,10 +109,7 @@ bool KeyIndex::check(Connection &db, const DigestsAhead *ahead) const
         if (!rows)
             return std::nullopt;
         const auto keys = db.value<qint64>("SELECT key_digest(rowKey, keyedRow) FROM lookups." + m_keys);
-        auto digest = ahead ? ahead->take(db, *rows) : std::nullopt;
-        if (!digest)
-            digest = db.value<qint64>(rows->sql, rows->upTo);
-        return keys == digest;
+        return keys == DigestsAhead::digestOf(db, ahead, *rows);
     });
 }
 

@@ -578,10 +578,8 @@ bool TextIndex::check(Connection &db, const DigestsAhead *ahead) const
         const bool coversItsColumns =
             db.value<QString>("SELECT columns FROM lookups.built_texts WHERE name = ?1", QString::fromStdString(m_name))
             == coveredColumns();
-        auto all = ahead ? ahead->take(db, *rows) : std::nullopt;
-        if (!all)
-            all = db.value<qint64>(rows->sql, rows->upTo).value_or(0);
-        return coversItsColumns && digest(db) == RowDigest::plus(RowDigest::minus(*all, changedNow), changedThen);
+        const qint64 all = DigestsAhead::digestOf(db, ahead, *rows);
+        return coversItsColumns && digest(db) == RowDigest::plus(RowDigest::minus(all, changedNow), changedThen);
     });
 }
 

@@ -75,4 +75,17 @@ TEST_F(DigestsTakenAhead, AreNotTakenOnceTheFileHasChanged)
     }
 }
 
+// Reading it while the connection writes would hold up the connection's commits, so it reads them all itself.
+TEST(DigestsAheadOfAFile, AreNotTakenWithoutALogOfWritesAhead)
+{
+    const QTemporaryDir folder;
+    Connection db(folder.filePath("rollback.db"));
+    db.executeScript(
+        "PRAGMA journal_mode = DELETE; CREATE TABLE rows (code TEXT); INSERT INTO rows VALUES ('a'), ('b')");
+    const DigestsAhead::Query query{"SELECT key_digest(code, rowid) FROM main.rows WHERE rowid <= ?1", 2};
+    const DigestsAhead ahead(db, {query});
+    EXPECT_EQ(ahead.take(db, query), std::nullopt);
+    EXPECT_EQ(DigestsAhead::digestOf(db, &ahead, query), db.value<qint64>(query.sql, query.upTo));
+}
+
 } // namespace
