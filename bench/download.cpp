@@ -15,6 +15,9 @@
 
 namespace {
 
+// Of inserting the rows alone, against which the download is set by the median.
+constexpr int floorRounds = 3;
+
 class SandboxProcess
 {
 public:
@@ -182,7 +185,12 @@ void download(benchmark::State &state)
         const Spread stalls = Spread::of({first.longestStallMs, again.longestStallMs});
         set("download_stall_ms", stalls.most, stalls);
         once("download_peak_mb", peakMegabytes());
-        once("download_vs_floor", first.seconds / bareInsertSeconds(db));
+        // Inserting the rows alone varies by a fifth and more from one round to the next, over a million items too.
+        std::vector<double> againstFloors;
+        for (int round = 0; round < floorRounds; ++round)
+            againstFloors.push_back(first.seconds / bareInsertSeconds(db));
+        const Spread vsFloor = Spread::of(againstFloors);
+        set("download_vs_floor", vsFloor.median, vsFloor);
     }
 }
 CATALOGUE_MEASUREMENT(download);

@@ -29,6 +29,7 @@ const Logger logger = makeLogger("Master Data Loader");
 
 struct ItemPages
 {
+    using Page = MasterItemDataOut;
     static constexpr auto cursor = MasterDataList::Items;
     static constexpr auto fetch = &POSClient::getMasterItemData;
     static constexpr auto rows = &MasterItemDataOut::items;
@@ -37,6 +38,7 @@ struct ItemPages
 
 struct PricePages
 {
+    using Page = MasterItemPriceOut;
     static constexpr auto cursor = MasterDataList::ItemPrices;
     static constexpr auto fetch = &POSClient::getMasterItemPriceData;
     static constexpr auto rows = &MasterItemPriceOut::itemPrices;
@@ -45,6 +47,7 @@ struct PricePages
 
 struct TemplatePages
 {
+    using Page = MasterTemplatesOut;
     static constexpr auto cursor = MasterDataList::Templates;
     static constexpr auto fetch = &POSClient::getTemplateMasterData;
     static constexpr auto rows = &MasterTemplatesOut::templates;
@@ -53,6 +56,7 @@ struct TemplatePages
 
 struct CustomerPages
 {
+    using Page = MasterCustomerDataOut;
     static constexpr auto cursor = MasterDataList::Customers;
     static constexpr auto fetch = &POSClient::getMasterCustomerData;
     static constexpr auto rows = &MasterCustomerDataOut::customers;
@@ -170,12 +174,71 @@ MasterDataLoader::Outcome MasterDataLoader::loadItems(MasterDataStep *step)
 }
 
 template <typename Pages>
+struct MasterDataLoader::FetchedPage
+{
+    using Page = typename Pages::Page;
+
+    ApiResult<Page> reply;
+    std::unique_ptr<FetchedPackage> package;
+};
+
+struct MasterDataLoader::FetchedPackage
+{
+    Stopwatch stopwatch;
+    // Takes the file with it, however this ends.
+    std::optional<QTemporaryDir> folder;
+    std::optional<ApiResult<QString>> file;
+    std::optional<ItemPackage> package;
+    // Of its first entry.
+    std::vector<ItemOut> items;
+    // What making its folder, opening it or reading its first entry threw, thrown when it is stored.
+    std::exception_ptr failure;
+};
+
+template <typename Pages>
+Task<MasterDataLoader::FetchedPage<Pages>> MasterDataLoader::fetchPage(std::optional<QString> cursor)
+{
+    FetchedPage<Pages> fetched{
+        co_await m_dependencies.api.callApi((m_dependencies.posClient.*Pages::fetch)(m_posProfileId, cursor))};
+    if constexpr (requires { fetched.reply->data.package; }) {
+        if (fetched.reply && fetched.reply->data.package && !m_cancelRequested)
+            fetched.package = co_await fetchPackage(*fetched.reply->data.package);
+    }
+    co_return fetched;
+}
+
+Task<std::unique_ptr<MasterDataLoader::FetchedPackage>> MasterDataLoader::fetchPackage(QUrl url)
+{
+    logger.info("Processing master data package: " + url.toDisplayString());
+    auto fetched = std::make_unique<FetchedPackage>();
+    FetchedPackage &package = *fetched;
+    const QTemporaryDir &folder = package.folder.emplace(m_dependencies.temporaryDirectory + "/DodoRAV-package");
+    if (!folder.isValid()) {
+        package.failure = std::make_exception_ptr(std::runtime_error(folder.errorString().toStdString()));
+        co_return fetched;
+    }
+    package.file = co_await m_dependencies.fileClient.streamFile(url, folder.path(), url.fileName());
+    if (*package.file) {
+        co_await runInBackground([&package] {
+            try {
+                ItemPackage &opened = package.package.emplace((*package.file)->data);
+                if (opened.entryCount() > 0)
+                    package.items = opened.readItems(0);
+            } catch (const std::exception &) {
+                package.failure = std::current_exception();
+            }
+        });
+    }
+    co_return fetched;
+}
+
+template <typename Pages>
 MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
 {
     if (m_cancelRequested)
         co_return StepState::Cancelled;
     const POSCacheClient &cache = m_dependencies.cacheClient;
-    std::optional<QString> cursor = co_await cache.getNextPageId(m_posProfileId, Pages::cursor);
+    const std::optional<QString> firstCursor = co_await cache.getNextPageId(m_posProfileId, Pages::cursor);
     // The cursors asked with so far. A page that names one of them again leads round the same pages for ever. Kept as
     // digests, so that a server's long cursors do not pile up.
     QSet<QByteArray> asked;
@@ -188,11 +251,12 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
     int pagesNearer = 0;
     int pagesNoNearer = 0;
 
+    if (firstCursor)
+        asked.insert(digestOf(*firstCursor));
+    std::optional<Task<FetchedPage<Pages>>> next = fetchPage<Pages>(firstCursor);
     while (true) {
-        if (cursor)
-            asked.insert(digestOf(*cursor));
-        auto reply =
-            co_await m_dependencies.api.callApi((m_dependencies.posClient.*Pages::fetch)(m_posProfileId, cursor));
+        FetchedPage<Pages> fetched = co_await std::move(*std::exchange(next, std::nullopt));
+        auto &reply = fetched.reply;
         if (!reply)
             co_return std::unexpected(reply.error().message);
         if (m_cancelRequested)
@@ -208,20 +272,39 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         previous = distance;
         if (pagesNoNearer > pagesWithoutProgress && pagesNoNearer >= pagesNearer)
             co_return std::unexpected(unexpectedResponse().message);
+
+        // The next page, and its package, come while this one is stored, which keeps the database's worker busy
+        // through the download. Whatever this page's end, the loop waits for the next one before it ends.
+        if (page.numLeft != 0 && page.nextPage) {
+            asked.insert(digestOf(*page.nextPage));
+            next = fetchPage<Pages>(page.nextPage);
+        }
+        std::exception_ptr failure;
+        Result<> stored;
         bool hasStored = false;
-        if constexpr (requires { page.package; }) {
-            if (page.package) {
-                if (const Result<> loaded = co_await loadPackage(step, *page.package, page.numLeft); !loaded)
-                    co_return std::unexpected(loaded.error());
+        try {
+            if constexpr (requires { page.package; }) {
+                if (fetched.package) {
+                    stored = co_await loadPackage(step, *fetched.package, page.numLeft);
+                    fetched.package.reset();
+                    hasStored = stored.has_value();
+                }
+            }
+            if (auto &rows = page.*Pages::rows; stored && !rows.empty()) {
+                co_await (cache.*Pages::save)(std::move(rows));
                 hasStored = true;
             }
+            if (stored && hasStored && page.nextPage)
+                co_await cache.setNextPageId(m_posProfileId, Pages::cursor, page.nextPage);
+        } catch (const std::exception &) {
+            failure = std::current_exception();
         }
-        if (auto &rows = page.*Pages::rows; !rows.empty()) {
-            co_await (cache.*Pages::save)(std::move(rows));
-            hasStored = true;
-        }
-        if (hasStored && page.nextPage)
-            co_await cache.setNextPageId(m_posProfileId, Pages::cursor, page.nextPage);
+        if ((failure || !stored) && next)
+            co_await std::move(*std::exchange(next, std::nullopt));
+        if (failure)
+            std::rethrow_exception(failure);
+        if (!stored)
+            co_return std::unexpected(stored.error());
 
         reportProgress(*step, page.numLeft);
         if (page.numLeft == 0)
@@ -229,47 +312,36 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         // Asking without a cursor would start the list again.
         if (!page.nextPage)
             co_return std::unexpected(unexpectedResponse().message);
-        cursor = page.nextPage;
     }
 }
 
-Task<Result<>> MasterDataLoader::loadPackage(MasterDataStep *step, QUrl url, int numLeft)
+Task<Result<>> MasterDataLoader::loadPackage(MasterDataStep *step, FetchedPackage &package, int numLeft)
 {
-    logger.info("Processing master data package: " + url.toDisplayString());
-    const Stopwatch stopwatch;
-
-    // Takes the file with it, however this ends.
-    const QTemporaryDir folder(m_dependencies.temporaryDirectory + "/DodoRAV-package");
-    if (!folder.isValid())
-        throw std::runtime_error(folder.errorString().toStdString());
-    const auto file = co_await m_dependencies.fileClient.streamFile(url, folder.path(), url.fileName());
-    if (!file)
-        co_return std::unexpected(valueOfFormat("item_package_download_failed_format", {file.error().message}));
-
+    if (!package.failure && !*package.file)
+        co_return std::unexpected(
+            valueOfFormat("item_package_download_failed_format", {package.file->error().message}));
     try {
-        co_await extractPackage(step, file->data, numLeft);
+        co_await extractPackage(step, package, numLeft);
     } catch (const ItemPackageTooLarge &refused) {
         logger.error(refused.what());
         const QString megabytes = QString::number(refused.limit() >> 20);
         co_return std::unexpected(valueOfFormat("item_package_too_large_format", {megabytes}));
     }
-    logger.info("Downloaded master item data in " + stopwatch.toString());
+    logger.info("Downloaded master item data in " + package.stopwatch.toString());
     co_return Result<>();
 }
 
-Task<> MasterDataLoader::extractPackage(MasterDataStep *step, QString path, int numLeft)
+Task<> MasterDataLoader::extractPackage(MasterDataStep *step, FetchedPackage &fetched, int numLeft)
 {
-    std::optional<ItemPackage> package;
-    std::vector<ItemOut> items;
+    if (fetched.failure)
+        std::rethrow_exception(fetched.failure);
+    ItemPackage &package = *fetched.package;
+    std::vector<ItemOut> items = std::exchange(fetched.items, {});
     const auto readEntry = [&](int entry) {
-        items = entry < package->entryCount() ? package->readItems(entry) : std::vector<ItemOut>();
+        items = entry < package.entryCount() ? package.readItems(entry) : std::vector<ItemOut>();
     };
-    co_await runInBackground([&] {
-        package.emplace(path);
-        readEntry(0);
-    });
 
-    const int entryCount = package->entryCount();
+    const int entryCount = package.entryCount();
     qint64 estimate = qint64{itemsPerEntry} * entryCount;
     for (int entry = 0; entry < entryCount; ++entry) {
         const qint64 count = std::ssize(items);

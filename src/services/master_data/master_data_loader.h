@@ -60,8 +60,16 @@ private:
     Outcome loadItems(MasterDataStep *step);
     template <typename Pages>
     Outcome loadPages(MasterDataStep *step);
-    Task<Result<>> loadPackage(MasterDataStep *step, QUrl url, int numLeft);
-    Task<> extractPackage(MasterDataStep *step, QString path, int numLeft);
+    // A page as it came, with the package that it names downloaded, opened and its first entry read: the next page
+    // is on its way while one is stored.
+    template <typename Pages>
+    struct FetchedPage;
+    struct FetchedPackage;
+    template <typename Pages>
+    Task<FetchedPage<Pages>> fetchPage(std::optional<QString> cursor);
+    Task<std::unique_ptr<FetchedPackage>> fetchPackage(QUrl url);
+    Task<Result<>> loadPackage(MasterDataStep *step, FetchedPackage &package, int numLeft);
+    Task<> extractPackage(MasterDataStep *step, FetchedPackage &package, int numLeft);
     void reportProgress(MasterDataStep &step, qint64 numLeft);
 
     Dependencies m_dependencies;

@@ -10,7 +10,10 @@
 #include "storage/items/item_repository.h"
 #include "support/master_data/master_data_download.h"
 
+#include <thread>
+
 namespace sample = sandbox::sample;
+using namespace std::chrono_literals;
 using enum StepState;
 using testing::Each;
 using testing::ElementsAre;
@@ -182,6 +185,48 @@ TEST_F(MasterDataLoaderTest, ADownloadKilledInsideAPackageResumesToTheSameRows)
 
     downloadMasterData(*this, survivor, sample::mainCounter);
     EXPECT_EQ(contentsOf(survivor), contentsOf(db));
+}
+
+TEST_F(MasterDataLoaderTest, TheNextPageIsAskedForWhileOneIsStored)
+{
+    shop.pageSize = 2;
+    std::atomic<bool> isSecondAsked = false;
+    bool wasAskedBeforeFirstStored = false;
+    std::optional<Task<>> holdUp;
+    server.editData(
+        itemPages,
+        [&](Json &) {
+            if (holdUp) {
+                isSecondAsked = true;
+                return;
+            }
+            // As the first page is answered: the worker stores nothing until the second is asked for, or a while has
+            // passed.
+            holdUp = db.database.write([&](Connection &) {
+                const QDeadlineTimer deadline(3s);
+                while (!isSecondAsked && !deadline.hasExpired())
+                    std::this_thread::sleep_for(1ms);
+                wasAskedBeforeFirstStored = isSecondAsked;
+            });
+        },
+        2);
+    EXPECT_THAT(load(), Each(Completed));
+    resultOf(std::move(*holdUp));
+    EXPECT_TRUE(wasAskedBeforeFirstStored);
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
+}
+
+TEST_F(MasterDataLoaderTest, ACancelDropsAPackageOnItsWayAndItsFile)
+{
+    sandbox::packItems(shop, 1, 2, 1);
+    loadInterrupted([this] { loader->requestCancellation(); });
+    EXPECT_EQ(states()[1], Cancelled);
+    EXPECT_EQ(server.requests(itemPages).size(), 2);
+    EXPECT_EQ(db.count("POSItemEntity"), 2);
+    EXPECT_THAT(leftovers(), IsEmpty());
+
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(contentsOf(db), undisturbedContents());
 }
 
 TEST_F(MasterDataLoaderTest, AFailedStepSaysWhyAndTheOthersGoOn)
