@@ -424,7 +424,7 @@ private:
 
 void itemLookup(benchmark::State &state)
 {
-    addCacheUsed();
+    addCacheCounters();
     const int itemCount = itemCountOf(state);
     Site site(itemCount);
     const int smallerCount = itemCount / 10;

@@ -54,23 +54,60 @@ std::shared_ptr<DigestsAhead> digestsAhead(Connection &db, const std::vector<Key
     return queries.empty() ? nullptr : std::make_shared<DigestsAhead>(db, std::move(queries));
 }
 
+std::string quotedName(const QString &name)
+{
+    return '"' + QString(name).replace('"', "\"\"").toStdString() + '"';
+}
+
+// A query for each tree of pages in each file that the connection's cache can hold whole, which walks the tree and so
+// brings its pages into memory: the look-ups that follow, the first ones of a session too, then read none of them from
+// the disk. The cache of a larger file keeps what the look-ups read most, which reading all of it would push out.
+std::vector<std::string> pageReadersOf(Connection &db)
+{
+    std::vector<std::string> readers;
+    for (const QString &file : db.values<QString>("SELECT name FROM pragma_database_list WHERE name != 'temp'")) {
+        const std::string schema = quotedName(file);
+        const auto pageSize = db.value<qint64>("PRAGMA " + schema + ".page_size").value_or(0);
+        const auto pages = db.value<qint64>("PRAGMA " + schema + ".page_count").value_or(0);
+        // Pages when positive, and KiB when negative.
+        const auto cacheSize = db.value<qint64>("PRAGMA " + schema + ".cache_size").value_or(0);
+        if (pages * pageSize > (cacheSize < 0 ? -cacheSize * 1024 : cacheSize * pageSize))
+            continue;
+        auto trees = db.prepare(
+            "SELECT type, name, tbl_name FROM " + schema
+            + ".sqlite_schema AS tree WHERE rootpage > 0 AND (type = 'table' OR (type = 'index' AND NOT EXISTS "
+              "(SELECT 1 FROM pragma_index_list(tree.tbl_name, ?1) AS listed WHERE listed.name = tree.name "
+              "AND listed.partial)))");
+        trees.bind(file);
+        while (trees.next()) {
+            const std::string table = schema + '.' + quotedName(trees.valueAt<QString>(2));
+            readers.push_back("SELECT COUNT(*) FROM " + table
+                              + (trees.valueAt<QString>(0) == "table"
+                                     ? std::string(" NOT INDEXED")
+                                     : " INDEXED BY " + quotedName(trees.valueAt<QString>(1))));
+        }
+    }
+    return readers;
+}
+
 } // namespace
 
 void POSDatabaseController::prepareLookups() const
 {
     // The tables first, since making one prepares every look-up again; then, for a store kept from an earlier session,
     // the checks of what a scan reads, what a search reads and then the rest; then the keys that a scan reads and those
-    // that a search reads; then a first look-up; then the other keys, the index of texts and a first typed search. As
-    // one piece of work, done a part at a time, so that they keep that order and a scan that stops the work costs it a
-    // part at most.
+    // that a search reads; then a first look-up; then the other keys, the index of texts and a first typed search; then
+    // the pages of each file that fits in memory, for the first look-ups of other items. As one piece of work, done a
+    // part at a time, so that they keep that order and a scan that stops the work costs it a part at most.
     auto indexes = KeyIndex::all();
     const auto others = std::ranges::stable_partition(
         indexes, [](const KeyIndex &index) { return index.use() != KeyIndex::Use::Other; });
     const auto firstOther = std::distance(indexes.begin(), others.begin());
-    enum class Step { MakeTables, Check, FillKeys, Rehearse, FillOtherKeys, FillTexts, RehearseTyped };
+    enum class Step { MakeTables, Check, FillKeys, Rehearse, FillOtherKeys, FillTexts, RehearseTyped, ReadPages };
     m_database.prepare([indexes = std::move(indexes), firstOther, rehearse = getPOSItemRepository().lookupRehearsal(),
                         rehearseTyped = getPOSItemRepository().typedSearchRehearsal(), step = Step::MakeTables,
-                        ahead = std::shared_ptr<DigestsAhead>()](Connection &db) mutable {
+                        ahead = std::shared_ptr<DigestsAhead>(),
+                        pageReaders = std::vector<std::string>()](Connection &db) mutable {
         const auto fillAll = [&](auto from, auto to) {
             return std::all_of(from, to, [&](const KeyIndex &index) { return index.prepare(db); });
         };
@@ -121,7 +158,17 @@ void POSDatabaseController::prepareLookups() const
             return false;
         case Step::RehearseTyped:
             rehearseTyped(db);
-            return true;
+            pageReaders = pageReadersOf(db);
+            std::ranges::reverse(pageReaders);
+            step = Step::ReadPages;
+            return false;
+        case Step::ReadPages:
+            // A tree at a time, from the back.
+            if (!pageReaders.empty()) {
+                db.value<qint64>(pageReaders.back());
+                pageReaders.pop_back();
+            }
+            return pageReaders.empty();
         }
         std::unreachable();
     });

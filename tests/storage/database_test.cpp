@@ -57,7 +57,7 @@ TEST_F(Database, TemporaryTablesLargerThanTheirCacheGoToAFileAndLoseNothing)
 {
     constexpr qint64 megabyte = 1024 * 1024;
     // Before the file is opened, by the first operation.
-    addCacheUsed();
+    addCacheCounters();
     struct Filled
     {
         qint64 growth = 0;

@@ -3,6 +3,7 @@
 #include "storage/key_index.h"
 #include "storage/lookup_store.h"
 #include "support/domain/samples.h"
+#include "support/storage/item_catalogue.h"
 #include "support/storage/test_database.h"
 
 #include <QCoreApplication>
@@ -219,6 +220,37 @@ TEST_F(KeptLookups, AreReadyAtOnceInTheNextSessionAndFollowItsWrites)
     EXPECT_THAT(itemsWith("9"), ElementsAre("A"));
     EXPECT_THAT(itemsWith("7"), IsEmpty());
     EXPECT_THAT(itemsWith("8"), ElementsAre("B"));
+}
+
+// Once a session has readied its look-ups, the first scan and the first search of items that nothing has looked up yet
+// find what they read in memory, as later ones do, whether the look-ups were kept or filled anew.
+TEST_F(KeptLookups, LeaveTheFirstScanAndSearchOfASessionNothingToReadFromTheDisk)
+{
+    addCacheCounters();
+    const auto items = [&] { return controller->getPOSItemRepository(); };
+    ItemCatalogue::store(items(), 2000);
+    prepare();
+    const auto misses = [&] {
+        return resultOf(
+            database().read([](Connection &db) { return db.value<qint64>("SELECT cache_misses()").value_or(-1); }));
+    };
+    for (const bool isKept : {true, false}) {
+        SCOPED_TRACE(isKept);
+        close();
+        if (!isKept) {
+            for (const QString &kept : QDir(folder.path()).entryList({"*-lookups*"}))
+                ASSERT_TRUE(QFile::remove(folder.filePath(kept)));
+        }
+        open();
+        prepare();
+        const qint64 before = misses();
+        ASSERT_TRUE(resultOf(items().tryFindByBarcode("Retail", ItemCatalogue::item(1234).barcodes.front())));
+        const auto found = resultOf(items().searchItems({.filters = standardFilters(ItemCatalogue::item(1501).title),
+                                                         .itemGroups = ItemCatalogue::groups(),
+                                                         .priceList = "Retail"}));
+        EXPECT_FALSE(found.empty());
+        EXPECT_EQ(misses(), before);
+    }
 }
 
 TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteOrTheTillDied)

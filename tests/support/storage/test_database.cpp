@@ -2,19 +2,26 @@
 
 #include <sqlite3.h>
 
-// The connection keeps its handle to itself, so the function asks for it.
-void addCacheUsed()
+// The connection keeps its handle to itself, so the functions ask for it.
+void addCacheCounters()
 {
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3 *database, char **, const sqlite3_api_routines *) {
-        return sqlite3_create_function(
-            database, "cache_used", 0, SQLITE_UTF8, nullptr,
-            [](sqlite3_context *context, int, sqlite3_value **) {
-                int used = 0;
-                int highest = 0;
-                sqlite3_db_status(sqlite3_context_db_handle(context), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
-                sqlite3_result_int64(context, used);
-            },
-            nullptr, nullptr);
+        static int used = SQLITE_DBSTATUS_CACHE_USED;
+        static int misses = SQLITE_DBSTATUS_CACHE_MISS;
+        const auto add = [database](const char *name, int *counter) {
+            return sqlite3_create_function(
+                database, name, 0, SQLITE_UTF8, counter,
+                [](sqlite3_context *context, int, sqlite3_value **) {
+                    int current = 0;
+                    int highest = 0;
+                    sqlite3_db_status(sqlite3_context_db_handle(context),
+                                      *static_cast<int *>(sqlite3_user_data(context)), &current, &highest, 0);
+                    sqlite3_result_int64(context, current);
+                },
+                nullptr, nullptr);
+        };
+        const int added = add("cache_used", &used);
+        return added != SQLITE_OK ? added : add("cache_misses", &misses);
     }));
 }
 

@@ -14,9 +14,10 @@
 // One text a row, its values joined by "|": "Cash|12.5|NULL".
 QStringList queryRows(Connection &db, const std::string &query);
 
-// On each connection that opens from now on, cache_used() in SQL: the bytes of the pages that the connection holds in
-// memory, of every file that it has attached.
-void addCacheUsed();
+// On each connection that opens from now on, in SQL, cache_used(): the bytes of the pages that the connection holds in
+// memory, of every file that it has attached; and cache_misses(): how many pages it has read from the disk since it
+// opened.
+void addCacheCounters();
 
 class DatabaseProbe
 {
