@@ -59,11 +59,14 @@ std::string quotedName(const QString &name)
     return '"' + QString(name).replace('"', "\"\"").toStdString() + '"';
 }
 
-// A query for each tree of pages in each file that the connection's cache can hold whole, which walks the tree and so
-// brings its pages into memory: the look-ups that follow, the first ones of a session too, then read none of them from
-// the disk. The cache of a larger file keeps what the look-ups read most, which reading all of it would push out.
+// A query for each tree of pages in each file whose pages the connection's cache can hold all of, which walks the tree
+// a row at a time and so brings its pages into memory, and which a look-up can stop at any row: the look-ups that
+// follow, the first ones of a session too, then read none of those pages from the disk. The cache of a larger file
+// keeps what the look-ups read most, which reading all of it would push out.
 std::vector<std::string> pageReadersOf(Connection &db)
 {
+    // What the cache keeps beside each page, at most, as a share of the page.
+    constexpr qint64 overheadShare = 8;
     std::vector<std::string> readers;
     for (const QString &file : db.values<QString>("SELECT name FROM pragma_database_list WHERE name != 'temp'")) {
         const std::string schema = quotedName(file);
@@ -71,17 +74,19 @@ std::vector<std::string> pageReadersOf(Connection &db)
         const auto pages = db.value<qint64>("PRAGMA " + schema + ".page_count").value_or(0);
         // Pages when positive, and KiB when negative.
         const auto cacheSize = db.value<qint64>("PRAGMA " + schema + ".cache_size").value_or(0);
-        if (pages * pageSize > (cacheSize < 0 ? -cacheSize * 1024 : cacheSize * pageSize))
+        if (pages * (pageSize + pageSize / overheadShare) > (cacheSize < 0 ? -cacheSize * 1024 : cacheSize * pageSize))
             continue;
         auto trees = db.prepare(
             "SELECT type, name, tbl_name FROM " + schema
             + ".sqlite_schema AS tree WHERE rootpage > 0 AND (type = 'table' OR (type = 'index' AND NOT EXISTS "
               "(SELECT 1 FROM pragma_index_list(tree.tbl_name, ?1) AS listed WHERE listed.name = tree.name "
-              "AND listed.partial)))");
+              "AND listed.partial))) ORDER BY rootpage");
         trees.bind(file);
         while (trees.next()) {
+            // Not COUNT(*), which SQLite answers from the smallest index of the table, whichever it is given, in one
+            // step that cannot be stopped.
             const std::string table = schema + '.' + quotedName(trees.valueAt<QString>(2));
-            readers.push_back("SELECT COUNT(*) FROM " + table
+            readers.push_back("SELECT COUNT(1) FROM " + table
                               + (trees.valueAt<QString>(0) == "table"
                                      ? std::string(" NOT INDEXED")
                                      : " INDEXED BY " + quotedName(trees.valueAt<QString>(1))));
@@ -106,8 +111,7 @@ void POSDatabaseController::prepareLookups() const
     enum class Step { MakeTables, Check, FillKeys, Rehearse, FillOtherKeys, FillTexts, RehearseTyped, ReadPages };
     m_database.prepare([indexes = std::move(indexes), firstOther, rehearse = getPOSItemRepository().lookupRehearsal(),
                         rehearseTyped = getPOSItemRepository().typedSearchRehearsal(), step = Step::MakeTables,
-                        ahead = std::shared_ptr<DigestsAhead>(),
-                        pageReaders = std::vector<std::string>()](Connection &db) mutable {
+                        ahead = std::shared_ptr<DigestsAhead>(), treesRead = std::size_t(0)](Connection &db) mutable {
         const auto fillAll = [&](auto from, auto to) {
             return std::all_of(from, to, [&](const KeyIndex &index) { return index.prepare(db); });
         };
@@ -158,17 +162,17 @@ void POSDatabaseController::prepareLookups() const
             return false;
         case Step::RehearseTyped:
             rehearseTyped(db);
-            pageReaders = pageReadersOf(db);
-            std::ranges::reverse(pageReaders);
             step = Step::ReadPages;
             return false;
-        case Step::ReadPages:
-            // A tree at a time, from the back.
-            if (!pageReaders.empty()) {
-                db.value<qint64>(pageReaders.back());
-                pageReaders.pop_back();
-            }
-            return pageReaders.empty();
+        case Step::ReadPages: {
+            // A tree at a time, of the files and trees as they are now, which the operations between the parts may
+            // have changed.
+            const auto readers = pageReadersOf(db);
+            if (treesRead >= readers.size())
+                return true;
+            db.value<qint64>(readers[treesRead]);
+            return ++treesRead == readers.size();
+        }
         }
         std::unreachable();
     });

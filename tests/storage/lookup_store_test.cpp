@@ -250,6 +250,26 @@ TEST_F(KeptLookups, LeaveTheFirstScanAndSearchOfASessionNothingToReadFromTheDisk
                                                          .priceList = "Retail"}));
         EXPECT_FALSE(found.empty());
         EXPECT_EQ(misses(), before);
+        // Nor any other look-up: every tree of both files, which both fit in memory, is there.
+        const qint64 walked = misses();
+        resultOf(database().read([](Connection &db) {
+            for (const std::string schema : {"main", "lookups"}) {
+                auto trees = db.prepare("SELECT type, name, tbl_name FROM " + schema
+                                        + ".sqlite_schema WHERE rootpage > 0 AND type IN ('table', 'index')");
+                std::vector<std::string> walks;
+                while (trees.next()) {
+                    const auto named = [&](int column) {
+                        return '"' + trees.valueAt<QString>(column).toStdString() + '"';
+                    };
+                    walks.push_back(
+                        "SELECT COUNT(1) FROM " + schema + '.' + named(2)
+                        + (trees.valueAt<QString>(0) == "table" ? " NOT INDEXED" : " INDEXED BY " + named(1)));
+                }
+                for (const std::string &walk : walks)
+                    db.value<qint64>(walk);
+            }
+        }));
+        EXPECT_EQ(misses(), walked);
     }
 }
 
