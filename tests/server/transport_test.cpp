@@ -2,11 +2,13 @@
 #include "sandbox/server.h"
 #include "server/api_errors.h"
 #include "server/operation_client.h"
+#include "server/transport/http_client.h"
 #include "support/base/captured_log.h"
 #include "support/base/manual_clock.h"
 #include "support/base/testing.h"
 
 #include <QBuffer>
+#include <QThread>
 
 namespace {
 
@@ -147,6 +149,42 @@ TEST_F(Transport, TheTokenStaysWithTheSite)
     EXPECT_EQ(server.lastRequest("/files/away").header("Authorization"), server.token().toUtf8());
     for (const sandbox::Request &request : stranger.requests())
         EXPECT_EQ(request.header("Authorization"), "");
+}
+
+// Notes how much of an answer each write brings, and holds up the window at the first, as a busy one would, while the
+// rest of the answer comes in.
+class SlowSink : public QIODevice
+{
+public:
+    qint64 largestWrite = 0;
+    qint64 written = 0;
+
+private:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override
+    {
+        if (written == 0)
+            QThread::msleep(300);
+        largestWrite = std::max(largestWrite, size);
+        written += size;
+        return size;
+    }
+};
+
+TEST_F(Transport, TakesOverALargeAnswerAPieceAtATimeWhateverHasComeMeanwhile)
+{
+    constexpr qint64 size = 16 << 20;
+    server.answer("/files/large", {.body = QByteArray(size, 'x')});
+    SlowSink sink;
+    sink.open(QIODevice::WriteOnly);
+    EXPECT_EQ(resultOf(calls.download(credentials, QUrl("/files/large"), &sink)).status, 200);
+    EXPECT_EQ(sink.written, size);
+    // A read of the network may go past the limit by a little.
+    EXPECT_LT(sink.largestWrite, 2 * readChunkBytes);
+
+    // And whole, where it is kept.
+    server.answer("/files/large", {.body = QByteArray(size, 'y')});
+    EXPECT_EQ(resultOf(calls.download(credentials, QUrl("/files/large"), nullptr)).body, QByteArray(size, 'y'));
 }
 
 TEST_F(Transport, RefusesLocalFilesEndlessRedirectsAndASinkThatFails)

@@ -54,7 +54,7 @@ private:
     QByteArray m_bytes;
 };
 
-QNetworkReply *startReply(QNetworkAccessManager &network, const HttpRequest &request)
+QNetworkReply *sentReply(QNetworkAccessManager &network, const HttpRequest &request)
 {
     QNetworkRequest networkRequest = toNetworkRequest(request);
     if (request.verb == "GET")
@@ -67,6 +67,15 @@ QNetworkReply *startReply(QNetworkAccessManager &network, const HttpRequest &req
     auto *body = new OneWayBody(request.body);
     QNetworkReply *reply = network.sendCustomRequest(networkRequest, request.verb, body);
     body->setParent(reply);
+    return reply;
+}
+
+QNetworkReply *startReply(QNetworkAccessManager &network, const HttpRequest &request)
+{
+    QNetworkReply *reply = sentReply(network, request);
+    // Otherwise the network's thread gathers all that has come while the window was busy, and the window then takes
+    // it over in one go: tens of milliseconds for a large answer, such as the master data of a large catalogue.
+    reply->setReadBufferSize(readChunkBytes);
     return reply;
 }
 

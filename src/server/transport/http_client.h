@@ -9,6 +9,9 @@
 
 class QNetworkAccessManager;
 
+// The most of an answer that is handed over at a time, to its body or to the file it goes to.
+inline constexpr qint64 readChunkBytes = 1 << 20;
+
 // What came of sending a request once.
 struct HttpAttempt
 {
