@@ -139,6 +139,8 @@ int measureAll(int &argc, char **argv)
     const auto wholeRun =
         parser.isSet(filterOption) ? std::nullopt : std::optional(scale.isEmpty() ? Scale::Usual : Scale::Large);
     if (const QStringList missed = missedFigures(figures, wholeRun); !missed.isEmpty()) {
+        // After the figures, also where both go to one file.
+        std::fflush(stdout);
         std::fprintf(stderr, "\nMissed: %s\n", qPrintable(missed.join(", ")));
         status = EXIT_FAILURE;
     }
