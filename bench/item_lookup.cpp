@@ -31,10 +31,13 @@ constexpr int pausedRounds = 11;
 // Of the first look-ups once the look-ups beside the file are lost, which have no target and whose rounds each wait
 // over a million items until the keys have been filled anew.
 constexpr int filledAnewRounds = 5;
-// Of the warm scans and of those during a search, each round the median of many, as many scans in all as five rounds
-// of a thousand were: a single round set a scan during a search at 2.54 times a warm one in one run and at 1.46 in the
-// next.
+// Of the warm scans, each round the median of many, as many scans in all as five rounds of a thousand were.
 constexpr int scanRounds = 9;
+// Of the scans during a search, each round the median of a few dozen, taken in turns with as many scans without one.
+// How long a scan takes drifts from one second to the next, by as much as twice, and a run whose scans during a search
+// all fell in a slow second set them at 2.2 times warm ones taken earlier in a quick one, where rounds taken in turns
+// set them at 1.1 to 1.5 times those of their own second.
+constexpr int duringSearchRounds = 25;
 // Typed, unlike the search that readies look-ups when a session opens.
 const QString firstSearch = "syrup";
 // Of a few items of the catalogue, in one of any size, so that a search for it cannot fill its page.
@@ -263,7 +266,8 @@ public:
     }
 
     // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
-    // while the search runs rather than before it begins. By the least of the rounds' medians, as the warm scan.
+    // while the search runs rather than before it begins, set against the same scans without a search in the rounds
+    // between. By the least of the rounds' medians of either, as the warm scan.
     void measureScanDuringSearch(const std::string &name, const QString &text, int rounds)
     {
         const auto repository = m_site.repository();
@@ -272,8 +276,11 @@ public:
             throw std::runtime_error("The search that should find nothing finds items.");
         const double searchMs = medianMilliseconds(7, [&] { resultOf(repository.searchItems(search)); });
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
+        std::vector<double> alone;
         std::vector<double> medians;
         for (int round = 0; round < rounds; ++round) {
+            auto next = barcodes.begin();
+            alone.push_back(medianMilliseconds(int(barcodes.size()), [&] { scanFor(repository, *next++); }));
             std::vector<double> times;
             for (const QString &barcode : barcodes) {
                 auto searching = repository.searchItems(search);
@@ -285,9 +292,11 @@ public:
             medians.push_back(medianOf(std::move(times)));
         }
         const Spread during = Spread::of(medians);
+        const Spread warm = Spread::of(alone);
         set("scan_during_" + name + "_ms", during.least, during);
-        const double warm = get("scan_ms");
-        set("scan_during_" + name + "_vs_warm", during.least / warm, during.map([&](double ms) { return ms / warm; }));
+        set("scan_between_" + name + "es_ms", warm.least, warm);
+        set("scan_during_" + name + "_vs_warm", during.least / warm.least,
+            during.map([&](double ms) { return ms / warm.least; }));
     }
 
     // All the keys at once, and nothing else, as when a look-up cannot do without them.
@@ -327,49 +336,35 @@ public:
     }
 
     // Leaves the session alone for as long as a till is left before its first look-up, and then wakes the worker and
-    // the processor with an operation that reads nothing, and gives how long that took. Waking them takes longer than
+    // the processor with an operation that reads nothing, and keeps how long that took. Waking them takes longer than
     // a warm scan, and varies from one pause to the next by about as much, whether the look-up after it is a first one
     // or not, so that look-up is timed alone. A worker that is still readying look-ups is awake, and the operation
     // would stop that work in the look-up's place, so it is then not woken.
-    std::optional<double> pause()
+    void pause()
     {
         QTest::qWait(std::chrono::milliseconds(sessionAge).count());
         if (m_site.database().isPreparing())
-            return std::nullopt;
-        return millisecondsOf([&] { resultOf(m_site.database().read([](Connection &) {})); });
-    }
-
-    // A warm look-up after as long a pause as before a first one, for the same scan and search as the first ones.
-    // It takes longer than one of many in a row.
-    void measureAfterPause()
-    {
-        std::vector<double> wakings;
-        const auto afterPause = [&](const std::function<void()> &lookUp) {
-            std::vector<double> times;
-            for (int round = 0; round < pausedRounds; ++round) {
-                if (const auto waking = pause())
-                    wakings.push_back(*waking);
-                times.push_back(millisecondsOf(lookUp));
-            }
-            return times;
-        };
-        const QString barcode = firstBarcode();
-        setRounds("scan_after_pause", afterPause([&] { scanFor(m_site.repository(), barcode); }));
-        setRounds("search_after_pause", afterPause([&] { searchTyped(m_site.repository()); }));
-        if (!wakings.empty())
-            set("waking_after_pause_ms", medianOf(wakings));
+            return;
+        m_wakings.push_back(millisecondsOf([&] { resultOf(m_site.database().read([](Connection &) {})); }));
     }
 
     // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
     // the till is started again, after it was killed, after a power cut, and when the look-ups were lost and have to
     // be filled anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that
-    // what the pause itself costs counts for neither. Both by the least of their rounds: what a first use adds is in
-    // every round, while other work of the machine only ever lengthens a round.
+    // what the pause itself costs counts for neither: the same look-up once more, in the same round, after a pause as
+    // long. A look-up after a pause takes longer than one of many in a row, and by as much more in one second as in
+    // the next, so each round holds both. Both by the least of their rounds: what a first use adds is in every round,
+    // while other work of the machine only ever lengthens a round.
     void measureFirstUse()
     {
         enum class Ended { Closed, Killed, PowerCut, LookupsLost };
+        struct Rounds
+        {
+            std::vector<double> first;
+            std::vector<double> paused;
+        };
         const auto firstUse = [&](Ended ended, const std::function<void(const POSItemRepository &)> &lookUp) {
-            std::vector<double> times;
+            Rounds rounds;
             for (int round = 0; round < (ended == Ended::LookupsLost ? filledAnewRounds : pausedRounds); ++round) {
                 // What the rounds before wrote, the look-ups filled anew above all, has reached the disk, so that the
                 // system writing it out weighs on none of these look-ups. What this round's end writes has not.
@@ -385,19 +380,21 @@ public:
                 m_site.open();
                 m_site.controller().prepareLookups();
                 pause();
-                times.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
+                rounds.first.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
                 // Whatever the first look-up fills in is kept for the next session.
                 while (m_site.database().isPreparing())
                     QTest::qWait(10);
+                pause();
+                rounds.paused.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
             }
-            return times;
+            return rounds;
         };
         const QString barcode = firstBarcode();
         const auto scan = [&](const POSItemRepository &repository) { scanFor(repository, barcode); };
-        const auto against = [&](const std::string &name, const std::vector<double> &times,
-                                 const std::string &pausedName, const std::string &warmName) {
-            setRounds(name, times);
-            const double paused = get(pausedName + "_least_ms");
+        const auto against = [&](const std::string &name, const Rounds &rounds, const std::string &warmName) {
+            setRounds(name, rounds.first);
+            setRounds(name + "_paused", rounds.paused);
+            const double paused = get(name + "_paused_least_ms");
             const double warm = get(warmName);
             const auto vsWarm = [&](double ms) { return (ms - paused + warm) / warm; };
             set(name + "_vs_warm", vsWarm(get(name + "_least_ms")), m_spreads.at(name + "_ms").map(vsWarm));
@@ -405,10 +402,11 @@ public:
         for (const auto &[ended, after] :
              {std::pair(Ended::LookupsLost, "_filled_anew"), std::pair(Ended::PowerCut, "_after_power_cut"),
               std::pair(Ended::Killed, "_after_kill"), std::pair(Ended::Closed, "")}) {
-            against(std::string("scan_first") + after, firstUse(ended, scan), "scan_after_pause", "scan_ms");
-            against(std::string("search_first") + after, firstUse(ended, searchTyped), "search_after_pause",
-                    "search_word_ms");
+            against(std::string("scan_first") + after, firstUse(ended, scan), "scan_ms");
+            against(std::string("search_first") + after, firstUse(ended, searchTyped), "search_word_ms");
         }
+        if (!m_wakings.empty())
+            set("waking_after_pause_ms", medianOf(m_wakings));
     }
 
 private:
@@ -420,6 +418,8 @@ private:
     Site &m_site;
     // Of the figures set with theirs, by name, for those worked out from them.
     std::map<std::string, Spread> m_spreads;
+    // How long each pause's waking took.
+    std::vector<double> m_wakings;
 };
 
 void itemLookup(benchmark::State &state)
@@ -451,7 +451,7 @@ void itemLookup(benchmark::State &state)
                                            })).value_or(0));
         measurement.measureSearch();
         measurement.measureScan(smaller, smallerCount);
-        measurement.measureScanDuringSearch("search", miss, scanRounds);
+        measurement.measureScanDuringSearch("search", miss, duringSearchRounds);
         // Not a search that the till makes, but the longest there is.
         measurement.set("search_unindexed_miss_ms", medianMilliseconds(7, [&] {
                             resultOf(site.repository().searchItems(searchFor(unindexedMiss)));
@@ -463,7 +463,6 @@ void itemLookup(benchmark::State &state)
                                                        return connection.value<qint64>("SELECT cache_used()");
                                                    })).value_or(0))
                                                 / (1024 * 1024));
-        measurement.measureAfterPause();
         measurement.measureKeys();
         measurement.measureFirstUse();
         measurement.measureChecks();
