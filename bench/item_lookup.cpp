@@ -294,7 +294,7 @@ public:
         const Spread during = Spread::of(medians);
         const Spread warm = Spread::of(alone);
         set("scan_during_" + name + "_ms", during.least, during);
-        set("scan_between_" + name + "es_ms", warm.least, warm);
+        set("scan_without_" + name + "_ms", warm.least, warm);
         set("scan_during_" + name + "_vs_warm", during.least / warm.least,
             during.map([&](double ms) { return ms / warm.least; }));
     }
