@@ -15,8 +15,21 @@
 
 namespace {
 
-// Of inserting the rows alone, against which the download is set by the median.
-constexpr int floorRounds = 3;
+// Of a download into an empty file, each followed by the bare inserts of the same rows, so that a slow minute of the
+// machine weighs on both alike: either varies by a fifth and more from one round to the next, over a million items too.
+// The download is set against the inserts by the least of each. A download of a million items takes most of a minute.
+int downloadRoundsOf(const benchmark::State &state)
+{
+    return itemCountOf(state) > usualItemCount ? 2 : 3;
+}
+
+// Until the look-ups that a download changed are ready again, which the worker does after it, so that the inserts
+// alone run beside nothing of the client's.
+void waitUntilPrepared(TestDatabase &db)
+{
+    while (db.controller.database().isPreparing())
+        QTest::qWait(1);
+}
 
 class SandboxProcess
 {
@@ -69,8 +82,7 @@ Timing timeDownload(TestConnection &connection, TestDatabase &db, const Credenti
 
     // As when the session opens: on an empty file the look-ups are ready at once, and follow what is downloaded.
     db.controller.prepareLookups();
-    while (db.controller.database().isPreparing())
-        QTest::qWait(1);
+    waitUntilPrepared(db);
     MasterDataLoader loader(loaderDependencies(connection, db, credentials), sandbox::sample::mainCounter);
     sinceTick.start();
     ticks.start(1ms);
@@ -168,29 +180,41 @@ void download(benchmark::State &state)
         TestDatabase smallDb;
         const Timing small = timeDownload(connection, smallDb, smallShop.signIn(connection.calls));
 
-        TestDatabase db;
         const Credentials credentials = largeShop.signIn(connection.calls);
-        const Timing first = timeDownload(connection, db, credentials);
-        const Timing again = timeDownload(connection, db, credentials);
+        std::optional<TestDatabase> db;
+        std::vector<double> firsts;
+        std::vector<double> floors;
+        std::vector<double> stalls;
+        double peakMb = 0;
+        for (int round = 0; round < downloadRoundsOf(state); ++round) {
+            db.emplace();
+            const Timing first = timeDownload(connection, *db, credentials);
+            firsts.push_back(first.seconds);
+            stalls.push_back(first.longestStallMs);
+            // Before the inserts alone, which hold every row in memory.
+            if (round == 0)
+                peakMb = peakMegabytes();
+            waitUntilPrepared(*db);
+            floors.push_back(bareInsertSeconds(*db));
+        }
+        const Timing again = timeDownload(connection, *db, credentials);
+        stalls.push_back(again.longestStallMs);
 
-        // A download of a million items takes most of a minute, so each is made once; the longest pause is that of
-        // either.
         const auto set = [&](const std::string &name, double value, const Spread &spread) {
             setFigure(state, figure(state, name), value, spread);
         };
-        const auto once = [&](const std::string &name, double value) { set(name, value, Spread::once(value)); };
-        once("download_s", first.seconds);
-        once("redownload_s", again.seconds);
-        once("download_growth", first.seconds / small.seconds);
-        const Spread stalls = Spread::of({first.longestStallMs, again.longestStallMs});
-        set("download_stall_ms", stalls.most, stalls);
-        once("download_peak_mb", peakMegabytes());
-        // Inserting the rows alone varies by a fifth and more from one round to the next, over a million items too.
-        std::vector<double> againstFloors;
-        for (int round = 0; round < floorRounds; ++round)
-            againstFloors.push_back(first.seconds / bareInsertSeconds(db));
-        const Spread vsFloor = Spread::of(againstFloors);
-        set("download_vs_floor", vsFloor.median, vsFloor);
+        const Spread download = Spread::of(firsts);
+        const Spread floor = Spread::of(floors);
+        set("download_s", download.median, download);
+        set("redownload_s", again.seconds, Spread::once(again.seconds));
+        set("download_growth", download.median / small.seconds,
+            download.map([&](double seconds) { return seconds / small.seconds; }));
+        // The longest pause of any download.
+        const Spread stall = Spread::of(stalls);
+        set("download_stall_ms", stall.most, stall);
+        set("download_peak_mb", peakMb, Spread::once(peakMb));
+        set("download_vs_floor", download.least / floor.least,
+            download.map([&](double seconds) { return seconds / floor.least; }));
     }
 }
 CATALOGUE_MEASUREMENT(download);

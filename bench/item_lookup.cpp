@@ -31,8 +31,12 @@ constexpr int pausedRounds = 11;
 // Of the first look-ups once the look-ups beside the file are lost, which have no target and whose rounds each wait
 // over a million items until the keys have been filled anew.
 constexpr int filledAnewRounds = 5;
-// Of the warm scans, each round the median of many, as many scans in all as five rounds of a thousand were.
-constexpr int scanRounds = 9;
+// Of the warm scans over either catalogue, in turns, each round the median of many. Nine rounds set the larger against
+// the smaller at 0.86 in one run and 1.34 in another.
+constexpr int scanRounds = 25;
+// Of each search, and of the view it is set against, in turns. Seven of each in a row set the least speed-up at 69 in one
+// run and 119 in the two before.
+constexpr int searchRuns = 15;
 // Of the scans during a search, each round the median of a few dozen, taken in turns with as many scans without one.
 // How long a scan takes drifts from one second to the next, by as much as twice, and a run whose scans during a search
 // all fell in a slow second set them at 2.2 times warm ones taken earlier in a quick one, where rounds taken in turns
@@ -237,11 +241,18 @@ public:
                 throw std::runtime_error("The search for \"" + text.toStdString() + "\" finds " + std::to_string(found)
                                          + " items, not " + std::to_string(*finds) + '.');
             const auto askView = [&](Connection &connection) { return searchItemView(connection, search, today); };
-            // The view takes seconds over the large catalogue.
-            const int viewRuns = m_site.itemCount() > usualItemCount ? 1 : 7;
-            const Spread view =
-                Spread::of(millisecondsOfRuns(viewRuns, [&] { resultOf(m_site.database().read(askView)); }));
-            const Spread own = Spread::of(millisecondsOfRuns(7, [&] { resultOf(repository.searchItems(search)); }));
+            // In turns, so that a slow second of the machine weighs on both sides of the speed-up alike. The view takes
+            // seconds over the large catalogue.
+            const int viewRuns = m_site.itemCount() > usualItemCount ? 1 : searchRuns;
+            std::vector<double> viewMs;
+            std::vector<double> ownMs;
+            for (int run = 0; run < searchRuns; ++run) {
+                if (run < viewRuns)
+                    viewMs.push_back(millisecondsOf([&] { resultOf(m_site.database().read(askView)); }));
+                ownMs.push_back(millisecondsOf([&] { resultOf(repository.searchItems(search)); }));
+            }
+            const Spread view = Spread::of(std::move(viewMs));
+            const Spread own = Spread::of(std::move(ownMs));
             set("search_" + name + "_ms", own.median, own);
             set("search_" + name + "_view_ms", view.median, view);
             if (const double speedup = view.least / own.least; !lowest || speedup < lowest->first)
