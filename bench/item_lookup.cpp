@@ -34,8 +34,8 @@ constexpr int filledAnewRounds = 5;
 // Of the warm scans over either catalogue, in turns, each round the median of many. Nine rounds set the larger against
 // the smaller at 0.86 in one run and 1.34 in another.
 constexpr int scanRounds = 25;
-// Of each search, and of the view it is set against, in turns. Seven of each in a row set the least speed-up at 69 in one
-// run and 119 in the two before.
+// Of each search, and of the view it is set against, in turns. Seven of each in a row set the least speed-up at 69 in
+// one run and 119 in the two before.
 constexpr int searchRuns = 15;
 // Of the scans during a search, each round the median of a few dozen, taken in turns with as many scans without one.
 // How long a scan takes drifts from one second to the next, by as much as twice, and a run whose scans during a search
