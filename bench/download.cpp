@@ -17,10 +17,11 @@ namespace {
 
 // Of a download into an empty file, each followed by the bare inserts of the same rows, so that a slow minute of the
 // machine weighs on both alike: either varies by a fifth and more from one round to the next, over a million items too.
-// The download is set against the inserts by the least of each. A download of a million items takes most of a minute.
+// The download is set against the inserts by the least of each. A download of a million items takes most of a minute,
+// and the least of two set it at 2.8 times the inserts in one run and 3.5 times in the next.
 int downloadRoundsOf(const benchmark::State &state)
 {
-    return itemCountOf(state) > usualItemCount ? 2 : 3;
+    return itemCountOf(state) > usualItemCount ? 3 : 5;
 }
 
 // Until the look-ups that a download changed are ready again, which the worker does after it, so that the inserts

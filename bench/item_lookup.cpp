@@ -23,16 +23,16 @@ namespace {
 
 // As long as a session has been open before the cashier's first look-up.
 constexpr auto sessionAge = 2s;
-// Of first look-ups, and of warm ones after as long a pause. What a first look-up adds is a tenth of a millisecond or
-// less, on a look-up that a pause alone lengthens by more than that and that other work of the machine lengthens in any
-// round: the least of five rounds set a first scan over a million items at 1.85 times a warm one, where other runs
+// Of first look-ups, each with a warm one after as long a pause. What a first look-up adds is a tenth of a millisecond
+// or less, on a look-up that a pause alone lengthens by more than that and that other work of the machine lengthens in
+// any round: the least of five rounds set a first scan over a million items at 1.85 times a warm one, where other runs
 // set it at 0.7.
 constexpr int pausedRounds = 11;
 // Of the first look-ups once the look-ups beside the file are lost, which have no target and whose rounds each wait
 // over a million items until the keys have been filled anew.
 constexpr int filledAnewRounds = 5;
 // Of the warm scans over either catalogue, in turns, each round the median of many. Nine rounds set the larger against
-// the smaller at 0.86 in one run and 1.34 in another.
+// the smaller at 0.86 in one run and 1.34 in another; the least of 25 of either, at 0.86 and 1.12.
 constexpr int scanRounds = 25;
 // Of each search, and of the view it is set against, in turns. Seven of each in a row set the least speed-up at 69 in
 // one run and 119 in the two before.
@@ -226,9 +226,7 @@ public:
     void set(const std::string &name, double value, const Spread &spread)
     {
         setFigure(m_state, figure(m_state, name), value, spread);
-        m_spreads[name] = spread;
     }
-    double get(const std::string &name) { return m_state.counters[figure(m_state, name)]; }
 
     void measureSearch()
     {
@@ -265,15 +263,17 @@ public:
     void measureScan(const POSItemRepository &smaller, int smallerCount)
     {
         std::vector<double> largeMs;
-        std::vector<double> smallMs;
+        std::vector<double> growths;
         for (int round = 0; round < scanRounds; ++round) {
             largeMs.push_back(scanMilliseconds(m_site.repository(), m_site.itemCount(), 500));
-            smallMs.push_back(scanMilliseconds(smaller, smallerCount, 500));
+            growths.push_back(largeMs.back() / scanMilliseconds(smaller, smallerCount, 500));
         }
-        const Spread large = Spread::of(largeMs);
-        const Spread small = Spread::of(smallMs);
+        const Spread large = Spread::of(std::move(largeMs));
         set("scan_ms", large.least, large);
-        set("scan_growth", large.least / small.least, large.map([&](double ms) { return ms / small.least; }));
+        // Each round against the smaller catalogue's right after it, where the least of either could fall in a second
+        // of its own, and by the median of those rounds, as either of a round may be the one lengthened.
+        const Spread growth = Spread::of(std::move(growths));
+        set("scan_growth", growth.median, growth);
     }
 
     // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
@@ -361,11 +361,13 @@ public:
 
     // The first look-ups of a session that has been open a while, each after the one before it has ended: as when
     // the till is started again, after it was killed, after a power cut, and when the look-ups were lost and have to
-    // be filled anew. Each is set against a warm one by what it adds to the same look-up after the same pause, so that
-    // what the pause itself costs counts for neither: the same look-up once more, in the same round, after a pause as
-    // long. A look-up after a pause takes longer than one of many in a row, and by as much more in one second as in
-    // the next, so each round holds both. Both by the least of their rounds: what a first use adds is in every round,
-    // while other work of the machine only ever lengthens a round.
+    // be filled anew. Each is set against a warm one after the same pause, so that the pause lengthens both alike: the
+    // same look-up once more, in the same round, after a pause as long. A look-up after a pause takes longer than one
+    // of many in a row, and by as much more in one second as in the next, so each round holds both and gives their
+    // ratio. By the median of the rounds' ratios, as other work of the machine may lengthen either look-up of a round:
+    // what a first one adds, a tenth of a millisecond or less, is no more than what varies from one round to the next,
+    // and the difference between the least of either, set against a warm scan of 0.2 ms, came to 0.25, 0.56 and 1.49
+    // times one in three runs in a row.
     void measureFirstUse()
     {
         enum class Ended { Closed, Killed, PowerCut, LookupsLost };
@@ -402,19 +404,20 @@ public:
         };
         const QString barcode = firstBarcode();
         const auto scan = [&](const POSItemRepository &repository) { scanFor(repository, barcode); };
-        const auto against = [&](const std::string &name, const Rounds &rounds, const std::string &warmName) {
+        const auto against = [&](const std::string &name, const Rounds &rounds) {
             setRounds(name, rounds.first);
             setRounds(name + "_paused", rounds.paused);
-            const double paused = get(name + "_paused_least_ms");
-            const double warm = get(warmName);
-            const auto vsWarm = [&](double ms) { return (ms - paused + warm) / warm; };
-            set(name + "_vs_warm", vsWarm(get(name + "_least_ms")), m_spreads.at(name + "_ms").map(vsWarm));
+            std::vector<double> ratios;
+            for (std::size_t round = 0; round < rounds.first.size(); ++round)
+                ratios.push_back(rounds.first[round] / rounds.paused[round]);
+            const Spread vsWarm = Spread::of(std::move(ratios));
+            set(name + "_vs_warm", vsWarm.median, vsWarm);
         };
         for (const auto &[ended, after] :
              {std::pair(Ended::LookupsLost, "_filled_anew"), std::pair(Ended::PowerCut, "_after_power_cut"),
               std::pair(Ended::Killed, "_after_kill"), std::pair(Ended::Closed, "")}) {
-            against(std::string("scan_first") + after, firstUse(ended, scan), "scan_ms");
-            against(std::string("search_first") + after, firstUse(ended, searchTyped), "search_word_ms");
+            against(std::string("scan_first") + after, firstUse(ended, scan));
+            against(std::string("search_first") + after, firstUse(ended, searchTyped));
         }
         if (!m_wakings.empty())
             set("waking_after_pause_ms", medianOf(m_wakings));
@@ -427,8 +430,6 @@ private:
 private:
     benchmark::State &m_state;
     Site &m_site;
-    // Of the figures set with theirs, by name, for those worked out from them.
-    std::map<std::string, Spread> m_spreads;
     // How long each pause's waking took.
     std::vector<double> m_wakings;
 };
