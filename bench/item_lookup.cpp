@@ -278,7 +278,9 @@ public:
 
     // A scan while a search that finds nothing runs, asked for at moments spread over the search, so that it comes
     // while the search runs rather than before it begins, set against the same scans without a search in the rounds
-    // between. By the least of the rounds' medians of either, as the warm scan.
+    // between. Each round's median against that of the scans alone right before it, and by the median of those
+    // rounds: the least of either's rounds set the scans during a search at 2.03 times a warm one where the median of
+    // the rounds of either came to 1.4, as one round alone fell in a quick second.
     void measureScanDuringSearch(const std::string &name, const QString &text, int rounds)
     {
         const auto repository = m_site.repository();
@@ -289,6 +291,7 @@ public:
         const QStringList barcodes = barcodesOf(m_site.itemCount(), 51);
         std::vector<double> alone;
         std::vector<double> medians;
+        std::vector<double> ratios;
         for (int round = 0; round < rounds; ++round) {
             auto next = barcodes.begin();
             alone.push_back(medianMilliseconds(int(barcodes.size()), [&] { scanFor(repository, *next++); }));
@@ -301,13 +304,14 @@ public:
                 resultOf(std::move(searching));
             }
             medians.push_back(medianOf(std::move(times)));
+            ratios.push_back(medians.back() / alone.back());
         }
-        const Spread during = Spread::of(medians);
-        const Spread warm = Spread::of(alone);
+        const Spread during = Spread::of(std::move(medians));
+        const Spread warm = Spread::of(std::move(alone));
         set("scan_during_" + name + "_ms", during.least, during);
         set("scan_without_" + name + "_ms", warm.least, warm);
-        set("scan_during_" + name + "_vs_warm", during.least / warm.least,
-            during.map([&](double ms) { return ms / warm.least; }));
+        const Spread vsWarm = Spread::of(std::move(ratios));
+        set("scan_during_" + name + "_vs_warm", vsWarm.median, vsWarm);
     }
 
     // All the keys at once, and nothing else, as when a look-up cannot do without them.
