@@ -15,10 +15,11 @@
 
 namespace {
 
-// Of a download into an empty file, each followed by the bare inserts of the same rows, so that a slow minute of the
-// machine weighs on both alike: either varies by a fifth and more from one round to the next, over a million items too.
-// The download is set against the inserts by the least of each. A download of a million items takes most of a minute,
-// and the least of two set it at 2.8 times the inserts in one run and 3.5 times in the next.
+// Of a download into an empty file, each after one from a shop of a tenth as many items and followed by the bare
+// inserts of the same rows, so that a slow minute of the machine weighs on all three alike: each varies by a fifth and
+// more from one round to the next, over a million items too. The download is set against the inserts by the least of
+// each. A download of a million items takes most of a minute, and the least of two set it at 2.8 times the inserts in
+// one run and 3.5 times in the next.
 int downloadRoundsOf(const benchmark::State &state)
 {
     return itemCountOf(state) > usualItemCount ? 3 : 5;
@@ -178,19 +179,25 @@ void download(benchmark::State &state)
     const SandboxProcess smallShop(itemCountOf(state) / 10);
     const SandboxProcess largeShop(itemCountOf(state));
     for (auto _ : state) {
-        TestDatabase smallDb;
-        const Timing small = timeDownload(connection, smallDb, smallShop.signIn(connection.calls));
-
+        const Credentials smallCredentials = smallShop.signIn(connection.calls);
         const Credentials credentials = largeShop.signIn(connection.calls);
         std::optional<TestDatabase> db;
         std::vector<double> firsts;
+        std::vector<double> growths;
         std::vector<double> floors;
         std::vector<double> stalls;
         double peakMb = 0;
         for (int round = 0; round < downloadRoundsOf(state); ++round) {
+            // The shop of a tenth as many items right before, in the same minute of the machine.
+            double smallSeconds = 0;
+            {
+                TestDatabase smallDb;
+                smallSeconds = timeDownload(connection, smallDb, smallCredentials).seconds;
+            }
             db.emplace();
             const Timing first = timeDownload(connection, *db, credentials);
             firsts.push_back(first.seconds);
+            growths.push_back(first.seconds / smallSeconds);
             stalls.push_back(first.longestStallMs);
             // Before the inserts alone, which hold every row in memory.
             if (round == 0)
@@ -208,8 +215,10 @@ void download(benchmark::State &state)
         const Spread floor = Spread::of(floors);
         set("download_s", download.median, download);
         set("redownload_s", again.seconds, Spread::once(again.seconds));
-        set("download_growth", download.median / small.seconds,
-            download.map([&](double seconds) { return seconds / small.seconds; }));
+        // By the median of each round's ratio, as either download of a round may be the one that a slow minute
+        // lengthens.
+        const Spread growth = Spread::of(growths);
+        set("download_growth", growth.median, growth);
         // The longest pause of any download.
         const Spread stall = Spread::of(stalls);
         set("download_stall_ms", stall.most, stall);

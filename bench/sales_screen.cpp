@@ -1,7 +1,8 @@
 // The sales screen in the real window over a large catalogue: scanning into a short and a long cart, to the line and to
 // the next frame that the window draws; the longest that the window's thread is held up, from the moment the catalogue
 // is there, through the readying of its look-ups, the opening of the screen, a first scan and typed searches, to the
-// last scan; and the most memory that the till has held.
+// last scan of the first long cart; the most memory that the till has held by then; and, in rounds of new sales, how
+// much longer a scan takes in the long cart than in the short one.
 
 #include "app/composition.h"
 #include "bench/frame_clock.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int scansPerFigure = 21;
+constexpr int growthRounds = 5;
 
 // The longest time between two turns of the window's event loop.
 class StallWatch
@@ -75,6 +77,16 @@ public:
     }
 
     ~LargeTill() override { quit(); }
+
+    // Clears the cart for the next customer, as the cashier confirms it.
+    void clearCart()
+    {
+        const auto old = sale().context().sale();
+        ui().click("newSale");
+        ui().click("ok");
+        ui().waitFor([&] { return sale().context().sale() != old; }, "a new sale");
+        waitUntilIdle();
+    }
 
     // As the first customer comes while the look-ups may still be readied.
     void scanFirst() { scan(nextPlainBarcode()); }
@@ -162,24 +174,35 @@ void salesScreen(benchmark::State &state)
         for (const QString &text : {"syrup", "no such item", ""})
             till.search(text);
         const auto inShortCart = till.scanAt(10);
-        const auto inLongCart = till.scanAt(200);
+        till.scanAt(200);
         const auto set = [&](const std::string &name, double value, const Spread &spread) {
             setFigure(state, figure(state, name), value, spread);
         };
         set("scan_to_line_ms", inShortCart.toLine.median, inShortCart.toLine);
         set("scan_to_frame_ms", inShortCart.toFrame.median, inShortCart.toFrame);
-        // By the least scans, as other work of the machine only ever lengthens one.
-        const double shortLine = inShortCart.toLine.least;
-        set("cart_growth", inLongCart.toLine.least / shortLine,
-            inLongCart.toLine.map([&](double ms) { return ms / shortLine; }));
-        const double shortFrame = inShortCart.toFrame.median;
-        set("cart_frame_growth", inLongCart.toFrame.median / shortFrame,
-            inLongCart.toFrame.map([&](double ms) { return ms / shortFrame; }));
-        // The longest of the whole run, and the most memory, which more rounds could only raise.
+        // The longest that the first customers saw, and the most memory, which more rounds could only raise.
         set("sales_stall_ms", till.longestStallMs(), Spread::once(till.longestStallMs()));
         // Once nothing is readied any more, which would hold memory of its own.
         till.waitUntilReady();
         set("sales_rss_mb", peakMegabytes(), Spread::once(peakMegabytes()));
+
+        // The long cart against the short one in rounds of both, each a new sale, once the look-ups are ready: the
+        // first short cart shares its minute with their readying and with the searches, and within a run the scans
+        // to the line vary eightfold.
+        std::vector<double> lineGrowths;
+        std::vector<double> frameGrowths;
+        for (int round = 0; round < growthRounds; ++round) {
+            till.clearCart();
+            const auto shortCart = till.scanAt(10);
+            const auto longCart = till.scanAt(200);
+            // By the least scans, as other work of the machine only ever lengthens one.
+            lineGrowths.push_back(longCart.toLine.least / shortCart.toLine.least);
+            frameGrowths.push_back(longCart.toFrame.median / shortCart.toFrame.median);
+        }
+        const Spread lineGrowth = Spread::of(lineGrowths);
+        set("cart_growth", lineGrowth.median, lineGrowth);
+        const Spread frameGrowth = Spread::of(frameGrowths);
+        set("cart_frame_growth", frameGrowth.median, frameGrowth);
     }
 }
 CATALOGUE_WINDOW_MEASUREMENT(salesScreen);
