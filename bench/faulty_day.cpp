@@ -3,17 +3,21 @@
 #include "bench/measurement.h"
 #include "support/fault_run/fault_run.h"
 
+#include <utility>
+
 namespace {
 
 void faultyDay(benchmark::State &state)
 {
     for (auto _ : state) {
         const FaultRunReport report = runFaultyDay({.sales = 10'000, .kills = 1000, .powerCuts = 200});
-        state.counters["fault_sales"] = report.sales;
-        state.counters["fault_kills"] = report.kills;
-        state.counters["fault_power_cuts"] = report.powerCuts;
-        state.counters["fault_lost"] = report.lost;
-        state.counters["fault_doubled"] = report.doubled;
+        // Each counted over the whole day.
+        for (const auto &[name, value] : {std::pair{"fault_sales", report.sales},
+                                          {"fault_kills", report.kills},
+                                          {"fault_power_cuts", report.powerCuts},
+                                          {"fault_lost", report.lost},
+                                          {"fault_doubled", report.doubled}})
+            setFigure(state, name, value, Spread::once(value));
         state.counters["fault_resent"] = report.resent;
         state.counters["fault_unconfirmed"] = report.unconfirmed;
         state.counters["fault_closed_shifts"] = report.closedShifts;

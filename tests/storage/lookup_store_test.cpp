@@ -710,6 +710,32 @@ void replaceFile(const QString &from, const QString &to)
     std::filesystem::last_write_time(to.toStdString(), std::filesystem::last_write_time(from.toStdString()));
 }
 
+// The kept look-ups as a clean close left them, alone or with every note beside them, put back over those of a till
+// that was killed after it changed the rows.
+void putBackOlderAfterKill(KeptLookups &till, const QString &folder, bool withNotes)
+{
+    const QDir into(folder);
+    const QString copy = databaseName + "-lookups";
+    const auto keptFiles = [&] { return withNotes ? into.entryList({copy + "*"}, QDir::Files) : QStringList{copy}; };
+    const QStringList olderFiles = keptFiles();
+    ASSERT_TRUE(olderFiles.contains(copy));
+    QTemporaryDir older;
+    for (const QString &name : olderFiles)
+        replaceFile(into.filePath(name), older.filePath(name));
+    till.open(folder);
+    till.execute(unseenChange);
+    QTemporaryDir died;
+    till.copyAsKilled(died);
+    till.close();
+    for (const QString &name : QDir(died.path()).entryList(QDir::Files))
+        replaceFile(died.filePath(name), into.filePath(name));
+    for (const QString &name : keptFiles())
+        ASSERT_TRUE(QFile::remove(into.filePath(name)));
+    for (const QString &name : olderFiles)
+        replaceFile(older.filePath(name), into.filePath(name));
+    ASSERT_TRUE(LookupStore::isKept(into.filePath(databaseName)));
+}
+
 // Every way for the kept look-ups to miss a change to the rows that the till has not made itself.
 const Unseen unseen[] = {
     {"edited in the sqlite3 shell after a clean close, its size and times kept",
@@ -724,20 +750,9 @@ const Unseen unseen[] = {
          ASSERT_TRUE(LookupStore::isKept(file)) << "Nothing of the files tells of the change";
      }},
     {"an older copy of them put back after a kill",
-     [](KeptLookups &till, const QString &folder) {
-         const QDir into(folder);
-         QTemporaryDir older;
-         replaceFile(into.filePath(databaseName + "-lookups"), older.filePath("lookups"));
-         till.open(folder);
-         till.execute(unseenChange);
-         QTemporaryDir died;
-         till.copyAsKilled(died);
-         till.close();
-         for (const QString &name : QDir(died.path()).entryList(QDir::Files))
-             replaceFile(died.filePath(name), into.filePath(name));
-         replaceFile(older.filePath("lookups"), into.filePath(databaseName + "-lookups"));
-         ASSERT_TRUE(LookupStore::isKept(into.filePath(databaseName)));
-     }},
+     [](KeptLookups &till, const QString &folder) { putBackOlderAfterKill(till, folder, false); }},
+    {"an older copy of them put back with its notes after a kill",
+     [](KeptLookups &till, const QString &folder) { putBackOlderAfterKill(till, folder, true); }},
     {"a commit of another connection once the till had copied them as it closed",
      [](KeptLookups &, const QString &folder) {
          const QString file = QDir(folder).filePath(databaseName);
