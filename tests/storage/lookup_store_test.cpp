@@ -815,15 +815,22 @@ TEST_F(KeptLookups, AnswerAsTheRowsDoWhateverHappenedToTheFilesBetweenSessions)
                 EXPECT_THAT(mapTexts(found, [](const SearchItemResult &hit) { return hit.item.id; }), ElementsAre("A"));
                 EXPECT_EQ(resultOf(items.tryFindByBarcode("Retail", "9")).value_or(POSItem()).priceListRate, 6);
             };
+            // While the kept keys are still to be checked, and once they are.
+            const auto storeAgain = [&] {
+                resultOf(items.saveItemPrices({{"P2", "A", {}, {}, "SAR", 7, "Retail"}}));
+                EXPECT_EQ(resultOf(database().read([](Connection &db) {
+                              return db.values<double>("SELECT rate FROM POSItemPriceEntity WHERE id = 'P2'");
+                          })),
+                          std::vector<double>{7});
+                execute("UPDATE POSItemPriceEntity SET rate = 6 WHERE id = 'P2'");
+            };
             answers();
+            if (session == 0)
+                storeAgain();
             prepare();
             answers();
-            resultOf(items.saveItemPrices({{"P2", "A", {}, {}, "SAR", 7, "Retail"}}));
-            EXPECT_EQ(resultOf(database().read([](Connection &db) {
-                          return db.values<double>("SELECT rate FROM POSItemPriceEntity WHERE id = 'P2'");
-                      })),
-                      std::vector<double>{7});
-            execute("UPDATE POSItemPriceEntity SET rate = 6 WHERE id = 'P2'");
+            if (session == 1)
+                storeAgain();
             close();
         }
     }
