@@ -79,14 +79,7 @@ public:
     ~LargeTill() override { quit(); }
 
     // Clears the cart for the next customer, as the cashier confirms it.
-    void clearCart()
-    {
-        const auto old = sale().context().sale();
-        ui().click("newSale");
-        ui().click("ok");
-        ui().waitFor([&] { return sale().context().sale() != old; }, "a new sale");
-        waitUntilIdle();
-    }
+    using SalesJourney::clearSale;
 
     // As the first customer comes while the look-ups may still be readied.
     void scanFirst() { scan(nextPlainBarcode()); }
@@ -192,7 +185,7 @@ void salesScreen(benchmark::State &state)
         std::vector<double> lineGrowths;
         std::vector<double> frameGrowths;
         for (int round = 0; round < growthRounds; ++round) {
-            till.clearCart();
+            till.clearSale();
             const auto shortCart = till.scanAt(10);
             const auto longCart = till.scanAt(200);
             // By the least scans, as other work of the machine only ever lengthens one.

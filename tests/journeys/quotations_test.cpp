@@ -334,8 +334,7 @@ TEST_P(ListedQuotations, OneIsSavedAndLoadedIntoASale)
     validate();
     EXPECT_DOUBLE_EQ(current()->cart.grandTotal(), server.shop().sale(quotation).grandTotal);
 
-    ui().click("newSale");
-    ui().click("ok");
+    clearSale();
     ui().waitFor([this] { return sale().rules()->canChangeCustomer(); }, "a free choice of customer");
 }
 

@@ -97,8 +97,20 @@ void SalesJourney::sell(const QStringList &codes)
 
 void SalesJourney::newSale()
 {
+    startNextSale(false);
+}
+
+void SalesJourney::clearSale()
+{
+    startNextSale(true);
+}
+
+void SalesJourney::startNextSale(bool confirming)
+{
     const auto old = sale().context().sale();
     ui().click("newSale");
+    if (confirming)
+        ui().click("ok");
     ui().waitFor([&] { return sale().context().sale() != old; }, "a new sale");
     waitUntilIdle();
 }

@@ -37,6 +37,8 @@ protected:
     void sell(const QStringList &codes);
     // For a sale that is empty or printed, so that nothing is asked.
     void newSale();
+    // For a sale that has lines, confirming that they go.
+    void clearSale();
     void toggleOnline();
     // Takes the network and the server away. The sale stays in its mode.
     void unplug();
@@ -45,4 +47,7 @@ protected:
     void clickAction(const QString &name);
 
     bool hasLandscapeWindow();
+
+private:
+    void startNextSale(bool confirming);
 };
