@@ -26,8 +26,13 @@ constexpr auto sessionAge = 2s;
 // Of first look-ups, each with a warm one after as long a pause. What a first look-up adds is a tenth of a millisecond
 // or less, on a look-up that a pause alone lengthens by more than that and that other work of the machine lengthens in
 // any round: the least of five rounds set a first scan over a million items at 1.85 times a warm one, where other runs
-// set it at 0.7.
-constexpr int pausedRounds = 11;
+// set it at 0.7. Over the usual catalogue, both scans of a round take 0.6 to 0.8 ms and differ by a tenth of a
+// millisecond either way, and the median of eleven rounds set a first scan at 0.96, 1.21 and 1.15 times one after a
+// pause in three runs in a row; over a million items each round waits longer for the session to open.
+int pausedRoundsOf(int itemCount)
+{
+    return itemCount > usualItemCount ? 11 : 21;
+}
 // Of the first look-ups once the look-ups beside the file are lost, which have no target and whose rounds each wait
 // over a million items until the keys have been filled anew.
 constexpr int filledAnewRounds = 5;
@@ -382,7 +387,8 @@ public:
         };
         const auto firstUse = [&](Ended ended, const std::function<void(const POSItemRepository &)> &lookUp) {
             Rounds rounds;
-            for (int round = 0; round < (ended == Ended::LookupsLost ? filledAnewRounds : pausedRounds); ++round) {
+            const int count = ended == Ended::LookupsLost ? filledAnewRounds : pausedRoundsOf(m_site.itemCount());
+            for (int round = 0; round < count; ++round) {
                 // What the rounds before wrote, the look-ups filled anew above all, has reached the disk, so that the
                 // system writing it out weighs on none of these look-ups. What this round's end writes has not.
                 ::sync();
