@@ -32,7 +32,8 @@ bool TillProcess::order(const char *word, const nlohmann::json &value)
     if (m_process.state() == QProcess::Running)
         return true;
     if (m_process.exitStatus() != QProcess::CrashExit || m_process.exitCode() != SIGKILL)
-        throw std::runtime_error("The till ended by itself, with code " + std::to_string(m_process.exitCode()));
+        throw std::runtime_error("The till ended by itself, with code " + std::to_string(m_process.exitCode())
+                                 + ", at the order " + word);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "support/fault_till/till_program.h"
 
 #include "core/localizations.h"
+#include "core/logging.h"
 #include "services/session/shift_figures.h"
 #include "storage/database.h"
 #include "support/base/testing.h"
@@ -13,7 +14,10 @@
 #include <QSocketNotifier>
 #include <unistd.h>
 
+#include <deque>
+#include <exception>
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -21,6 +25,45 @@ void say(const char *word, const nlohmann::json &value = {})
 {
     std::cout << nlohmann::json{{word, value}}.dump() << std::endl;
 }
+
+// The till's last records, told on its error output when it ends by itself, which would otherwise say only what was
+// thrown and not what led to it.
+class RecentRecords
+{
+public:
+    static void keep(const LogRecord &record)
+    {
+        const std::lock_guard lock(mutex);
+        records.push_back(record);
+        if (records.size() > count)
+            records.pop_front();
+    }
+
+    [[noreturn]] static void tellAndAbort()
+    {
+        if (const auto thrown = std::current_exception()) {
+            try {
+                std::rethrow_exception(thrown);
+            } catch (const std::exception &exception) {
+                logToConsole(QString("The till threw: ") + exception.what());
+            } catch (...) {
+                logToConsole("The till threw something other than an exception");
+            }
+        }
+        // Unless the thread that ends it was logging.
+        if (const std::unique_lock lock(mutex, std::try_to_lock); lock.owns_lock()) {
+            logToConsole(QString("Its last %1 records:").arg(records.size()));
+            for (const LogRecord &record : records)
+                logToConsole(record);
+        }
+        std::abort();
+    }
+
+private:
+    static constexpr std::size_t count = 60;
+    static inline std::mutex mutex;
+    static inline std::deque<LogRecord> records;
+};
 
 // Reads while the till works, because a time-out comes in the middle of a step.
 class Orders
@@ -79,6 +122,8 @@ nlohmann::json shiftAmounts(POSSessionManager &manager)
 
 void serveFaultRun()
 {
+    initializeLogging(LogLevel::Info, &RecentRecords::keep);
+    std::set_terminate(&RecentRecords::tellAndAbort);
     AppLocalizations::instance().setLanguage("en");
     setTaskFailureHandler([](const std::exception &exception) {
         if (!hasDiskFailed())
