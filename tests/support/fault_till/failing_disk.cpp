@@ -12,6 +12,11 @@
 
 namespace {
 
+// The till's worker may still be writing as a step begins or ends, such as the look-ups that it fills after a restart,
+// and on a busy disk a sync of its commit can take seconds. The refusal waits for it, well within the fault run's
+// patience with the till.
+constexpr int busyTimeoutMs = 30'000;
+
 DiskFault currentFault;
 std::atomic_int writes = 0;
 // Unknown to a till that has just started.
@@ -21,7 +26,7 @@ void refuseMarks(const std::string &databasePath, bool refuses)
 {
     if (std::exchange(areMarksRefused, refuses) == refuses)
         return;
-    SQLite::Database file(databasePath, SQLite::OPEN_READWRITE, 2000);
+    SQLite::Database file(databasePath, SQLite::OPEN_READWRITE, busyTimeoutMs);
     // A sync would also make the till's own writes last, whether or not the till has synced them. Without one, a
     // checkpoint could leave the file behind a log that the till then starts afresh, so this connection makes none.
     file.exec("PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0");

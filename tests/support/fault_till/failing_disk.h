@@ -4,7 +4,8 @@
 
 #include "support/fault_run/till_protocol.h"
 
-// Replaces the earlier fault, and counts from 1 again. Only while no database is at work.
+// Replaces the earlier fault, and counts from 1 again. Only while no database is at work but in the background, whose
+// writes it waits for.
 void setDiskFault(const DiskFault &fault, const std::string &databasePath);
 
 // Since the fault was set.
