@@ -17,7 +17,7 @@ namespace {
 
 // Of a download into an empty file, each after one from a shop of a tenth as many items and followed by the bare
 // inserts of the same rows, so that a slow minute of the machine weighs on all three alike: each varies by a fifth and
-// more from one round to the next, over a million items too. The download is set against the inserts by the least of
+// more from one round to the next, over a million items too. The download is set against either by the least of
 // each. A download of a million items takes most of a minute, and the least of two set it at 2.8 times the inserts in
 // one run and 3.5 times in the next.
 int downloadRoundsOf(const benchmark::State &state)
@@ -183,21 +183,19 @@ void download(benchmark::State &state)
         const Credentials credentials = largeShop.signIn(connection.calls);
         std::optional<TestDatabase> db;
         std::vector<double> firsts;
-        std::vector<double> growths;
+        std::vector<double> smalls;
         std::vector<double> floors;
         std::vector<double> stalls;
         double peakMb = 0;
         for (int round = 0; round < downloadRoundsOf(state); ++round) {
             // The shop of a tenth as many items right before, in the same minute of the machine.
-            double smallSeconds = 0;
             {
                 TestDatabase smallDb;
-                smallSeconds = timeDownload(connection, smallDb, smallCredentials).seconds;
+                smalls.push_back(timeDownload(connection, smallDb, smallCredentials).seconds);
             }
             db.emplace();
             const Timing first = timeDownload(connection, *db, credentials);
             firsts.push_back(first.seconds);
-            growths.push_back(first.seconds / smallSeconds);
             stalls.push_back(first.longestStallMs);
             // Before the inserts alone, which hold every row in memory.
             if (round == 0)
@@ -215,10 +213,12 @@ void download(benchmark::State &state)
         const Spread floor = Spread::of(floors);
         set("download_s", download.median, download);
         set("redownload_s", again.seconds, Spread::once(again.seconds));
-        // By the median of each round's ratio, as either download of a round may be the one that a slow minute
-        // lengthens.
-        const Spread growth = Spread::of(growths);
-        set("download_growth", growth.median, growth);
+        // By the least of each, as the download against its inserts. The smaller downloads, of well under a second,
+        // vary more from one round to the next than the larger, the first of a run often the slowest, and the median of
+        // the rounds' own ratios came to 7.7 in one run and 9.7 in another.
+        const double smallest = Spread::of(smalls).least;
+        set("download_growth", download.least / smallest,
+            download.map([&](double seconds) { return seconds / smallest; }));
         // The longest pause of any download.
         const Spread stall = Spread::of(stalls);
         set("download_stall_ms", stall.most, stall);
