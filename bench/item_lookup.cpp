@@ -28,10 +28,11 @@ constexpr auto sessionAge = 2s;
 // any round: the least of five rounds set a first scan over a million items at 1.85 times a warm one, where other runs
 // set it at 0.7. Over the usual catalogue, both scans of a round take 0.6 to 0.8 ms and differ by a tenth of a
 // millisecond either way, and the median of eleven rounds set a first scan at 0.96, 1.21 and 1.15 times one after a
-// pause in three runs in a row; over a million items each round waits longer for the session to open.
+// pause in three runs in a row. Of 21 rounds, the median set a first scan after a kill at 0.90, 1.09 and 1.04 times, as
+// the rounds' own ratios lay from 0.56 to 2.23; over a million items each round waits longer for the session to open.
 int pausedRoundsOf(int itemCount)
 {
-    return itemCount > usualItemCount ? 11 : 21;
+    return itemCount > usualItemCount ? 11 : 31;
 }
 // Of the first look-ups once the look-ups beside the file are lost, which have no target and whose rounds each wait
 // over a million items until the keys have been filled anew.
@@ -373,10 +374,10 @@ public:
     // be filled anew. Each is set against a warm one after the same pause, so that the pause lengthens both alike: the
     // same look-up once more, in the same round, after a pause as long. A look-up after a pause takes longer than one
     // of many in a row, and by as much more in one second as in the next, so each round holds both and gives their
-    // ratio. By the median of the rounds' ratios, as other work of the machine may lengthen either look-up of a round:
-    // what a first one adds, a tenth of a millisecond or less, is no more than what varies from one round to the next,
-    // and the difference between the least of either, set against a warm scan of 0.2 ms, came to 0.25, 0.56 and 1.49
-    // times one in three runs in a row.
+    // ratio. By the mean of the middle half of the rounds' ratios, as other work of the machine may lengthen either
+    // look-up of a round: what a first one adds, a tenth of a millisecond or less, is no more than what varies from one
+    // round to the next, and the difference between the least of either, set against a warm scan of 0.2 ms, came to
+    // 0.25, 0.56 and 1.49 times one in three runs in a row.
     void measureFirstUse()
     {
         enum class Ended { Closed, Killed, PowerCut, LookupsLost };
@@ -420,8 +421,7 @@ public:
             std::vector<double> ratios;
             for (std::size_t round = 0; round < rounds.first.size(); ++round)
                 ratios.push_back(rounds.first[round] / rounds.paused[round]);
-            const Spread vsWarm = Spread::of(std::move(ratios));
-            set(name + "_vs_warm", vsWarm.median, vsWarm);
+            set(name + "_vs_warm", middleMeanOf(ratios), Spread::of(ratios));
         };
         for (const auto &[ended, after] :
              {std::pair(Ended::LookupsLost, "_filled_anew"), std::pair(Ended::PowerCut, "_after_power_cut"),

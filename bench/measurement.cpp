@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <span>
+#include <stdexcept>
 
 double millisecondsOf(const std::function<void()> &action)
 {
@@ -31,6 +34,16 @@ double medianOf(std::vector<double> values)
 {
     std::ranges::sort(values);
     return values[values.size() / 2];
+}
+
+double middleMeanOf(std::vector<double> values)
+{
+    if (values.empty())
+        throw std::runtime_error("A figure was taken from no rounds.");
+    std::ranges::sort(values);
+    const auto quarter = std::ptrdiff_t(values.size() / 4);
+    const auto middle = std::span(values).subspan(quarter, values.size() - 2 * quarter);
+    return std::accumulate(middle.begin(), middle.end(), 0.0) / double(middle.size());
 }
 
 Spread Spread::of(std::vector<double> rounds)

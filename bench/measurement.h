@@ -57,6 +57,9 @@ double millisecondsOf(const std::function<void()> &action);
 double medianMilliseconds(int runs, const std::function<void()> &action);
 std::vector<double> millisecondsOfRuns(int runs, const std::function<void()> &action);
 double medianOf(std::vector<double> values);
+// The mean of the middle half of the values, which stays closer to itself from one run to the next than their median
+// while setting aside as many of the highest and lowest.
+double middleMeanOf(std::vector<double> values);
 
 // The least, the median and the most of the rounds that a figure is taken from. Of one worked out from others, as a
 // ratio, those of its own rounds, each worked out as the figure is from what the others give.

@@ -21,7 +21,9 @@
 namespace {
 
 constexpr int scansPerFigure = 21;
-constexpr int growthRounds = 5;
+// Of a short and a long cart each. The median of five rounds' own ratios, each of the least of 21 scans in either cart,
+// set the long cart at 0.77 times the short one in one run and 0.98 in the next.
+constexpr int growthRounds = 9;
 
 // The longest time between two turns of the window's event loop.
 class StallWatch
@@ -182,18 +184,21 @@ void salesScreen(benchmark::State &state)
         // The long cart against the short one in rounds of both, each a new sale, once the look-ups are ready: the
         // first short cart shares its minute with their readying and with the searches, and within a run the scans
         // to the line vary eightfold.
-        std::vector<double> lineGrowths;
+        std::vector<double> shortLines;
+        std::vector<double> longLines;
         std::vector<double> frameGrowths;
         for (int round = 0; round < growthRounds; ++round) {
             till.clearSale();
             const auto shortCart = till.scanAt(10);
             const auto longCart = till.scanAt(200);
-            // By the least scans, as other work of the machine only ever lengthens one.
-            lineGrowths.push_back(longCart.toLine.least / shortCart.toLine.least);
+            shortLines.push_back(shortCart.toLine.least);
+            longLines.push_back(longCart.toLine.least);
             frameGrowths.push_back(longCart.toFrame.median / shortCart.toFrame.median);
         }
-        const Spread lineGrowth = Spread::of(lineGrowths);
-        set("cart_growth", lineGrowth.median, lineGrowth);
+        // By the least scan of either cart in all rounds, as other work of the machine only ever lengthens one.
+        const double shortest = Spread::of(shortLines).least;
+        const Spread longest = Spread::of(longLines);
+        set("cart_growth", longest.least / shortest, longest.map([&](double ms) { return ms / shortest; }));
         const Spread frameGrowth = Spread::of(frameGrowths);
         set("cart_frame_growth", frameGrowth.median, frameGrowth);
     }
