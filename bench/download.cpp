@@ -217,14 +217,14 @@ void download(benchmark::State &state)
         // vary more from one round to the next than the larger, the first of a run often the slowest, and the median of
         // the rounds' own ratios came to 7.7 in one run and 9.7 in another.
         const double smallest = Spread::of(smalls).least;
-        set("download_growth", download.least / smallest,
-            download.map([&](double seconds) { return seconds / smallest; }));
+        const Spread growth = download.over(smallest);
+        set("download_growth", growth.least, growth);
         // The longest pause of any download.
         const Spread stall = Spread::of(stalls);
         set("download_stall_ms", stall.most, stall);
         set("download_peak_mb", peakMb, Spread::once(peakMb));
-        set("download_vs_floor", download.least / floor.least,
-            download.map([&](double seconds) { return seconds / floor.least; }));
+        const Spread vsFloor = download.over(floor.least);
+        set("download_vs_floor", vsFloor.least, vsFloor);
     }
 }
 CATALOGUE_MEASUREMENT(download);

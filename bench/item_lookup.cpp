@@ -260,7 +260,7 @@ public:
             set("search_" + name + "_ms", own.median, own);
             set("search_" + name + "_view_ms", view.median, view);
             if (const double speedup = view.least / own.least; !lowest || speedup < lowest->first)
-                lowest.emplace(speedup, view.map([&](double ms) { return ms / own.least; }));
+                lowest.emplace(speedup, view.over(own.least));
         }
         set("search_speedup", lowest->first, lowest->second);
     }

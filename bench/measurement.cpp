@@ -41,7 +41,7 @@ double middleMeanOf(std::vector<double> values)
     if (values.empty())
         throw std::runtime_error("A figure was taken from no rounds.");
     std::ranges::sort(values);
-    const auto quarter = std::ptrdiff_t(values.size() / 4);
+    const std::size_t quarter = values.size() / 4;
     const auto middle = std::span(values).subspan(quarter, values.size() - 2 * quarter);
     return std::accumulate(middle.begin(), middle.end(), 0.0) / double(middle.size());
 }

@@ -71,6 +71,11 @@ struct Spread
 
     // Through a function that keeps their order.
     Spread map(const std::function<double(double)> &function) const;
+    // Each round set against the least of another side's, for a ratio taken by the least of either: its least.
+    Spread over(double otherLeast) const
+    {
+        return map([otherLeast](double value) { return value / otherLeast; });
+    }
 
     double least = 0;
     double median = 0;

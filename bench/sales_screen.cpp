@@ -198,7 +198,8 @@ void salesScreen(benchmark::State &state)
         // By the least scan of either cart in all rounds, as other work of the machine only ever lengthens one.
         const double shortest = Spread::of(shortLines).least;
         const Spread longest = Spread::of(longLines);
-        set("cart_growth", longest.least / shortest, longest.map([&](double ms) { return ms / shortest; }));
+        const Spread growth = longest.over(shortest);
+        set("cart_growth", growth.least, growth);
         const Spread frameGrowth = Spread::of(frameGrowths);
         set("cart_frame_growth", frameGrowth.median, frameGrowth);
     }
