@@ -7,7 +7,9 @@
 
 #include <QQmlIncubationController>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
+#include <latch>
 #include <set>
 
 using namespace testing;
@@ -329,6 +331,23 @@ TEST_F(Sales, EachShortcutOpensItsViewAndTheKeyboardComesBack)
     waitForFocus("itemSearch");
     ui().press(Qt::ALT | Qt::Key_Backspace);
     EXPECT_THAT(views(), ElementsAre("HomeScreen"));
+}
+
+// The customer's own file is read once the search has gone, and the keyboard need not wait for that.
+TEST_F(Sales, TheNextCustomerShortcutCountsWhileTheDismissedSearchIsStillReading)
+{
+    enterSales();
+    ui().press(Qt::ALT | Qt::Key_S);
+    ui().item("selectorRow");
+    {
+        const auto released = std::make_shared<std::latch>(1);
+        startTask(app().pos.manager()->dbController().database().write([released](Connection &) { released->wait(); }));
+        const auto release = qScopeGuard([released] { released->count_down(); });
+        app().window.views().topController()->goBack();
+        waitForFocus("itemSearch");
+        ui().press(Qt::ALT | Qt::Key_I);
+    }
+    ui().item("customerName");
 }
 
 TEST_F(Sales, ASerialItemScannedDuringThePaymentOpensItsEditorWithTheKeyboard)

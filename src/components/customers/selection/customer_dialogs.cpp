@@ -52,7 +52,7 @@ Task<bool> showForm(CustomerService service, std::optional<POSCustomer> customer
 
 } // namespace
 
-Task<std::optional<POSCustomer>> showSearchDialog(CustomerService service, std::optional<POSCustomer> current)
+Task<std::optional<POSCustomer>> pickCustomer(CustomerService service, std::optional<POSCustomer> current)
 {
     const auto rowOf = [current](const POSCustomer &customer) {
         return SelectorRow{.title = customer.title,
@@ -61,13 +61,16 @@ Task<std::optional<POSCustomer>> showSearchDialog(CustomerService service, std::
                            .hasDetails = customerHasDetails(customer),
                            .isSelected = current && current->id == customer.id};
     };
-    const auto chosen =
-        co_await showPagedItemSelector<POSCustomer>(service.session().navigator(), service.session().clock(),
-                                                    {.fetch = std::bind_front(fetchCustomers, service),
-                                                     .rowOf = rowOf,
-                                                     .editFilters = std::bind_front(editFilters, service),
-                                                     .showDetails = std::bind_front(showCustomerDetails, service)});
+    return showPagedItemSelector<POSCustomer>(service.session().navigator(), service.session().clock(),
+                                              {.fetch = std::bind_front(fetchCustomers, service),
+                                               .rowOf = rowOf,
+                                               .editFilters = std::bind_front(editFilters, service),
+                                               .showDetails = std::bind_front(showCustomerDetails, service)});
+}
 
+Task<std::optional<POSCustomer>> showSearchDialog(CustomerService service, std::optional<POSCustomer> current)
+{
+    const auto chosen = co_await pickCustomer(service, current);
     // Either may have been edited through a row's info button since it was read.
     const std::optional<POSCustomer> customer = chosen ? chosen : current;
     if (!customer)

@@ -3,7 +3,10 @@
 
 #include "services/customers/customer_service.h"
 
-// The chosen customer, or the current one when nobody was chosen.
+// The customer chosen in the search, as its list read them, or nothing when it was dismissed.
+Task<std::optional<POSCustomer>> pickCustomer(CustomerService service, std::optional<POSCustomer> current);
+
+// As stored once the search has closed: the chosen customer, or the current one when nobody was chosen.
 Task<std::optional<POSCustomer>> showSearchDialog(CustomerService service, std::optional<POSCustomer> current);
 
 // True when a customer was created, who is then the open transaction's.

@@ -109,9 +109,17 @@ Task<> SaleCustomer::run(Dialog dialog)
 
 Task<> SaleCustomer::search()
 {
-    const auto chosen = co_await showSearchDialog(m_service, saleOf(m_service).customer);
-    if (chosen && chosen->id != number() && !isLocked() && !isInsideClosedController(this))
-        start(m_choose(*chosen));
+    // What is stored is read once the dialog has gone, so that a shortcut meanwhile already opens the next one.
+    if (const auto chosen = co_await pickCustomer(m_service, saleOf(m_service).customer))
+        start(choose(*chosen));
+}
+
+Task<> SaleCustomer::choose(POSCustomer chosen)
+{
+    // It may have been edited through its row's info button since the list was read.
+    const POSCustomer customer = co_await m_service.latest(chosen);
+    if (customer.id != number() && !isLocked() && !isInsideClosedController(this))
+        co_await m_choose(customer);
 }
 
 Task<> SaleCustomer::create()

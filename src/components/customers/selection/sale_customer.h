@@ -76,6 +76,7 @@ private:
     void open(Dialog dialog);
     Task<> run(Dialog dialog);
     Task<> search();
+    Task<> choose(POSCustomer chosen);
     Task<> create();
     Task<> details();
 
