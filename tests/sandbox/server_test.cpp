@@ -106,4 +106,14 @@ TEST_F(SandboxServer, ShutsClientsOutAndLetsThemBackIn)
     EXPECT_EQ(openShift(), 200);
 }
 
+// As a free port that is asked for is never one that is bound, no other server and no client can answer in its place.
+TEST_F(SandboxServer, KeepsItsPortWhileStopped)
+{
+    server.stop();
+    QTcpSocket other;
+    EXPECT_FALSE(other.bind(QHostAddress::LocalHost, server.port(), QAbstractSocket::DontShareAddress));
+    server.start();
+    EXPECT_EQ(openShift(), 200);
+}
+
 } // namespace

@@ -25,11 +25,17 @@ QUrl Server::site() const
 void Server::stop()
 {
     m_listener.reset();
+    // Bound but not listening, the port refuses every connection, and no other server or client is given it meanwhile.
+    if (!m_reserved) {
+        m_reserved = std::make_unique<QTcpSocket>();
+        m_reserved->bind(QHostAddress::LocalHost, m_port, QAbstractSocket::ReuseAddressHint);
+    }
 }
 
 void Server::start()
 {
-    stop();
+    m_listener.reset();
+    m_reserved.reset();
     m_listener = std::make_unique<QTcpServer>();
     if (!m_listener->listen(QHostAddress::LocalHost, m_port))
         throw std::runtime_error("The sandbox cannot listen: " + m_listener->errorString().toStdString());

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QTcpServer;
+class QTcpSocket;
 
 namespace sandbox {
 
@@ -120,6 +121,8 @@ private:
     std::map<QString, std::deque<Fault>> m_faults;
     std::map<QString, std::vector<HeldAnswer>> m_holds;
     std::unique_ptr<QTcpServer> m_listener;
+    // Holds the port while stopped.
+    std::unique_ptr<QTcpSocket> m_reserved;
     AnswerWatcher m_answerWatcher;
 };
 
