@@ -13,6 +13,8 @@
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <unistd.h>
+
 namespace {
 
 // Of a download into an empty file, each after one from a shop of a tenth as many items and followed by the bare
@@ -188,6 +190,9 @@ void download(benchmark::State &state)
         std::vector<double> stalls;
         double peakMb = 0;
         for (int round = 0; round < downloadRoundsOf(state); ++round) {
+            // What the rounds before wrote, the file of the last download and its inserts above all, has reached the
+            // disk, so that the system writing it out weighs on none of this round's sides.
+            ::sync();
             // The shop of a tenth as many items right before, in the same minute of the machine.
             {
                 TestDatabase smallDb;
@@ -201,6 +206,8 @@ void download(benchmark::State &state)
             if (round == 0)
                 peakMb = peakMegabytes();
             waitUntilPrepared(*db);
+            // Nor does what the download wrote weigh on its inserts alone.
+            ::sync();
             floors.push_back(bareInsertSeconds(*db));
         }
         const Timing again = timeDownload(connection, *db, credentials);
