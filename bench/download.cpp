@@ -13,8 +13,6 @@
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <unistd.h>
-
 namespace {
 
 // Of a download into an empty file, each after one from a shop of a tenth as many items and followed by the bare
@@ -190,9 +188,8 @@ void download(benchmark::State &state)
         std::vector<double> stalls;
         double peakMb = 0;
         for (int round = 0; round < downloadRoundsOf(state); ++round) {
-            // What the rounds before wrote, the file of the last download and its inserts above all, has reached the
-            // disk, so that the system writing it out weighs on none of this round's sides.
-            ::sync();
+            // What the rounds before wrote, the file of the last download and its inserts above all.
+            waitUntilWrittenOut();
             // The shop of a tenth as many items right before, in the same minute of the machine.
             {
                 TestDatabase smallDb;
@@ -207,7 +204,7 @@ void download(benchmark::State &state)
                 peakMb = peakMegabytes();
             waitUntilPrepared(*db);
             // Nor does what the download wrote weigh on its inserts alone.
-            ::sync();
+            waitUntilWrittenOut();
             floors.push_back(bareInsertSeconds(*db));
         }
         const Timing again = timeDownload(connection, *db, credentials);

@@ -17,8 +17,6 @@
 
 #include <chrono>
 
-#include <unistd.h>
-
 namespace {
 
 // As long as a session has been open before the cashier's first look-up.
@@ -392,7 +390,7 @@ public:
             for (int round = 0; round < count; ++round) {
                 // What the rounds before wrote, the look-ups filled anew above all, has reached the disk, so that the
                 // system writing it out weighs on none of these look-ups. What this round's end writes has not.
-                ::sync();
+                waitUntilWrittenOut();
                 if (ended == Ended::LookupsLost)
                     m_site.closeWithoutKeeping();
                 else if (ended == Ended::PowerCut)

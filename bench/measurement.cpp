@@ -69,6 +69,11 @@ void setFigure(benchmark::State &state, const std::string &name, double value, c
     state.counters[prefix + "rounds"] = spread.rounds;
 }
 
+void waitUntilWrittenOut()
+{
+    ::sync();
+}
+
 double peakMegabytes()
 {
     rusage usage{};

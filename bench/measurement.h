@@ -89,6 +89,10 @@ inline constexpr std::string_view spreadMark = "/spread/";
 // Names the figure as it is, without figure().
 void setFigure(benchmark::State &state, const std::string &name, double value, const Spread &spread);
 
+// Until what this machine has written so far is on the disk, so that its writing out weighs on none of what is timed
+// next. What comes after is written out as it would be.
+void waitUntilWrittenOut();
+
 // The most memory that this process has held so far, and what it holds now.
 double peakMegabytes();
 double residentMegabytes();
