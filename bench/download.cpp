@@ -13,13 +13,17 @@
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-// Of a download into an empty file, each after one from a shop of a tenth as many items and followed by the bare
-// inserts of the same rows, so that a slow minute of the machine weighs on all three alike: each varies by a fifth and
-// more from one round to the next, over a million items too. The download is set against either by the least of
-// each. A download of a million items takes most of a minute, and the least of two set it at 2.8 times the inserts in
-// one run and 3.5 times in the next.
+// Of a download into an empty file, each between two from a shop of a tenth as many items and followed by the bare
+// inserts of the same rows, so that a slow minute of the machine weighs on all of a round alike: each varies by a fifth
+// and more from one round to the next, over a million items too. The download is set against either within each round,
+// and by the least of the rounds. Set against the least of either over all the rounds, it came to 2.03 times the
+// inserts in one run and 3.17 in the next, as the machine ran at one speed in the round of the quickest download and at
+// another in that of the quickest inserts.
 int downloadRoundsOf(const benchmark::State &state)
 {
     return itemCountOf(state) > usualItemCount ? 3 : 5;
@@ -147,24 +151,33 @@ void insertTable(SQLite::Database &file, const TableContents &table)
     }
 }
 
-// Prepared inserts of all the rows into an empty file of the same schema, from memory and in one transaction.
+// Prepared inserts of all the rows into an empty file of the same schema, from memory and in one transaction: the
+// quicker of two, each begun once what was written before has reached the disk.
 double bareInsertSeconds(TestDatabase &filled)
 {
-    TestDatabase empty;
-    SQLite::Database source(filled.path().toStdString());
     std::vector<TableContents> tables;
-    for (const QString &name :
-         empty.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
-        tables.push_back(readTable(source, name.toStdString()));
-
-    SQLite::Database target(empty.path().toStdString(), SQLite::OPEN_READWRITE);
-    const double milliseconds = millisecondsOf([&] {
-        SQLite::Transaction transaction(target);
-        for (const TableContents &table : tables)
-            insertTable(target, table);
-        transaction.commit();
-    });
-    return milliseconds / 1000;
+    {
+        TestDatabase empty;
+        SQLite::Database source(filled.path().toStdString());
+        for (const QString &name :
+             empty.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
+            tables.push_back(readTable(source, name.toStdString()));
+    }
+    double least = std::numeric_limits<double>::infinity();
+    for (int time = 0; time < 2; ++time) {
+        TestDatabase empty;
+        // Opens the file, with its schema.
+        empty.rows("SELECT 1");
+        SQLite::Database target(empty.path().toStdString(), SQLite::OPEN_READWRITE);
+        waitUntilWrittenOut();
+        least = std::min(least, millisecondsOf([&] {
+                             SQLite::Transaction transaction(target);
+                             for (const TableContents &table : tables)
+                                 insertTable(target, table);
+                             transaction.commit();
+                         }));
+    }
+    return least / 1000;
 }
 
 void download(benchmark::State &state)
@@ -183,18 +196,19 @@ void download(benchmark::State &state)
         const Credentials credentials = largeShop.signIn(connection.calls);
         std::optional<TestDatabase> db;
         std::vector<double> firsts;
-        std::vector<double> smalls;
-        std::vector<double> floors;
+        std::vector<double> growths;
+        std::vector<double> vsFloors;
         std::vector<double> stalls;
         double peakMb = 0;
+        // The shop of a tenth as many items, right before and right after, in the same minute of the machine.
+        const auto smallDownload = [&] {
+            TestDatabase smallDb;
+            return timeDownload(connection, smallDb, smallCredentials).seconds;
+        };
         for (int round = 0; round < downloadRoundsOf(state); ++round) {
             // What the rounds before wrote, the file of the last download and its inserts above all.
             waitUntilWrittenOut();
-            // The shop of a tenth as many items right before, in the same minute of the machine.
-            {
-                TestDatabase smallDb;
-                smalls.push_back(timeDownload(connection, smallDb, smallCredentials).seconds);
-            }
+            const double smallBefore = smallDownload();
             db.emplace();
             const Timing first = timeDownload(connection, *db, credentials);
             firsts.push_back(first.seconds);
@@ -203,9 +217,10 @@ void download(benchmark::State &state)
             if (round == 0)
                 peakMb = peakMegabytes();
             waitUntilPrepared(*db);
-            // Nor does what the download wrote weigh on its inserts alone.
+            vsFloors.push_back(first.seconds / bareInsertSeconds(*db));
             waitUntilWrittenOut();
-            floors.push_back(bareInsertSeconds(*db));
+            // The quicker of the two, as the smaller downloads, of well under a second, vary more from one to the next.
+            growths.push_back(first.seconds / std::min(smallBefore, smallDownload()));
         }
         const Timing again = timeDownload(connection, *db, credentials);
         stalls.push_back(again.longestStallMs);
@@ -214,20 +229,15 @@ void download(benchmark::State &state)
             setFigure(state, figure(state, name), value, spread);
         };
         const Spread download = Spread::of(firsts);
-        const Spread floor = Spread::of(floors);
         set("download_s", download.median, download);
         set("redownload_s", again.seconds, Spread::once(again.seconds));
-        // By the least of each, as the download against its inserts. The smaller downloads, of well under a second,
-        // vary more from one round to the next than the larger, the first of a run often the slowest, and the median of
-        // the rounds' own ratios came to 7.7 in one run and 9.7 in another.
-        const double smallest = Spread::of(smalls).least;
-        const Spread growth = download.over(smallest);
+        const Spread growth = Spread::of(growths);
         set("download_growth", growth.least, growth);
         // The longest pause of any download.
         const Spread stall = Spread::of(stalls);
         set("download_stall_ms", stall.most, stall);
         set("download_peak_mb", peakMb, Spread::once(peakMb));
-        const Spread vsFloor = download.over(floor.least);
+        const Spread vsFloor = Spread::of(vsFloors);
         set("download_vs_floor", vsFloor.least, vsFloor);
     }
 }
