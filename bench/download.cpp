@@ -18,12 +18,12 @@
 
 namespace {
 
-// Of a download into an empty file, each between two from a shop of a tenth as many items and followed by the bare
-// inserts of the same rows, so that a slow minute of the machine weighs on all of a round alike: each varies by a fifth
-// and more from one round to the next, over a million items too. The download is set against either within each round,
-// and by the least of the rounds. Set against the least of either over all the rounds, it came to 2.03 times the
-// inserts in one run and 3.17 in the next, as the machine ran at one speed in the round of the quickest download and at
-// another in that of the quickest inserts.
+// Of a download into an empty file, each after one from a shop of a tenth as many items and followed by the bare
+// inserts of the same rows and another download of the smaller shop, so that a slow minute of the machine weighs on all
+// of a round alike: each varies by a fifth and more from one round to the next, over a million items too. The download
+// is set against either within each round, and by the least of the rounds. Set against the least of either over all
+// the rounds, it came to 2.03 times the inserts in one run and 3.17 in the next, as the machine ran at one speed in the
+// round of the quickest download and at another in that of the quickest inserts.
 int downloadRoundsOf(const benchmark::State &state)
 {
     return itemCountOf(state) > usualItemCount ? 3 : 5;
@@ -200,13 +200,14 @@ void download(benchmark::State &state)
         std::vector<double> vsFloors;
         std::vector<double> stalls;
         double peakMb = 0;
-        // The shop of a tenth as many items, right before and right after, in the same minute of the machine.
+        // The shop of a tenth as many items, right before the download and right after its inserts alone, in the same
+        // round.
         const auto smallDownload = [&] {
             TestDatabase smallDb;
             return timeDownload(connection, smallDb, smallCredentials).seconds;
         };
         for (int round = 0; round < downloadRoundsOf(state); ++round) {
-            // What the rounds before wrote, the file of the last download and its inserts above all.
+            // What the rounds before wrote.
             waitUntilWrittenOut();
             const double smallBefore = smallDownload();
             db.emplace();
@@ -219,7 +220,7 @@ void download(benchmark::State &state)
             waitUntilPrepared(*db);
             vsFloors.push_back(first.seconds / bareInsertSeconds(*db));
             waitUntilWrittenOut();
-            // The quicker of the two, as the smaller downloads, of well under a second, vary more from one to the next.
+            // The quicker of the two, as the smaller downloads vary more from one to the next than the larger.
             growths.push_back(first.seconds / std::min(smallBefore, smallDownload()));
         }
         const Timing again = timeDownload(connection, *db, credentials);

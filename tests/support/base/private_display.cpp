@@ -2,12 +2,16 @@
 
 #include <QFile>
 
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 PrivateDisplay::PrivateDisplay()
 {
@@ -47,8 +51,18 @@ PrivateDisplay::PrivateDisplay()
 
 PrivateDisplay::~PrivateDisplay()
 {
-    if (m_server > 0) {
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
+    if (m_server <= 0)
+        return;
+    // Xvfb has stayed in its wait after the signal, its handler run, until its next timer ten minutes on, as when the
+    // signal comes between its last look at what it has to do and the wait: asked again each second, and ended after
+    // five.
+    for (int tenth = 0; tenth < 50; ++tenth) {
+        if (tenth % 10 == 0)
+            kill(m_server, SIGTERM);
+        if (waitpid(m_server, nullptr, WNOHANG) == m_server)
+            return;
+        std::this_thread::sleep_for(100ms);
     }
+    kill(m_server, SIGKILL);
+    waitpid(m_server, nullptr, 0);
 }
