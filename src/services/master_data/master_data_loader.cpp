@@ -22,7 +22,7 @@ constexpr int itemsPerEntry = 1000;
 // How many pages a list may bring no nearer its end; beyond them it is given up once they are no fewer than the pages
 // that brought it nearer. A list's count rises when records are added on the server during the download, by as many
 // as were added, and comes down again page by page; but a list whose every page names a new cursor and leaves as much
-// to come, or more, or goes up and down by turns, would be asked for without end.
+// to come, or more, or goes up and down by turns, or falls while it brings no row it had not, would never end.
 constexpr int pagesWithoutProgress = 3;
 
 const Logger logger = makeLogger("Master Data Loader");
@@ -89,6 +89,43 @@ Task<Result<StepState>> guarded(Task<Result<StepState>> task)
 }
 
 } // namespace
+
+// Whether a list's pages bring it nearer its end. A count is only the server's word, which can fall for ever while the
+// same rows come again, or none, so a page comes nearer only when it also stores a row that the step had not stored.
+class MasterDataLoader::ListProgress
+{
+public:
+    template <typename Row>
+    void noteRows(const std::vector<Row> &rows)
+    {
+        const qsizetype known = m_keys.size();
+        for (const Row &row : rows)
+            m_keys.insert(qHash(row.id, m_seed));
+        m_hasNewRow = m_hasNewRow || m_keys.size() > known;
+    }
+
+    // Judges a page whose rows have been noted, and which leaves `distance` records to come: whether the list is to be
+    // given up.
+    bool isEndless(qint64 distance)
+    {
+        if (m_previous)
+            ++(m_hasNewRow && distance < *m_previous ? m_pagesNearer : m_pagesNoNearer);
+        m_previous = distance;
+        m_hasNewRow = false;
+        return m_pagesNoNearer > pagesWithoutProgress && m_pagesNoNearer >= m_pagesNearer;
+    }
+
+private:
+    // Of the keys of the rows stored, digests of a word each: a million items take 14 MB. Two keys that share one can
+    // at worst make a page look no nearer.
+    QSet<size_t> m_keys;
+    size_t m_seed = QHashSeed::globalSeed();
+    bool m_hasNewRow = false;
+    // How far the last page left the list from its end.
+    std::optional<qint64> m_previous;
+    int m_pagesNearer = 0;
+    int m_pagesNoNearer = 0;
+};
 
 MasterDataLoader::MasterDataLoader(Dependencies dependencies, QString posProfileId)
     : m_dependencies(std::move(dependencies)),
@@ -245,11 +282,7 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
     const auto digestOf = [](const QString &text) {
         return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
     };
-    // How far the last page left the list from its end, and how many pages came nearer than the page before them and
-    // how many did not. A count below nothing is as far from the end as its size.
-    std::optional<qint64> previous;
-    int pagesNearer = 0;
-    int pagesNoNearer = 0;
+    ListProgress progress;
 
     if (firstCursor)
         asked.insert(digestOf(*firstCursor));
@@ -266,11 +299,16 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         // Nothing of such a page is stored. The last page may name the cursor it was asked with: nothing follows it.
         if (page.numLeft != 0 && page.nextPage && asked.contains(digestOf(*page.nextPage)))
             co_return std::unexpected(unexpectedResponse().message);
+        // A count below nothing is as far from the end as its size.
         const qint64 distance = std::abs(qint64{page.numLeft});
-        if (previous)
-            ++(distance < *previous ? pagesNearer : pagesNoNearer);
-        previous = distance;
-        if (pagesNoNearer > pagesWithoutProgress && pagesNoNearer >= pagesNearer)
+        auto &rows = page.*Pages::rows;
+        progress.noteRows(rows);
+        // The rows of a package are known once it has been stored, with the next page on its way. Nothing of any other
+        // page that is given up is stored, nor is the page after it asked for.
+        bool hasPackage = false;
+        if constexpr (requires { page.package; })
+            hasPackage = fetched.package != nullptr;
+        if (!hasPackage && progress.isEndless(distance))
             co_return std::unexpected(unexpectedResponse().message);
 
         // The next page, and its package, come while this one is stored, which keeps the database's worker busy
@@ -285,12 +323,14 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         try {
             if constexpr (requires { page.package; }) {
                 if (fetched.package) {
-                    stored = co_await loadPackage(step, *fetched.package, page.numLeft);
+                    stored = co_await loadPackage(step, *fetched.package, distance, progress);
                     fetched.package.reset();
                     hasStored = stored.has_value();
+                    if (stored && progress.isEndless(distance))
+                        stored = std::unexpected(unexpectedResponse().message);
                 }
             }
-            if (auto &rows = page.*Pages::rows; stored && !rows.empty()) {
+            if (stored && !rows.empty()) {
                 co_await (cache.*Pages::save)(std::move(rows));
                 hasStored = true;
             }
@@ -306,7 +346,7 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         if (!stored)
             co_return std::unexpected(stored.error());
 
-        reportProgress(*step, page.numLeft);
+        reportProgress(*step, distance);
         if (page.numLeft == 0)
             co_return StepState::Completed;
         // Asking without a cursor would start the list again.
@@ -315,13 +355,14 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
     }
 }
 
-Task<Result<>> MasterDataLoader::loadPackage(MasterDataStep *step, FetchedPackage &package, int numLeft)
+Task<Result<>> MasterDataLoader::loadPackage(MasterDataStep *step, FetchedPackage &package, qint64 left,
+                                             ListProgress &progress)
 {
     if (!package.failure && !*package.file)
         co_return std::unexpected(
             valueOfFormat("item_package_download_failed_format", {package.file->error().message}));
     try {
-        co_await extractPackage(step, package, numLeft);
+        co_await extractPackage(step, package, left, progress);
     } catch (const ItemPackageTooLarge &refused) {
         logger.error(refused.what());
         const QString megabytes = QString::number(refused.limit() >> 20);
@@ -331,7 +372,8 @@ Task<Result<>> MasterDataLoader::loadPackage(MasterDataStep *step, FetchedPackag
     co_return Result<>();
 }
 
-Task<> MasterDataLoader::extractPackage(MasterDataStep *step, FetchedPackage &fetched, int numLeft)
+Task<> MasterDataLoader::extractPackage(MasterDataStep *step, FetchedPackage &fetched, qint64 left,
+                                        ListProgress &progress)
 {
     if (fetched.failure)
         std::rethrow_exception(fetched.failure);
@@ -345,21 +387,23 @@ Task<> MasterDataLoader::extractPackage(MasterDataStep *step, FetchedPackage &fe
     qint64 estimate = qint64{itemsPerEntry} * entryCount;
     for (int entry = 0; entry < entryCount; ++entry) {
         const qint64 count = std::ssize(items);
+        progress.noteRows(items);
         // The next entry is decoded while this one is stored.
         Task<> saving = m_dependencies.cacheClient.setMasterItemDataToCache(std::exchange(items, {}));
         co_await both(std::move(saving), runInBackground([&] { readEntry(entry + 1); }));
         if (count > 0) {
             logger.info("Items saved to database");
             estimate = std::max<qint64>(estimate - count, 0);
-            reportProgress(*step, numLeft + estimate);
+            reportProgress(*step, left + estimate);
         }
     }
 }
 
-void MasterDataLoader::reportProgress(MasterDataStep &step, qint64 numLeft)
+void MasterDataLoader::reportProgress(MasterDataStep &step, qint64 left)
 {
     if (!step.total)
-        step.total = numLeft == 0 ? 1 : numLeft;
-    step.progress = 1 - static_cast<double>(numLeft) / static_cast<double>(*step.total);
+        step.total = std::max<qint64>(left, 1);
+    // More left than at first, as records are added during the download, is no progress yet.
+    step.progress = std::clamp(1 - static_cast<double>(left) / static_cast<double>(*step.total), 0.0, 1.0);
     emit changed();
 }

@@ -68,9 +68,11 @@ private:
     template <typename Pages>
     Task<FetchedPage<Pages>> fetchPage(std::optional<QString> cursor);
     Task<std::unique_ptr<FetchedPackage>> fetchPackage(QUrl url);
-    Task<Result<>> loadPackage(MasterDataStep *step, FetchedPackage &package, int numLeft);
-    Task<> extractPackage(MasterDataStep *step, FetchedPackage &package, int numLeft);
-    void reportProgress(MasterDataStep &step, qint64 numLeft);
+    class ListProgress;
+    // `left` is how many records the page leaves to come, beside those of its package.
+    Task<Result<>> loadPackage(MasterDataStep *step, FetchedPackage &package, qint64 left, ListProgress &progress);
+    Task<> extractPackage(MasterDataStep *step, FetchedPackage &package, qint64 left, ListProgress &progress);
+    void reportProgress(MasterDataStep &step, qint64 left);
 
     Dependencies m_dependencies;
     QString m_posProfileId;

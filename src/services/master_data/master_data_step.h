@@ -15,7 +15,7 @@ struct MasterDataStep
     StepState state = StepState::NotStarted;
     // Why it failed; empty when a dialog has said so.
     QString message;
-    // Up to 1; below 0 when the server's count grows.
+    // From 0 to 1; it stays at 0 while the server's count is above the first one.
     double progress = 0;
     // The number of records that were left at the first report.
     std::optional<qint64> total;

@@ -4,6 +4,7 @@
 #include "core/localizations.h"
 #include "sandbox/documents/archives.h"
 #include "sandbox/operations/downloads.h"
+#include "sandbox/sample/catalogue.h"
 #include "sandbox/sample/pharmacy.h"
 #include "server/envelope.h"
 #include "storage/customers/customer_repository.h"
@@ -15,9 +16,12 @@
 namespace sample = sandbox::sample;
 using namespace std::chrono_literals;
 using enum StepState;
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 namespace {
 
@@ -362,7 +366,9 @@ TEST_F(MasterDataLoaderTest, EmptyPagesThatLeadBackToACursorFailTheirList)
 TEST_F(MasterDataLoaderTest, PagesThatComeNoNearerTheEndFailTheirListWhateverTheirCursors)
 {
     // What each page leaves to come, how many pages are asked for, and whether the list ends. Each page names a cursor
-    // that was never asked with; after them comes a last page.
+    // that was never asked with and brings a customer that was not stored before; after them comes a last page.
+    sandbox::generateCustomers(shop, 70, 1);
+    shop.pageSize = 1;
     const std::vector<std::tuple<std::vector<int>, std::size_t, StepState>> cases{
         {{5, 5, 5, 5, 5, 5, 5}, 5, Failed},
         {{5, 6, 5, 6, 5, 6, 5, 6, 5, 6}, 8, Failed},
@@ -377,12 +383,9 @@ TEST_F(MasterDataLoaderTest, PagesThatComeNoNearerTheEndFailTheirListWhateverThe
         {{30, 20, 60, 50, 40, 30, 20, 10}, 9, Completed},
     };
     for (const auto &[counts, requests, outcome] : cases) {
-        std::string cursor = "after 1";
-        for (const int left : counts) {
-            server.answerData(customerPages, {{"next_page", cursor}, {"num_left", left}, {"customers", Json::array()}});
-            cursor += ' ';
-        }
-        server.answerData(customerPages, {{"next_page", cursor}, {"num_left", 0}, {"customers", Json::array()}});
+        for (const int left : counts)
+            server.editData(customerPages, [left](Json &page) { page["num_left"] = left; });
+        server.editData(customerPages, [](Json &page) { page["num_left"] = 0; });
 
         EXPECT_THAT(load(), ElementsAre(Completed, Completed, Completed, Completed, outcome))
             << testing::PrintToString(counts);
@@ -391,6 +394,72 @@ TEST_F(MasterDataLoaderTest, PagesThatComeNoNearerTheEndFailTheirListWhateverThe
         EXPECT_EQ(server.requests(customerPages).size(), requests) << testing::PrintToString(counts);
         server.clearFaults();
     }
+}
+
+// Names on every page of the list a cursor that was never asked with, after the one it was asked with, so that the
+// shop brings its first page again, unless the rows of the key given are left out; and leaves as many to come as the
+// count gives for the page's number. It does so far beyond the pages that the loader may ask for.
+void answerEndlessly(sandbox::Server &server, const char *list, std::function<int(int)> count,
+                     const char *noRows = nullptr)
+{
+    server.editData(
+        list,
+        // Each answer is edited by a copy of the edit.
+        [&server, list, count, noRows, pages = std::make_shared<int>(0)](Json &data) {
+            const std::optional<QString> cursor = server.lastRequest(list).parameter("page");
+            data["next_page"] = cursor.value_or("after 0").toStdString() + ' ';
+            data["num_left"] = count((*pages)++);
+            if (noRows)
+                data[noRows] = Json::array();
+        },
+        100);
+}
+
+TEST_F(MasterDataLoaderTest, PagesThatBringNoRowNotStoredBeforeFailTheirListWhateverTheirCounts)
+{
+    constexpr int billion = 1'000'000'000;
+    // How the count goes, and whether each page brings the first page's rows again or none.
+    const std::vector<std::tuple<const char *, std::function<int(int)>, bool>> cases{
+        {"falls by one from a billion", [](int page) { return billion - page; }, false},
+        {"falls by one from a billion", [](int page) { return billion - page; }, true},
+        {"falls twice and rises once", [](int page) { return 1000 - page % 3; }, true},
+        {"alternates in sign as it falls", [](int page) { return (page % 2 == 0 ? 1 : -1) * (billion - page); }, false},
+        {"drifts up", [](int page) { return 100 + 50 * (page / 3) - page % 3; }, true},
+    };
+    std::vector<double> reports;
+    for (const auto &[name, count, bringsRows] : cases) {
+        answerEndlessly(server, customerPages, count, bringsRows ? nullptr : "customers");
+        reports.clear();
+        QObject::connect(&newLoader(), &MasterDataLoader::changed, [&] {
+            if (const MasterDataStep &step = loader->steps().back(); step.total)
+                reports.push_back(step.progress);
+        });
+        server.clearRequests();
+        resultOf(loader->load(false));
+
+        EXPECT_EQ(states().back(), Failed) << name;
+        EXPECT_EQ(loader->steps().back().message, unexpectedResponse().message) << name;
+        // The first page, and the four after it that came no nearer.
+        EXPECT_EQ(server.requests(customerPages).size(), 5) << name;
+        EXPECT_THAT(reports, Each(AllOf(Ge(0), Le(1)))) << name;
+        server.clearFaults();
+    }
+}
+
+TEST_F(MasterDataLoaderTest, PackagesComeNearerTheEndByItemsNotStoredBefore)
+{
+    // A package a page, each of one item, and no rows beside them.
+    sandbox::packItems(shop, 1, 1, 1);
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(server.requests(itemPages).size(), shop.items.size());
+
+    // The first package again on every page, as the count falls.
+    answerEndlessly(server, itemPages, [](int page) { return 1000 - page; });
+    EXPECT_THAT(load(true), ElementsAre(Completed, Failed, Completed, Completed, Completed));
+    EXPECT_EQ(loader->steps()[1].message, unexpectedResponse().message);
+    // A package is judged once it is stored, as the next page is on its way.
+    EXPECT_EQ(server.requests(itemPages).size(), 6);
+    EXPECT_THAT(leftovers(), IsEmpty());
 }
 
 TEST_F(MasterDataLoaderTest, PagesWithRowsThatComeNoNearerTheEndFailTheirListAndKeepTheLastGoodCursor)
