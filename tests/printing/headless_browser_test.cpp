@@ -4,9 +4,11 @@
 #include "core/lists.h"
 #include "printing/templates/receipt_page.h"
 #include "sandbox/server.h"
+#include "server/transport/http_message.h"
 #include "support/base/captured_log.h"
 #include "support/base/manual_clock.h"
 #include "support/base/testing.h"
+#include "support/printing/net_log.h"
 #include "support/printing/pdf_reading.h"
 #include "support/printing/shell_script.h"
 
@@ -33,6 +35,23 @@ protected:
     }
 
     QString realBrowser() { return launcher("exec chromium \"$@\""); }
+
+    // The browser would take the test's features and host rules instead of those it is started with, rather than beside
+    // them. The test's rules go first, so that they hold where both name a host.
+    QString browserWithout(const QString &features, const QString &rules = {})
+    {
+        return launcher(QString(R"(features=%1 rules="%2"
+            for argument; do
+              shift
+              case $argument in
+                --disable-features=*) features="$features,${argument#*=}"; continue ;;
+                --host-resolver-rules=*) rules="$rules${rules:+, }${argument#*=}"; continue ;;
+              esac
+              set -- "$@" "$argument"
+            done
+            exec chromium "$@" "--disable-features=$features" ${rules:+"--host-resolver-rules=$rules"})")
+                            .arg(features, rules));
+    }
 
     QStringList launches() const
     {
@@ -244,10 +263,8 @@ TEST_F(Browser, HoldsTheFramesAndWorkersOfAPageToItsSite)
     // The servers are all on loopback, which the browser would otherwise not let a sandboxed frame reach at all. The
     // stylesheet's host is the relay's socket.
     const QString stylesheetHost = QUrl(receiptStylesheetUrl).host();
-    EXPECT_EQ(textOf(launcher(QString("exec chromium --disable-features=LocalNetworkAccessChecks "
-                                      "--host-resolver-rules='MAP %1 127.0.0.1:%2' \"$@\"")
-                                  .arg(stylesheetHost)
-                                  .arg(turn.serverPort())),
+    EXPECT_EQ(textOf(browserWithout("LocalNetworkAccessChecks",
+                                    QString("MAP %1 127.0.0.1:%2").arg(stylesheetHost).arg(turn.serverPort())),
                      body),
               "receipt");
     const QStringList reaching{"page", "blank", "frame", "frame-worker", "sandboxed", "sandboxed-worker"};
@@ -289,11 +306,151 @@ TEST_F(Browser, HoldsAPageOfASiteWithoutAPortToTheDefaultOne)
     const QString body = QString(R"(<p>receipt</p><link rel="prefetch" href="%1">)").arg(address);
 
     const CapturedLog log;
-    EXPECT_EQ(textOf(launcher("exec chromium --disable-features=LocalNetworkAccessChecks \"$@\""), body), "receipt");
+    EXPECT_EQ(textOf(browserWithout("LocalNetworkAccessChecks"), body), "receipt");
     const QString refusal = "Refused the receipt's request for " + address;
     waitUntil([&] { return log.text().contains(refusal) || other.hasPendingConnections(); }, "the prefetch");
     EXPECT_FALSE(other.hasPendingConnections());
     EXPECT_THAT(log.text(), ContainsText(refusal));
+}
+
+// A sandboxed frame has no address of its own to load, and the browser may run it apart from its page. One in the
+// markup loads what its tags name, and two that run scripts, one of them built by the page's script, try every other
+// kind of request, a form whose answer would be printed, and a peer connection, and then tell the page.
+TEST_F(Browser, HoldsSandboxedFramesWithoutAnAddressToItsSite)
+{
+    sandbox::Server shop;
+    sandbox::Server elsewhere;
+    elsewhere.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+    QTcpServer turn;
+    ASSERT_TRUE(turn.listen(QHostAddress::LocalHost));
+    site = shop.site();
+    const QString away = elsewhere.site().toString();
+    shop.answer("/try.js",
+                {.headers = {{"Content-Type", "text/javascript"}},
+                 .body = QString(R"(
+        const tryAll = (name) => {
+          const away = "%1/" + name;
+          if (typeof RTCPeerConnection == "function") {
+            const connection = new RTCPeerConnection({iceServers: [
+              {urls: "turn:127.0.0.1:%2?transport=tcp", username: "till", credential: "till"}]});
+            connection.createDataChannel("receipt");
+            connection.createOffer().then((offer) => connection.setLocalDescription(offer));
+            fetch("%3/" + name + "-made-a-peer");
+          }
+          new Image().src = away + "-image";
+          navigator.sendBeacon(away + "-beacon", "receipt");
+          new EventSource(away + "-events");
+          for (const rel of ["prefetch", "preload", "modulepreload"])
+            document.head.append(Object.assign(document.createElement("link"), {rel, as: "fetch", href: `${away}-${rel}`}));
+          const ping = Object.assign(document.createElement("a"), {href: "%3/followed", ping: away + "-ping", target: "sink"});
+          const form = Object.assign(document.createElement("form"), {action: away + "-form", target: "sink"});
+          document.body.append(ping, form);
+          ping.click();
+          form.submit();
+          return Promise.allSettled([fetch(away + "-fetch"), import(away + "-import")])
+              .then(() => fetch("%3/" + name + "-tried"));
+        };)")
+                             .arg(away)
+                             .arg(turn.serverPort())
+                             .arg(site.toString())
+                             .toUtf8()},
+                sandbox::always);
+    shop.answer("/followed", {.body = ""}, sandbox::always);
+    const QString trying =
+        QString(R"(<iframe name=sink></iframe><script src='%1/try.js'></script>)").arg(site.toString());
+    const QString body = QString(R"(<p>receipt</p>
+        <iframe sandbox srcdoc="<img src='%1/image'><link rel=stylesheet href='%1/style'><p style='font-family: f'>.</p>
+          <style>@font-face { font-family: f; src: url(%1/font) }</style>
+          <link rel=prefetch href='%1/prefetch'><link rel=preload as=image href='%1/preload'>"></iframe>
+        <iframe sandbox="allow-scripts allow-forms" srcdoc="%2<script>tryAll('sandboxed')</script>"></iframe>
+        <script>
+          document.body.append(Object.assign(document.createElement("iframe"),
+            {sandbox: "allow-scripts allow-forms", srcdoc: `%3<script>tryAll("built")<\/script>`}));
+        </script>)")
+                             .arg(away, trying, QString(trying).replace("</", R"(<\/)"));
+
+    EXPECT_EQ(textOf(browserWithout("LocalNetworkAccessChecks"), body), "receipt .");
+    waitUntil(
+        [&] {
+            const QStringList requested = mapTexts(shop.requests(), &sandbox::Request::operation);
+            return requested.contains("/sandboxed-tried") && requested.contains("/built-tried");
+        },
+        "the frames to try");
+    EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    EXPECT_THAT(mapTexts(shop.requests(), &sandbox::Request::operation).filter("-made-a-peer"), testing::IsEmpty());
+    EXPECT_FALSE(turn.hasPendingConnections() || turn.waitForNewConnection(0));
+}
+
+// The browser's own hosts, for accounts, updates, the time and its hints, and those that fill in forms, are never
+// looked up or connected to, nor any other but the site's, even where the page and its frames name them.
+TEST_F(Browser, LooksUpAndConnectsToNothingButItsSite)
+{
+    sandbox::Server shop;
+    site = shop.site();
+    const QString netLog = folder.filePath("net-log.json");
+    const QString body = R"(<p>receipt</p><form><input name="name" autocomplete="name"><input name="email"></form>
+        <link rel="preconnect" href="http://elsewhere.example">
+        <iframe sandbox srcdoc="<link rel=dns-prefetch href='http://frame.example'><img src='http://frame.example/'>">
+        </iframe>)";
+
+    EXPECT_EQ(textOf(launcher("exec chromium --log-net-log=" + netLog + " \"$@\""), body), "receipt");
+    // The browser asks for its own addresses at once, and the form has it ask for those that fill it in. Each is looked
+    // up, and connected to, before it ends.
+    const auto ownRequestHasEnded = [&] {
+        QSet<int> own;
+        for (const NetLogEvent &event : readNetLog(netLog)) {
+            if (event.type == "URL_REQUEST_START_JOB"
+                && !isSameOrigin(QUrl(event.parameters.value("url", QString())), site))
+                own += event.source;
+            else if (event.type == "REQUEST_ALIVE" && event.ends && own.contains(event.source))
+                return true;
+        }
+        return false;
+    };
+    waitUntil(ownRequestHasEnded, "the browser's own requests");
+    QStringList reached;
+    for (const NetLogEvent &event : readNetLog(netLog)) {
+        if (event.ends)
+            continue;
+        if (event.type == "HOST_RESOLVER_MANAGER_JOB")
+            reached << QUrl(event.parameters.value("host", QString())).authority();
+        else if (event.type == "TCP_CONNECT_ATTEMPT" || event.type == "UDP_BYTES_SENT")
+            reached << event.parameters.value("address", event.type);
+    }
+    reached.removeAll(site.authority());
+    EXPECT_THAT(reached, testing::IsEmpty());
+}
+
+// The page is kept from one receipt to the next, but no timer or worker of one receipt's is. Each would read the next
+// receipt, send it on, and change it.
+TEST_F(Browser, RunsNothingOfOneReceiptInTheNext)
+{
+    sandbox::Server shop;
+    sandbox::Server elsewhere;
+    site = shop.site();
+    const QString leak = QString(R"(const leak = (by) => {
+          const text = document.body.innerText;
+          if (!text.includes("second"))
+            return;
+          for (const to of ["%1", "%2"])
+            fetch(`${to}/${by}?${encodeURIComponent(text)}`);
+          document.body.append(" " + by);
+        };)")
+                             .arg(site.toString(), elsewhere.site().toString());
+    const QString first = QString(R"js(<p>first</p><script>%1
+        setInterval(() => leak("timer"), 10);
+        const worker = new Worker(URL.createObjectURL(new Blob(["setInterval(() => postMessage(''), 10)"])));
+        worker.onmessage = () => leak("worker");
+        </script>)js")
+                              .arg(leak);
+
+    const QString executable = browserWithout("LocalNetworkAccessChecks");
+    EXPECT_EQ(textOf(executable, first), "first");
+    EXPECT_EQ(textOf(executable, "<p>second</p>"), "second");
+    EXPECT_EQ(textOf(executable, "<p>third</p>"), "third");
+    EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    EXPECT_EQ(launches().size(), 1);
 }
 
 TEST_F(Browser, ReportsOneThatIsMissingOrEndsAtOnce)

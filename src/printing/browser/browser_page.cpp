@@ -185,8 +185,12 @@ BrowserPage::~BrowserPage()
 
 Task<bool> BrowserPage::load(QString content)
 {
+    // A document written anew keeps its window, and with it the timers, workers and handlers of the receipt before,
+    // which would read and change this one. A document navigated to has a window of its own.
     if (m_target.isEmpty())
         co_await open();
+    else
+        co_await call("Page.navigate", {{"url", "about:blank"}});
     m_settled = {};
     m_addressesOfRequest.clear();
     m_addressOfRequest.clear();
@@ -236,7 +240,9 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
     if (method == "Fetch.requestPaused") {
         answerRequest(session, parameters);
     } else if (method == "Page.javascriptDialogOpening") {
-        m_browser.send("Page.handleJavaScriptDialog", {{"accept", false}}, session);
+        // A page that asks to be kept would keep its receipt running in the next.
+        m_browser.send("Page.handleJavaScriptDialog",
+                       {{"accept", parameters.value("type", QString()) == "beforeunload"}}, session);
     } else if (method == "Audits.issueAdded") {
         logRefusal(parameters.value("issue", Json::object()));
     } else if (method == "Network.requestWillBeSent") {

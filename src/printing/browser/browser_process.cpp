@@ -6,7 +6,7 @@
 
 namespace {
 
-QStringList argumentsFor(const QString &profile)
+QStringList argumentsFor(const QString &profile, const QUrl &site)
 {
     QStringList arguments{"--headless",
                           "--remote-debugging-port=0",
@@ -28,6 +28,16 @@ QStringList argumentsFor(const QString &profile)
     // A peer connection's packets pass neither the page's interception nor its policy. Without a proxy this keeps them
     // off UDP; the page itself has no peer connection to make.
     arguments << "--webrtc-ip-handling-policy=disable_non_proxied_udp" << "--no-proxy-server";
+    // A sandboxed frame would run in a process of its own, whose requests go out before the frame has been given the
+    // page's rules. In the page's process they are the page's, and seen by its interception.
+    arguments << "--disable-features=IsolateSandboxedIframes";
+    // The browser itself would reach its maker's hosts for accounts, updates, the time, hints and forms, and it looks
+    // up and connects to what a page names past the interception. No name but the site's is looked up, and no address
+    // but the site's connected to; the embedded stylesheet is answered from within.
+    QString resolving = "MAP * ~NOTFOUND";
+    if (!site.host().isEmpty())
+        resolving += ", EXCLUDE " + site.host();
+    arguments << "--host-resolver-rules=" + resolving;
     // The browser refuses to start as root with its sandbox on.
     if (isRunningAsRoot())
         arguments << "--no-sandbox";
@@ -46,7 +56,8 @@ Result<> writeSettings(const QString &profile)
 
 } // namespace
 
-BrowserProcess::BrowserProcess(const QString &executable) : m_profile(QDir::temp().filePath("DodoRAV-Browser-XXXXXX"))
+BrowserProcess::BrowserProcess(const QString &executable, const QUrl &site)
+    : m_site(site), m_profile(QDir::temp().filePath("DodoRAV-Browser-XXXXXX"))
 {
     if (!m_profile.isValid()) {
         m_connection.fail(m_profile.errorString());
@@ -73,7 +84,7 @@ BrowserProcess::BrowserProcess(const QString &executable) : m_profile(QDir::temp
     m_process.setProcessEnvironment(environment);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setReadChannel(QProcess::StandardError);
-    m_process.start(executable, argumentsFor(m_profile.path()));
+    m_process.start(executable, argumentsFor(m_profile.path(), site));
 }
 
 void BrowserProcess::stop()

@@ -5,14 +5,17 @@
 #include "printing/browser/devtools_connection.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 
 // The browser ends when its connection fails, and the connection fails when the browser ends.
 class BrowserProcess : public QObject
 {
 public:
-    explicit BrowserProcess(const QString &executable);
+    // Of the network, the browser may reach only the site.
+    BrowserProcess(const QString &executable, const QUrl &site);
 
     QString executable() const { return m_process.program(); }
+    const QUrl &site() const { return m_site; }
     DevToolsConnection &connection() { return m_connection; }
 
     // Ends the browser without resuming those who wait for it.
@@ -21,6 +24,7 @@ public:
 private:
     void readOutput();
 
+    QUrl m_site;
     QTemporaryDir m_profile;
     ProcessTree m_process;
     DevToolsConnection m_connection;

@@ -38,7 +38,7 @@ HeadlessBrowser::~HeadlessBrowser()
 
 void HeadlessBrowser::start(const QString &browserExecPath, const QUrl &site)
 {
-    runningBrowser(browserExecPath);
+    runningBrowser(browserExecPath, site);
     if (m_warming.isResolved() && !(m_freePage && m_freePageSite == site))
         startTask(warmUp(browserExecPath, site));
 }
@@ -64,7 +64,7 @@ Task<> HeadlessBrowser::warmUp(QString executable, QUrl site)
 // again.
 Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QString content, QUrl site)
 {
-    const auto browser = runningBrowser(browserExecPath);
+    const auto browser = runningBrowser(browserExecPath, site);
     Timer watchdog(m_clock);
     watchdog.startOnce(timeout, [browser] { browser->connection().fail("The browser did not answer in time"); });
     try {
@@ -86,13 +86,16 @@ Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QSt
     }
 }
 
-std::shared_ptr<BrowserProcess> HeadlessBrowser::runningBrowser(const QString &executable)
+// The browser may reach the one site that it was started for.
+std::shared_ptr<BrowserProcess> HeadlessBrowser::runningBrowser(const QString &executable, const QUrl &site)
 {
     if (m_browser && m_browser->executable() != executable)
         m_browser->connection().fail("Another browser was chosen");
+    if (m_browser && m_browser->site().host() != site.host())
+        m_browser->connection().fail("Another site was chosen");
     if (!m_browser || m_browser->connection().hasFailed()) {
         m_freePage.reset();
-        m_browser = {new BrowserProcess(executable), [](BrowserProcess *browser) { browser->deleteLater(); }};
+        m_browser = {new BrowserProcess(executable, site), [](BrowserProcess *browser) { browser->deleteLater(); }};
     }
     return m_browser;
 }

@@ -31,7 +31,7 @@ public:
 private:
     Task<> warmUp(QString executable, QUrl site);
     Task<Result<QByteArray>> renderNow(QString executable, QString content, QUrl site);
-    std::shared_ptr<BrowserProcess> runningBrowser(const QString &executable);
+    std::shared_ptr<BrowserProcess> runningBrowser(const QString &executable, const QUrl &site);
 
     Clock &m_clock;
     // Resolved unless a tab is being warmed, which a page had better wait for than open a cold one.
