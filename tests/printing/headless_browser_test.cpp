@@ -315,7 +315,7 @@ TEST_F(Browser, HoldsAPageOfASiteWithoutAPortToTheDefaultOne)
 
 // A sandboxed frame has no address of its own to load, and the browser may run it apart from its page. One in the
 // markup loads what its tags name, and two that run scripts, one of them built by the page's script, try every other
-// kind of request, a form whose answer would be printed, and a peer connection, and then tell the page.
+// kind of request, a form whose answer would be printed, and a peer connection, and then tell the site.
 TEST_F(Browser, HoldsSandboxedFramesWithoutAnAddressToItsSite)
 {
     sandbox::Server shop;
