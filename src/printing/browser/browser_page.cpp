@@ -122,6 +122,17 @@ Task<> releaseWithRules(DevToolsConnection &browser, QString session, QString ki
     }
 }
 
+// Resolves with why the page could not be left, as the connection tells it.
+Task<> navigateToBlank(DevToolsConnection &browser, QString session, Deferred<Result<>> left)
+{
+    try {
+        co_await browser.call("Page.navigate", {{"url", "about:blank"}}, session);
+        left.resolve({});
+    } catch (const BrowserError &error) {
+        left.resolve(std::unexpected(QString(error.what())));
+    }
+}
+
 // The browser takes a policy from the headers of an answer that it is given whole, but not from headers changed on the
 // way. The body comes decoded, so the headers that describe its encoding go.
 Task<> answerWithSocketPolicy(DevToolsConnection &browser, QString session, Json response)
@@ -185,12 +196,10 @@ BrowserPage::~BrowserPage()
 
 Task<bool> BrowserPage::load(QString content)
 {
-    // A document written anew keeps its window, and with it the timers, workers and handlers of the receipt before,
-    // which would read and change this one. A document navigated to has a window of its own.
     if (m_target.isEmpty())
         co_await open();
-    else
-        co_await call("Page.navigate", {{"url", "about:blank"}});
+    else if (const Result<> left = co_await (m_left ? *std::exchange(m_left, {}) : leave()); !left)
+        throw BrowserError(left.error());
     m_settled = {};
     m_addressesOfRequest.clear();
     m_addressOfRequest.clear();
@@ -215,7 +224,18 @@ Task<QByteArray> BrowserPage::printToPdf()
                                                           {"marginRight", marginInches},
                                                           {"printBackground", true},
                                                           {"preferCSSPageSize", false}});
+    m_left = leave();
     co_return QByteArray::fromBase64(QByteArray::fromStdString(answer.at("data")));
+}
+
+// A document written anew keeps its window, and with it the timers, workers and handlers of the receipt before, which
+// would read and change the next. A document navigated to has a window of its own. A printed receipt is left at once,
+// so that the next need not wait for it.
+Deferred<Result<>> BrowserPage::leave()
+{
+    const Deferred<Result<>> left;
+    startTask(navigateToBlank(m_browser, m_page, left));
+    return left;
 }
 
 Task<> BrowserPage::open()

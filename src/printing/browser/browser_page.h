@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/result.h"
 #include "printing/browser/devtools_connection.h"
 
 #include <QHash>
@@ -29,6 +30,7 @@ public:
 
 private:
     Task<> open();
+    Deferred<Result<>> leave();
     Task<Json> call(QString method, Json parameters = Json::object());
     void handleEvent(const QString &session, const QString &method, const Json &parameters);
     void handlePageEvent(const QString &method);
@@ -49,4 +51,6 @@ private:
     // addresses stopped before the interception saw it is logged as well.
     QHash<QString, QString> m_addressOfRequest;
     Deferred<bool> m_settled;
+    // Started once the page has been printed, and resolved once the next may be loaded.
+    std::optional<Deferred<Result<>>> m_left;
 };
