@@ -9,6 +9,7 @@ find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 find_library(PHONENUMBER_LIBRARY phonenumber REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(libxxhash REQUIRED IMPORTED_TARGET libxxhash)
 
 set(DODORAV_NPM_DIR ${PROJECT_SOURCE_DIR}/node_modules)
 if(NOT EXISTS ${DODORAV_NPM_DIR}/bootstrap)

@@ -100,6 +100,11 @@ quint64 Connection::fileVersion()
     return version;
 }
 
+int Connection::controlFile(const std::string &schema, int operation, void *argument)
+{
+    return sqlite3_file_control(m_database->getHandle(), schema.c_str(), operation, argument);
+}
+
 void Connection::transaction(Access access, const std::function<void()> &work)
 {
     m_wasInterrupted = false;

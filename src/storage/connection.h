@@ -31,6 +31,9 @@ public:
     std::string path() const;
     // Changes with every commit to the file, by this connection or another, as the transaction sees it.
     quint64 fileVersion();
+    // Asks the disk that the file of the schema is written through, as sqlite3_file_control() does, and tells what it
+    // returned.
+    int controlFile(const std::string &schema, int operation, void *argument);
 
     // Commits when the work returns and rolls back when it throws, or when a statement of the work failed even though
     // the work went on: writes stop at a failure, and what the statements before it did is not the whole of a write.

@@ -7,6 +7,8 @@
 #include "storage/text_index.h"
 
 #include <QScopeGuard>
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -14,6 +16,23 @@ bool followLookups(Connection &db)
 {
     const bool hasKeys = KeyIndex::followAll(db);
     return TextIndex::followAll(db) && hasKeys;
+}
+
+// What SQLite raises when the look-ups' store is damaged or not what this session made of it, while it answers: a page
+// that cannot be read, or a table of the store that is missing or cannot be opened. The rows can answer instead. Also
+// when the file itself is damaged, which answering again from the rows then tells.
+bool isStoreFailure(const std::exception &exception)
+{
+    const auto *refused = dynamic_cast<const SQLite::Exception *>(&exception);
+    if (!refused)
+        return false;
+    if (refused->getErrorCode() == SQLITE_CORRUPT || refused->getErrorCode() == SQLITE_NOTADB)
+        return true;
+    const std::string_view message = exception.what();
+    return refused->getErrorCode() == SQLITE_ERROR
+           && (message.starts_with("vtable constructor failed")
+               || message.contains(std::string(LookupStore::schema) + '.') || message.contains("texts_")
+               || message.contains("keys_") || message.contains("built_"));
 }
 
 bool isSuperseded(const std::optional<LatestRequest::Ticket> &request)
@@ -181,11 +200,12 @@ void POSDatabase::runOnWorker(Job &job)
             // Records owed from before it were refused by the same page, and still go first.
             writeOwed();
             runJob();
-        } catch (const std::exception &) {
-            // A check found the kept store unreadable, which failed the job: it is done again, in its turn, once the
-            // store has been given up. Nothing of it was committed.
-            if (m_connection->wasInterrupted() || !m_connection->doesStoreDiffer()
-                || !giveUpKeptStore("The look-ups kept from the last session cannot be read"))
+        } catch (const std::exception &exception) {
+            // A check found the kept store unreadable, or the store, kept or not, failed while it answered, which
+            // failed the job: it is done again, in its turn, once the store has been given up, and the rows answer.
+            // Nothing of it was committed.
+            if (m_connection->wasInterrupted() || !(m_connection->doesStoreDiffer() || isStoreFailure(exception))
+                || !giveUpKeptStore(QString("The look-ups cannot be read (") + exception.what() + ')'))
                 throw;
             writeOwed();
             runJob();

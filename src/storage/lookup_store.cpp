@@ -38,6 +38,12 @@ QString writingPath(const QString &databasePath)
     return MarkedDisk::markOf(keptPath(databasePath));
 }
 
+// What the kept copy holds, byte for byte, once it is whole on the disk.
+QString sumPath(const QString &databasePath)
+{
+    return MarkedDisk::noteOf(keptPath(databasePath));
+}
+
 // Whether a session that is still running has the copy in use: in another process, as in a till started a second time
 // on the same file, or in this one too when it counts.
 bool isInUse(const QString &databasePath, bool countsThisProcess)
@@ -79,6 +85,8 @@ void forgetSession(const QString &databasePath)
 void removeKept(const QString &databasePath)
 {
     const QString kept = keptPath(databasePath);
+    // First, so that nothing left of the copy counts as whole.
+    QFile::remove(sumPath(databasePath));
     if (!QFile::exists(writingPath(databasePath))) {
         QFile::remove(kept);
         return;
@@ -119,8 +127,8 @@ void attachPrivate(Connection &db)
 
 bool LookupStore::isKept(const QString &databasePath)
 {
-    return QFile::exists(keptPath(databasePath)) && !QFile::exists(writingPath(databasePath))
-           && !isInUse(databasePath, true);
+    return QFile::exists(keptPath(databasePath)) && QFile::exists(sumPath(databasePath))
+           && !QFile::exists(writingPath(databasePath)) && !isInUse(databasePath, true);
 }
 
 bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow)
@@ -133,6 +141,10 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
             db.execute(std::string("ATTACH DATABASE ?1 AS ") + schema, uriOf(keptPath(databasePath)));
             // Whatever it holds, nothing in it answers a look-up before it has been checked against the rows.
             db.noteStoreUnchecked();
+            // A copy taken while it was written, one cut short, or one that another program changed: its checks
+            // against the rows would read what it holds of them, but not whether the rest of it answers.
+            if (!MarkedDisk::openedAsNoted(db, schema))
+                throw DatabaseError("they are not the whole copy that was kept");
             if (db.value<qint64>("PRAGMA lookups.user_version") != layout)
                 throw DatabaseError("they were kept in another layout");
             // A change that a crash cuts short leaves the copy marked, so it needs no journal on the disk: only one
@@ -196,6 +208,9 @@ bool LookupStore::usePrivate(Connection &db, const QString &databasePath, const 
         }
         return false;
     }
+    // Whatever made it differ or fail would meet the next session too.
+    if (!isOpenElsewhere(databasePath))
+        removeKept(databasePath);
     try {
         attachPrivate(db);
         // The triggers of this session are still there, and write to tables of these names.
@@ -260,8 +275,12 @@ void LookupStore::noteClosed(const QString &databasePath, bool isKept)
         return;
     }
     if (QFile::exists(copy)) {
+        QFile::remove(sumPath(databasePath));
         QFile::remove(kept);
+        // Noted only once the copy is whole on the disk, so that a power cut before leaves it without a note.
         if (!hasReachedTheDisk(copy) || !QFile::rename(copy, kept))
             QFile::remove(copy);
+        else if (!MarkedDisk::noteWhole(kept))
+            logger.warning("The look-ups kept for the next session could not be noted as whole, and are filled anew");
     }
 }

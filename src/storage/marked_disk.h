@@ -1,8 +1,12 @@
 // The disk that the look-ups kept beside the file are written through, so that a crash or a power cut in the middle of
-// writing them can be told afterwards.
+// writing them can be told afterwards, and a copy of them that is not whole, whatever made it so, before it is used.
 #pragma once
 
 #include <QString>
+
+#include <string>
+
+class Connection;
 
 namespace MarkedDisk {
 
@@ -13,5 +17,18 @@ const char *name();
 // Stands on the disk before the first page of a change is written to a file opened through it, and is removed once the
 // file has reached the disk whole again, at its next sync.
 QString markOf(const QString &path);
+
+// Beside a file opened through it: the size and the checksum of every byte of the file as its last sync left it, kept
+// up with each of its writes. A file whose bytes do not give what its note holds, such as a copy taken while it was
+// written, or one that another program cut short or edited, is not the whole one that the note was made of, whatever
+// order the files were copied or put back in.
+QString noteOf(const QString &path);
+// Notes the checksum of a file made whole on the disk by other means, such as a copy. False when it could not be read
+// or noted, and then no note is left.
+bool noteWhole(const QString &path);
+// Whether the file matches its note, reading all of it. For measuring what opening a file through the disk costs.
+bool isAsNoted(const QString &path);
+// Whether the file that the schema of the connection has open through the disk matched its note as it was opened.
+bool openedAsNoted(Connection &db, const std::string &schema);
 
 } // namespace MarkedDisk

@@ -4,6 +4,7 @@
 #include "storage/lookup_store.h"
 #include "support/domain/samples.h"
 #include "support/storage/item_catalogue.h"
+#include "support/storage/item_view_query.h"
 #include "support/storage/test_database.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 
 using testing::ElementsAre;
@@ -923,6 +925,224 @@ TEST_F(KeptLookups, AreFilledAnewWhenTheyCannotBeReadOrTellValuesApartOtherwise)
         }
         execute("UPDATE POSItemBarcodeEntity SET barcode = '7' WHERE itemCode = 'A'");
         prepare();
+    }
+}
+
+// A shop of a few hundred items whose scans and searches are set against plain queries on the rows.
+struct CheckedShop : KeptLookups
+{
+    CheckedShop()
+    {
+        ItemCatalogue::store(items(), itemCount);
+        prepare();
+        close();
+        open();
+        prepare();
+    }
+
+    POSItemRepository items() { return controller->getPOSItemRepository(); }
+
+    // Every scan and search of the shop answers as the rows do, without failing.
+    void expectAnswersOfTheRows()
+    {
+        const auto today = clock.now().toUTC().date().toString(Qt::ISODate);
+        for (const QString &text : {QString("renamed"), "Renamed " + ItemCatalogue::item(7).id, QString("syrup"),
+                                    ItemCatalogue::item(300).title}) {
+            SCOPED_TRACE(text.toStdString());
+            const ItemSearch search{
+                .pageSize = 2000, .filters = standardFilters(text), .itemGroups = ItemCatalogue::groups()};
+            QStringList found;
+            EXPECT_NO_THROW(found =
+                                mapTexts(resultOf(items().searchItems(search)), [](auto &hit) { return hit.item.id; }));
+            EXPECT_EQ(found,
+                      resultOf(database().read([=](Connection &db) { return searchItemView(db, search, today); })));
+        }
+        for (const int number : {5, 200, itemCount - 1}) {
+            const QString barcode = ItemCatalogue::item(number).barcodes.front();
+            std::optional<POSItem> scanned;
+            EXPECT_NO_THROW(scanned = resultOf(items().tryFindByBarcode("Retail", barcode)));
+            const auto rows = resultOf(database().read([=](Connection &db) {
+                return db.values<QString>("SELECT itemCode FROM POSItemBarcodeEntity WHERE barcode = ?1", barcode);
+            }));
+            EXPECT_EQ(scanned ? std::vector{scanned->id} : std::vector<QString>(), rows) << barcode.toStdString();
+        }
+    }
+
+    // As at the till: titles changed by a download, which a search then takes into the index of texts.
+    void renameAndSearch()
+    {
+        execute("UPDATE POSItemEntity SET itemTitle = 'Renamed ' || itemCode "
+                "WHERE rowid IN (SELECT rowid FROM POSItemEntity ORDER BY rowid LIMIT 50)");
+        EXPECT_FALSE(resultOf(items().searchItems(
+                                  {.filters = standardFilters("renamed"), .itemGroups = ItemCatalogue::groups()}))
+                         .empty());
+    }
+
+    // Opened from the folder, answering as the rows do before the look-ups are readied and after, and as many sessions
+    // after it as asked, which answer at once. Whether the first used the store kept in the folder, when that is known.
+    void expectSessionsFrom(const QString &shop, std::optional<bool> isUsed = false, int later = 1)
+    {
+        for (int session = 0; session <= later; ++session) {
+            SCOPED_TRACE(session);
+            open(shop);
+            if (session == 0 && isUsed)
+                EXPECT_EQ(keptFile().isEmpty(), !*isUsed);
+            expectAnswersOfTheRows();
+            if (session == 0) {
+                prepare();
+                expectAnswersOfTheRows();
+            }
+            close();
+        }
+    }
+
+    static constexpr int itemCount = 300;
+};
+
+// The kept store's file, and a copy of it, with its note, as each of the last writes to it found them.
+std::string copiedStore;
+struct Copied
+{
+    QByteArray store;
+    QByteArray note;
+};
+std::deque<Copied> copies;
+constexpr std::size_t copiesKept = 40;
+
+QByteArray contentsOf(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ssize_t writeCopyingTheStore(int file, const void *bytes, size_t size, off_t offset)
+{
+    struct stat written{};
+    struct stat store{};
+    if (fstat(file, &written) == 0 && stat(copiedStore.c_str(), &store) == 0 && store.st_ino == written.st_ino
+        && store.st_dev == written.st_dev) {
+        copies.push_back({contentsOf(copiedStore), contentsOf(copiedStore + "-sum")});
+        if (copies.size() > copiesKept)
+            copies.pop_front();
+    }
+    return pwrite(file, bytes, size, offset);
+}
+
+// A backup that copies the folder in name order copies the store before it reaches its mark, and carries none when the
+// write ended in between. Whichever write a copy was taken before, put back without its mark beside the file and the
+// notes of the clean close that followed, or the note that stood beside it then, the look-ups answer as the rows do.
+TEST_F(CheckedShop, AnswerAsTheRowsDoFromACopyTakenBeforeAnyOfTheLastWritesToThem)
+{
+    copiedStore = keptFile().toStdString();
+    ASSERT_FALSE(copiedStore.empty());
+    copies.clear();
+    sqlite3_vfs *system = sqlite3_vfs_find("unix");
+    for (const char *name : {"pwrite", "pwrite64"})
+        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeCopyingTheStore));
+    {
+        const auto restored = qScopeGuard([system] {
+            for (const char *name : {"pwrite", "pwrite64"})
+                system->xSetSystemCall(system, name, nullptr);
+        });
+        renameAndSearch();
+        prepare();
+        close();
+    }
+    ASSERT_EQ(copies.size(), copiesKept);
+    const QDir closed(folder.path());
+    const QString store = databaseName + "-lookups";
+    for (const bool withItsNote : {false, true}) {
+        for (std::size_t copy = 0; copy < copies.size(); ++copy) {
+            SCOPED_TRACE(testing::Message() << "copy " << copy << (withItsNote ? " with its note" : ""));
+            QTemporaryDir shop;
+            for (const QString &name : closed.entryList(QDir::Files)) {
+                if (!name.startsWith(store))
+                    ASSERT_TRUE(QFile::copy(closed.filePath(name), shop.filePath(name)));
+            }
+            const auto put = [&](const QString &name, const QByteArray &bytes) {
+                QFile file(shop.filePath(name));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            };
+            put(store, copies[copy].store);
+            put(store + "-sum",
+                withItsNote ? copies[copy].note : contentsOf(closed.filePath(store + "-sum").toStdString()));
+            // A whole copy with its own note is used, and checked against the rows.
+            if (withItsNote)
+                expectSessionsFrom(shop.path(), std::nullopt, 0);
+            else
+                expectSessionsFrom(shop.path());
+        }
+    }
+    // And the store that the clean close left is used as it is.
+    expectSessionsFrom(folder.path(), true);
+}
+
+// A kept store that is not the whole one that a session kept is given up before its first answer.
+TEST_F(CheckedShop, AreFilledAnewWhenTheCopyIsNotTheWholeOneThatWasKept)
+{
+    const QString copy = folder.filePath(databaseName + "-lookups");
+    close();
+    QTemporaryDir older;
+    ASSERT_TRUE(QFile::copy(copy, older.filePath("lookups")));
+    open();
+    renameAndSearch();
+    close();
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+    } cases[] = {
+        {"its index of texts emptied while the record of what it covers stayed",
+         [&] {
+             keepingTimes(copy, [&] {
+                 SQLite::Database kept(copy.toStdString(), SQLite::OPEN_READWRITE);
+                 std::vector<std::string> indexes;
+                 SQLite::Statement found(kept, "SELECT name FROM sqlite_master WHERE sql LIKE '%USING fts5(%'");
+                 while (found.executeStep())
+                     indexes.push_back(found.getColumn(0).getString());
+                 for (const auto &index : indexes)
+                     kept.exec("INSERT INTO \"" + index + "\" (\"" + index + "\") VALUES ('delete-all')");
+             });
+         }},
+        {"cut short", [&] { ASSERT_TRUE(QFile::resize(copy, QFileInfo(copy).size() / 2)); }},
+        {"an older copy beside the note of a newer one",
+         [&] {
+             ASSERT_TRUE(QFile::remove(copy));
+             ASSERT_TRUE(QFile::copy(older.filePath("lookups"), copy));
+         }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        test.change();
+        ASSERT_TRUE(LookupStore::isKept(folder.filePath(databaseName)));
+        expectSessionsFrom(folder.path());
+    }
+}
+
+// An error that the store raises while it answers, kept or filled in this session, gives it up: the rows answer, and
+// neither a later look-up nor the next session, after a clean close or a kill, meets it again.
+TEST_F(CheckedShop, AnswerFromTheRowsWhenTheStoreFailsWhileItAnswers)
+{
+    const QString file = folder.filePath(databaseName);
+    for (const bool isKept : {true, false}) {
+        SCOPED_TRACE(isKept ? "kept" : "filled in this session");
+        close();
+        if (!isKept)
+            QFile::remove(file + "-lookups");
+        open();
+        prepare();
+        ASSERT_EQ(keptFile().isEmpty(), !isKept);
+        renameAndSearch();
+        execute("DROP TABLE lookups.texts_POSItemEntity_description");
+        expectAnswersOfTheRows();
+        // As a till killed now leaves the folder.
+        QTemporaryDir died;
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(folder.filePath(name), died.filePath(name)));
+        expectAnswersOfTheRows();
+        close();
+        expectSessionsFrom(died.path());
+        expectSessionsFrom(folder.path());
     }
 }
 
