@@ -3,6 +3,7 @@
 #include "bench/measurement.h"
 #include "storage/items/item_search_dao.h"
 #include "storage/key_index.h"
+#include "storage/marked_disk.h"
 #include "support/storage/item_catalogue.h"
 #include "support/storage/item_view_query.h"
 #include "support/storage/test_database.h"
@@ -337,7 +338,13 @@ public:
     // every look-up reads the rows, and then to ready the rest of its work, as it does as soon as it opens.
     void measureChecks()
     {
+        const QString kept = m_site.database().path() + "-lookups";
         m_site.close();
+        // What opening the kept look-ups adds to it, before anything of them answers: reading and hashing all of them.
+        set("lookups_sum_check_ms", millisecondsOf([&] {
+                if (!MarkedDisk::isAsNoted(kept))
+                    throw std::runtime_error("The look-ups kept at closing are not as noted.");
+            }));
         m_site.open();
         set("lookups_check_s", millisecondsOf([&] {
                                    m_site.controller().prepareLookups();
