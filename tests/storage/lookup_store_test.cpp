@@ -401,6 +401,18 @@ TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteBeforeAPowerCutThatTook
     close();
 }
 
+// Has the system's disk write through the function until the guard that it returns goes.
+auto writingThrough(ssize_t (*write)(int, const void *, size_t, off_t))
+{
+    sqlite3_vfs *system = sqlite3_vfs_find("unix");
+    for (const char *name : {"pwrite", "pwrite64"})
+        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(write));
+    return qScopeGuard([system] {
+        for (const char *name : {"pwrite", "pwrite64"})
+            system->xSetSystemCall(system, name, nullptr);
+    });
+}
+
 // The store's file, and how many of the writes to it came while no mark, as the disk marks a change, stood beside it.
 std::string markedStore;
 std::atomic_int storeWrites = 0;
@@ -428,13 +440,7 @@ TEST_F(KeptLookups, AreMarkedOnTheDiskWhileAChangeToThemIsPartlyWritten)
     open();
     markedStore = keptFile().toStdString();
     ASSERT_FALSE(markedStore.empty());
-    sqlite3_vfs *system = sqlite3_vfs_find("unix");
-    for (const char *name : {"pwrite", "pwrite64"})
-        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeNotingTheMark));
-    const auto restored = qScopeGuard([system] {
-        for (const char *name : {"pwrite", "pwrite64"})
-            system->xSetSystemCall(system, name, nullptr);
-    });
+    const auto restored = writingThrough(writeNotingTheMark);
     const struct
     {
         const char *name;
@@ -1036,14 +1042,8 @@ TEST_F(CheckedShop, AnswerAsTheRowsDoFromACopyTakenBeforeAnyOfTheLastWritesToThe
     copiedStore = keptFile().toStdString();
     ASSERT_FALSE(copiedStore.empty());
     copies.clear();
-    sqlite3_vfs *system = sqlite3_vfs_find("unix");
-    for (const char *name : {"pwrite", "pwrite64"})
-        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeCopyingTheStore));
     {
-        const auto restored = qScopeGuard([system] {
-            for (const char *name : {"pwrite", "pwrite64"})
-                system->xSetSystemCall(system, name, nullptr);
-        });
+        const auto restored = writingThrough(writeCopyingTheStore);
         renameAndSearch();
         prepare();
         close();
