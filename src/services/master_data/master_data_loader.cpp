@@ -304,11 +304,13 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         auto &rows = page.*Pages::rows;
         progress.noteRows(rows);
         // The rows of a package are known once it has been stored, with the next page on its way. Nothing of any other
-        // page that is given up is stored, nor is the page after it asked for.
+        // page that is given up is stored, nor is the page after it asked for. The last page ends the list whatever it
+        // brings, as records left to come may have gone on the server meanwhile.
+        const bool isLast = page.numLeft == 0;
         bool hasPackage = false;
         if constexpr (requires { page.package; })
             hasPackage = fetched.package != nullptr;
-        if (!hasPackage && progress.isEndless(distance))
+        if (!hasPackage && !isLast && progress.isEndless(distance))
             co_return std::unexpected(unexpectedResponse().message);
 
         // The next page, and its package, come while this one is stored, which keeps the database's worker busy
@@ -326,7 +328,7 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
                     stored = co_await loadPackage(step, *fetched.package, distance, progress);
                     fetched.package.reset();
                     hasStored = stored.has_value();
-                    if (stored && progress.isEndless(distance))
+                    if (stored && !isLast && progress.isEndless(distance))
                         stored = std::unexpected(unexpectedResponse().message);
                 }
             }

@@ -21,7 +21,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
-using testing::Le;
+using testing::Lt;
 
 namespace {
 
@@ -396,6 +396,23 @@ TEST_F(MasterDataLoaderTest, PagesThatComeNoNearerTheEndFailTheirListWhateverThe
     }
 }
 
+TEST_F(MasterDataLoaderTest, ALastPageEndsItsListWhateverItBrings)
+{
+    // Three pages that came no nearer are borne; a last page that brings nothing new, as records left to come were
+    // removed meanwhile, still ends the list.
+    sandbox::generateCustomers(shop, 10, 1);
+    shop.pageSize = 1;
+    for (const int left : {5, 5, 5, 5})
+        server.editData(customerPages, [left](Json &page) { page["num_left"] = left; });
+    server.editData(customerPages, [](Json &page) {
+        page["num_left"] = 0;
+        page["customers"] = Json::array();
+    });
+
+    EXPECT_THAT(load(), Each(Completed));
+    EXPECT_EQ(server.requests(customerPages).size(), 5);
+}
+
 // Names on every page of the list a cursor that was never asked with, after the one it was asked with, so that the
 // shop brings its first page again, unless the rows of the key given are left out; and leaves as many to come as the
 // count gives for the page's number. It does so far beyond the pages that the loader may ask for.
@@ -421,7 +438,7 @@ TEST_F(MasterDataLoaderTest, PagesThatBringNoRowNotStoredBeforeFailTheirListWhat
     // How the count goes, and whether each page brings the first page's rows again or none.
     const std::vector<std::tuple<const char *, std::function<int(int)>, bool>> cases{
         {"falls by one from a billion", [](int page) { return billion - page; }, false},
-        {"falls by one from a billion", [](int page) { return billion - page; }, true},
+        {"falls by one from a billion, with the same rows", [](int page) { return billion - page; }, true},
         {"falls twice and rises once", [](int page) { return 1000 - page % 3; }, true},
         {"alternates in sign as it falls", [](int page) { return (page % 2 == 0 ? 1 : -1) * (billion - page); }, false},
         {"drifts up", [](int page) { return 100 + 50 * (page / 3) - page % 3; }, true},
@@ -441,7 +458,8 @@ TEST_F(MasterDataLoaderTest, PagesThatBringNoRowNotStoredBeforeFailTheirListWhat
         EXPECT_EQ(loader->steps().back().message, unexpectedResponse().message) << name;
         // The first page, and the four after it that came no nearer.
         EXPECT_EQ(server.requests(customerPages).size(), 5) << name;
-        EXPECT_THAT(reports, Each(AllOf(Ge(0), Le(1)))) << name;
+        // None of them came near its end, whether its count drifted up or changed its sign.
+        EXPECT_THAT(reports, Each(AllOf(Ge(0), Lt(0.1)))) << name;
         server.clearFaults();
     }
 }
