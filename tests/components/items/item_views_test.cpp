@@ -86,6 +86,25 @@ TEST_F(ItemViews, ASoldOutCardIgnoresAPressButLeadsToItsAlternatives)
     ui.item("itemCard");
 }
 
+TEST_F(ItemViews, TheAlternativesAreHeadedAsTheCartTablesColumnsAre)
+{
+    editProfile([](POSProfileData &profile) { profile.hideUnavailableItems = true; });
+    open();
+    searchFor(naproxen);
+    ui.click("itemCard");
+    ui.click("itemCard/alternatives");
+    ui.item("relatedItem");
+    ASSERT_EQ(ui.count("heading"), 4);
+    for (int heading = 0; heading < 4; ++heading) {
+        const QQuickItem *cell = ui.item(QString("heading[%1]").arg(heading));
+        const auto font = cell->property("font").value<QFont>();
+        EXPECT_EQ(font.capitalization(), QFont::AllUppercase) << heading;
+        EXPECT_TRUE(font.bold()) << heading;
+        // The grey of the cart table's column titles.
+        EXPECT_EQ(cell->property("color").value<QColor>(), QColor(0x9E9E9E)) << heading;
+    }
+}
+
 TEST_F(ItemViews, OnlyASaleListShowsTheStockDotsAndAlternatives)
 {
     // The item is sold out, and therefore short.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import DodoRAV.Kit
+import DodoRAV.Components.Cart
 import DodoRAV.Components.Items
 
 // The table of related items.
@@ -19,6 +20,17 @@ ColumnLayout {
         color: Theme.amber
     }
 
+    // Titled as the cart table's columns are, and set over the cells below it.
+    component Heading: TableTitleWidget {
+        property int share: 1
+
+        objectName: "heading"
+        horizontalAlignment: Text.AlignLeft
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: share
+    }
+
     spacing: 8
 
     RowLayout {
@@ -28,29 +40,25 @@ ColumnLayout {
         Layout.rightMargin: (root.controller.canReplace ? 2 : 1) * ((root.isLandscape ? 76 : 32) + root.gap)
         spacing: root.gap
 
-        ItemCell {
+        Heading {
             share: 3
             text: Strings.valueOf("item_code")
-            isHeading: true
             visible: root.isLandscape
         }
 
-        ItemCell {
+        Heading {
             share: 5
             text: Strings.valueOf("item_name")
-            isHeading: true
         }
 
-        ItemCell {
+        Heading {
             share: 3
             text: Strings.valueOf("available_qty")
-            isHeading: true
         }
 
-        ItemCell {
+        Heading {
             share: 3
             text: Strings.valueOf("unit_price")
-            isHeading: true
         }
     }
 
