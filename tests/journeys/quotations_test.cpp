@@ -226,6 +226,25 @@ TEST_F(Quotations, ADataUriIsSavedWithoutARequestAndADamagedOneIsNot)
     EXPECT_FALSE(quotation().exporter()->isOpen());
 }
 
+TEST_P(QuotationsInBothLayouts, TheBoxOfFileKindsIsOverAThirdOfTheWindowHighInLandscapeAndAChoiceHighInPortrait)
+{
+    enterQuotation();
+    scan(paracetamol);
+    validateQuotation();
+    if (isLandscape())
+        ui().click("export");
+    const QQuickItem *box = ui().item("downloadMethods");
+    EXPECT_DOUBLE_EQ(box->height(), isLandscape() ? 0.35 * 768 : 66);
+    const qreal boxBottom = box->mapToScene({0, box->height()}).y();
+    for (const QString &choice : {"pdf", "excel"}) {
+        const QQuickItem *item = ui().item(choice);
+        EXPECT_LE(item->mapToScene({0, item->height()}).y(), boxBottom) << choice.toStdString();
+    }
+    // Under the box, the download button of the landscape panel.
+    if (isLandscape())
+        EXPECT_GE(ui().item("download")->mapToScene({0, 0}).y(), boxBottom);
+}
+
 TEST_F(Quotations, BothLandscapeScreensKeepTheirPanelsWideAndScrollSidewaysInANarrowWindow)
 {
     const auto widthOf = [this](const QString &name) { return ui().item(name)->width(); };
