@@ -1,5 +1,7 @@
 #include "core/money.h"
 
+#include "core/text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -100,6 +102,11 @@ QString asAmount(double value, const QString &currencyTitle)
     // Beside an Arabic title the sign would move to the other end of the digits.
     const bool needsMark = value < 0 && currencyTitle.isRightToLeft();
     return ((needsMark ? "\u200F\u200E" : "") + asFixed(value) + ' ' + currencyTitle).trimmed();
+}
+
+QString asPercent(double value)
+{
+    return isolated(asFixed(value) + '%');
 }
 
 QString asShortest(double value)

@@ -45,5 +45,9 @@ QString asFixed(double value, int decimals = 2);
 // number alone. A screen that can draw the currency's symbol puts the symbol in place of the title.
 QString asAmount(double value, const QString &currencyTitle);
 
+// A percent with two decimals, such as "12.50%", isolated so that the sign stays after the digits inside an Arabic
+// line as it does alone.
+QString asPercent(double value);
+
 // The shortest text that reads back as the same number, with ".0" after a whole one.
 QString asShortest(double value);

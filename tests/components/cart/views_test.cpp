@@ -159,6 +159,19 @@ TEST_F(CartViews, ADiscountTypedInArabicDigitsCountsAsInLatinOnes)
     EXPECT_EQ(ui.text("invoiceDiscount"), "10.00");
 }
 
+TEST_F(CartViews, AnArabicTotalWritesItsPercentAsTheCellsDo)
+{
+    AppLocalizations::instance().setLanguage("ar");
+    show(Layout::Landscape);
+    addLine(metformin, 4);
+    typeInvoiceDiscount("12.5");
+    ui.press(Qt::CTRL | Qt::Key_S);
+    ui.item("invoiceDiscount");
+    EXPECT_THAT(shownOrderOf(ui.text("cartLine/discount")).toStdString(), testing::HasSubstr("0.00%"));
+    EXPECT_THAT(shownOrderOf(ui.property("invoiceDiscount", "title").toString()).toStdString(),
+                testing::HasSubstr("12.50%"));
+}
+
 TEST_F(CartViews, TheSummaryShowsADiscountAndAnOutstandingAmountOnlyWhenThereIsOne)
 {
     show(Layout::Landscape);

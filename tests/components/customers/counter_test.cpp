@@ -1,6 +1,7 @@
 #include "sample_counter.h"
 
 #include "core/localizations.h"
+#include "support/window/text_layout.h"
 
 using namespace testing;
 using namespace sandbox::sample;
@@ -63,6 +64,18 @@ TEST_F(CustomerCounter, ANewCustomerWithTwoPhonesVatNumberAndAddressIsFoundOffli
     EXPECT_EQ(sale().selectedCustomerId(), id);
     EXPECT_EQ((*sale().customer)->addresses.value().at(0).buildingNumber, "1234");
     EXPECT_EQ(ui.count("customerFact"), 8);
+}
+
+TEST_F(CustomerCounter, ADiallingCodeReadsPlusThenDigitsInsideAnArabicLine)
+{
+    AppLocalizations::instance().setLanguage("ar");
+    ui.click("addCustomer");
+    ui.waitForView("POSCustomerDetailsWidget");
+    // The country button is named by its word and its code, where a bare code would read "966+".
+    EXPECT_THAT(shownOrderOf(ui.text("phoneRow[0]/country")).toStdString(), HasSubstr("+966"));
+    ui.click("phoneRow[0]/country");
+    ui.waitForView("GenericItemSelectorWidget");
+    EXPECT_THAT(shownOrderOf(ui.property("selectorRow[0]", "title").toString()).toStdString(), HasSubstr("+966"));
 }
 
 TEST_F(CustomerCounter, EditingAnotherCustomerFromTheFilteredSearchLeavesTheSalesCustomer)

@@ -1,6 +1,7 @@
 #include "components/customers/addresses/address_form.h"
 #include "components/customers/form/customer_form.h"
 #include "core/localizations.h"
+#include "core/text.h"
 #include "sandbox/sample/pharmacy.h"
 #include "support/session/test_session.h"
 
@@ -161,7 +162,7 @@ TEST_F(CustomerForms, OddStoredEntriesAreShownAndDoNotBlockSaving)
     odd.vatNumber = "12";
     open(odd);
     EXPECT_THAT(column(form->phones(), "entry"), ElementsAre("501234567", "ask reception", "1001234567", "551234567"));
-    EXPECT_THAT(column(form->phones(), "dialCode"), ElementsAre("+966", "+966", "+20", "+966"));
+    EXPECT_EQ(withoutDirectionMarks(column(form->phones(), "dialCode").join(' ')), "+966 +966 +20 +966");
 
     prompts.answers = {true};
     form->phones()->remove(3);

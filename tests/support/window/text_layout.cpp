@@ -1,7 +1,12 @@
 #include "text_layout.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QJSValue>
+#include <QTextLayout>
+
+#include <map>
+#include <ranges>
 
 TextLayout layoutOf(const QQuickItem *text)
 {
@@ -20,4 +25,23 @@ TextLayout layoutOf(const QQuickItem *text)
         .hasWordWiderThanALine = std::ranges::any_of(
             words, [&](const QString &word) { return metrics.horizontalAdvance(word) > lineWidth; }),
     };
+}
+
+QString shownOrderOf(const QString &text)
+{
+    QTextLayout layout(text, QFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::multimap<qreal, QChar> byPosition;
+    for (int i = 0; i < text.size(); ++i) {
+        // Where the glyph of each character was put, after the bidirectional algorithm has ordered them.
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        if (text[i].category() != QChar::Other_Format && !runs.isEmpty() && !runs.front().positions().isEmpty())
+            byPosition.emplace(runs.front().positions().front().x(), text[i]);
+    }
+    QString shown;
+    for (const QChar character : byPosition | std::views::values)
+        shown += character;
+    return shown;
 }

@@ -13,3 +13,7 @@ struct TextLayout
 };
 
 TextLayout layoutOf(const QQuickItem *text);
+
+// The characters of a text from left to right, as a text of the window lays them out on one line: in the direction
+// of its first letter. The invisible marks that order it are left out.
+QString shownOrderOf(const QString &text);

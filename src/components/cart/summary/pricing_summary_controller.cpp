@@ -31,7 +31,7 @@ double PricingSummaryController::grandTotal() const
 
 QString PricingSummaryController::discountLabel() const
 {
-    return valueOf("discount") + " • " + asFixed(read(&POSCart::discountPercent)) + '%';
+    return valueOf("discount") + " • " + asPercent(read(&POSCart::discountPercent));
 }
 
 double PricingSummaryController::outstanding() const

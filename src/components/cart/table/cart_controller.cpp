@@ -14,8 +14,7 @@ std::vector<Role<CartLinePtr>> lineRoles()
     return {
         {"itemCode", &CartLine::id},
         {"title", &CartLine::title},
-        {"discountPercent",
-         [](Line line) { return QString(asFixed(std::max(0.0, line->enteredDiscountPercent())) + '%'); }},
+        {"discountPercent", [](Line line) { return asPercent(std::max(0.0, line->enteredDiscountPercent())); }},
         {"quantity", [](Line line) { return asShortest(line->enteredQuantity); }},
         {"otherUnit", [](Line line) { return line->selectedUOM == line->defaultUOM ? QString() : line->selectedUOM; }},
         {"pickingLocation",

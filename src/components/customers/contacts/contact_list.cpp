@@ -3,6 +3,7 @@
 #include "components/customers/contacts/phone_numbers.h"
 #include "components/customers/form/confirmed_deletion.h"
 #include "core/lists.h"
+#include "core/text.h"
 #include "services/session/pos_session.h"
 
 ContactList::ContactList(QObject *parent, const CustomerService &service, std::optional<POSCustomer> customer)
@@ -10,7 +11,7 @@ ContactList::ContactList(QObject *parent, const CustomerService &service, std::o
       m_service(service),
       m_customer(std::move(customer)),
       m_rows(this, {{"entry", &ContactRow::text},
-                    {"dialCode", [](const ContactRow &row) { return dialCodeOf(row.region); }},
+                    {"dialCode", [](const ContactRow &row) { return isolated(dialCodeOf(row.region)); }},
                     {"flag", [](const ContactRow &row) { return flagOf(row.region); }},
                     {"error", [this](const ContactRow &row) { return errorOf(row); }},
                     {"isStored", [](const ContactRow &row) { return row.stored.has_value(); }},

@@ -3,6 +3,7 @@
 #include "components/customers/contacts/phone_numbers.h"
 #include "core/lists.h"
 #include "core/localizations.h"
+#include "core/text.h"
 #include "kit/selectors/item_selector.h"
 #include "services/session/pos_session.h"
 
@@ -68,8 +69,7 @@ Task<> PhoneList::chooseRegion(int row)
 {
     const QStringList regions = phoneRegions();
     const auto rowOf = [current = m_rows.at(row).region](const QString &region) {
-        // The marks keep the plus sign before its digits in an Arabic line.
-        return SelectorRow{.title = countryNameOf(region) + "  \u2066" + dialCodeOf(region) + "\u2069",
+        return SelectorRow{.title = countryNameOf(region) + "  " + isolated(dialCodeOf(region)),
                            .isSelected = region == current,
                            .picture = flagOf(region)};
     };
