@@ -1,6 +1,9 @@
 #include "components/stock/stock_dialogs.h"
 #include "sandbox/sample/pharmacy.h"
+#include "services/session/pos_session.h"
 #include "support/app/pos_journey.h"
+#include "support/app/sales_journey.h"
+#include "support/window/text_layout.h"
 
 namespace {
 
@@ -28,6 +31,25 @@ TEST_P(LossOfSales, IsRecordedForAChosenCustomerReasonAndItem)
     EXPECT_EQ(lost.reason, "Out of Stock");
     EXPECT_NE(lost.customer, "");
     EXPECT_EQ(lost.items.at(0).quantity, 2);
+}
+
+// Four cards in a row leave each name two lines, of either script.
+using LossOfSalesCards = InVariants<SalesJourney>;
+IN_VARIANTS(LossOfSalesCards, Variant{Layout::Landscape, "en"}, Variant{Layout::Landscape, "ar"});
+
+TEST_P(LossOfSalesCards, ShowANameOfTwoLinesWhole)
+{
+    using namespace sandbox::sample;
+    enterSales();
+    for (const char *itemCode : {paracetamol, ibuprofen, vitaminC, sunscreen})
+        scan(itemCode);
+    showLossOfSalesConversion(session(), session()->currentTransaction()->cart);
+    ui().item("lossLine[3]");
+    for (int card = 0; card < 4; ++card) {
+        const TextLayout name = layoutOf(ui().item(QString("lossLine[%1]/title").arg(card)));
+        EXPECT_EQ(name.lineCount, 2) << card;
+        EXPECT_FALSE(name.isTruncated) << card;
+    }
 }
 
 } // namespace

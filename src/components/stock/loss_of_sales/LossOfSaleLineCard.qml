@@ -40,14 +40,26 @@ Rectangle {
         }
 
         AppText {
+            id: titleText
+
+            objectName: "title"
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(32, 0.04 * Window.height)
+            // A line that does not fit is cut, and a line of Arabic, drawn in the fallback font, stands taller than one
+            // of English. A text lays its lines out a whole pixel high.
+            Layout.preferredHeight: Math.max(32, 0.04 * Window.height, 2 * Math.ceil(titleMetrics.height))
             text: root.title
             size: 12
             bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             maximumLineCount: 2
+
+            TextMetrics {
+                id: titleMetrics
+
+                font: titleText.font
+                text: titleText.text
+            }
         }
 
         AppText {
