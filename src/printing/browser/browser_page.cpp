@@ -122,12 +122,16 @@ Task<> releaseWithRules(DevToolsConnection &browser, QString session, QString ki
     }
 }
 
-// Resolves with why the page could not be left, as the connection tells it.
+// Resolves with why the page could not be left, as the connection or the navigation tells it.
 Task<> navigateToBlank(DevToolsConnection &browser, QString session, Deferred<Result<>> left)
 {
     try {
-        co_await browser.call("Page.navigate", {{"url", "about:blank"}}, session);
-        left.resolve({});
+        const Json answer = co_await browser.call("Page.navigate", {{"url", "about:blank"}}, session);
+        // A navigation that was answered but never committed leaves the page where it was.
+        if (const auto refused = answer.value("errorText", QString()); !refused.isEmpty())
+            left.resolve(std::unexpected(refused));
+        else
+            left.resolve({});
     } catch (const BrowserError &error) {
         left.resolve(std::unexpected(QString(error.what())));
     }
@@ -196,10 +200,17 @@ BrowserPage::~BrowserPage()
 
 Task<bool> BrowserPage::load(QString content)
 {
-    if (m_target.isEmpty())
+    if (m_target.isEmpty()) {
         co_await open();
-    else if (const Result<> left = co_await (m_left ? *std::exchange(m_left, {}) : leave()); !left)
-        throw BrowserError(left.error());
+    } else if (const Result<> left = co_await (m_left ? *std::exchange(m_left, {}) : leave()); !left) {
+        // The page would still have the window of the receipt before, and its timers and workers: it is given up for
+        // a tab of its own.
+        logger.info("The last receipt's page could not be left, so a new tab is opened: " + left.error());
+        m_browser.send("Target.closeTarget", {{"targetId", m_target}});
+        co_await open();
+    }
+    // That of the receipt before would otherwise end this one's wait.
+    m_patience.stop();
     m_settled = {};
     m_addressesOfRequest.clear();
     m_addressOfRequest.clear();

@@ -32,11 +32,12 @@ QStringList argumentsFor(const QString &profile, const QUrl &site)
     // page's rules. In the page's process they are the page's, and seen by its interception.
     arguments << "--disable-features=IsolateSandboxedIframes";
     // The browser itself would reach its maker's hosts for accounts, updates, the time, hints and forms, and it looks
-    // up and connects to what a page names past the interception. No name but the site's is looked up, and no address
-    // but the site's connected to; the embedded stylesheet is answered from within.
+    // up and connects to what a page names past the interception. No host but the site's, on any port, is looked up or
+    // connected to; the page's own rules keep it to the site's port, and the embedded stylesheet is answered from
+    // within. The browser matches a host as it is sent, in its encoded form.
     QString resolving = "MAP * ~NOTFOUND";
-    if (!site.host().isEmpty())
-        resolving += ", EXCLUDE " + site.host();
+    if (const QString host = site.host(QUrl::FullyEncoded); !host.isEmpty())
+        resolving += ", EXCLUDE " + host;
     arguments << "--host-resolver-rules=" + resolving;
     // The browser refuses to start as root with its sandbox on.
     if (isRunningAsRoot())
