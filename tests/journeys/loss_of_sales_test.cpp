@@ -50,6 +50,10 @@ TEST_P(LossOfSalesCards, ShowANameOfTwoLinesWhole)
         EXPECT_EQ(name.lineCount, 2) << card;
         EXPECT_FALSE(name.isTruncated) << card;
     }
+    // A single one of each, so that its price reads as its total does, in either language.
+    const QString card = "lossLine[0]/";
+    EXPECT_THAT(shownOrderOf(ui().text(card + "price")).toStdString(),
+                testing::HasSubstr(shownOrderOf(ui().text(card + "total")).toStdString()));
 }
 
 } // namespace

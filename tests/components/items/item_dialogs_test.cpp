@@ -4,6 +4,7 @@
 #include "components/items/details/pharmacy_details.h"
 #include "components/items/offers/items_offers_cubit.h"
 #include "components/items/variants/item_variants_cubit.h"
+#include "core/text.h"
 #include "services/sale/pos_transaction_manager.h"
 
 namespace {
@@ -114,7 +115,8 @@ TEST_F(ItemDialogsTest, AnItemsOffersComeFromTheServerAndCanBeRetried)
 
     offers->retry();
     waitForPage(offers);
-    EXPECT_THAT(valuesOf(offers->value(0, "fields").toList()), testing::IsSupersetOf({"2.0", "20.0%", "46.00"}));
+    EXPECT_THAT(valuesOf(offers->value(0, "fields").toList()),
+                testing::IsSupersetOf({QString("2.0"), isolated("20.0%"), QString("46.00")}));
 }
 
 TEST_F(ItemDialogsTest, ATickedOfferIsAppliedByTheServer)
@@ -145,9 +147,9 @@ TEST_F(ItemDialogsTest, ATickedOfferIsAppliedByTheServer)
 
 TEST(OfferCard, ShowsOnlyTheValuesThatSaySomething)
 {
-    EXPECT_THAT(valuesOf(offerFields({.discountPercentage = 10}, 50)), ElementsAre("10.0%", "45.00"));
-    EXPECT_THAT(valuesOf(offerFields({.discountPercentage = 10})), ElementsAre("10.0%"));
-    EXPECT_THAT(valuesOf(offerFields({.discountPercentage = 100}, 50)), ElementsAre("100.0%"));
+    EXPECT_THAT(valuesOf(offerFields({.discountPercentage = 10}, 50)), ElementsAre(isolated("10.0%"), "45.00"));
+    EXPECT_THAT(valuesOf(offerFields({.discountPercentage = 10})), ElementsAre(isolated("10.0%")));
+    EXPECT_THAT(valuesOf(offerFields({.discountPercentage = 100}, 50)), ElementsAre(isolated("100.0%")));
     EXPECT_THAT(valuesOf(offerFields({.minimumQuantity = 0, .maximumQuantity = 3})), ElementsAre("3.0"));
 }
 

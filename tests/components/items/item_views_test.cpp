@@ -102,6 +102,7 @@ TEST_F(ItemViews, TheAlternativesAreHeadedAsTheCartTablesColumnsAre)
         EXPECT_TRUE(font.bold()) << heading;
         // The grey of the cart table's column titles.
         EXPECT_EQ(cell->property("color").value<QColor>(), QColor(0x9E9E9E)) << heading;
+        EXPECT_EQ(cell->property("horizontalAlignment").toInt(), Qt::AlignHCenter) << heading;
     }
 }
 

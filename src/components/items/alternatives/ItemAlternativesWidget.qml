@@ -25,7 +25,6 @@ ColumnLayout {
         property int share: 1
 
         objectName: "heading"
-        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: share

@@ -4,6 +4,7 @@
 #include "core/localizations.h"
 #include "core/money.h"
 #include "core/navigator.h"
+#include "core/text.h"
 
 QVariantList offerFields(const Offer &offer, double unitPrice)
 {
@@ -28,7 +29,7 @@ QVariantList offerFields(const Offer &offer, double unitPrice)
     addLimit(valueOf("minimum_amount"), offer.minimumAmount);
     addLimit(valueOf("maximum_amount"), offer.maximumAmount);
     if (offer.discountPercentage != 0) {
-        addText(valueOf("discount_percentage"), asShortest(offer.discountPercentage) + '%');
+        addText(valueOf("discount_percentage"), isolated(asShortest(offer.discountPercentage) + '%'));
         if (const double discounted = unitPrice - offer.discountPercentage / 100 * unitPrice; discounted != 0)
             addText(valueOf("unit_price_after_discount"), asFixed(discounted));
     }

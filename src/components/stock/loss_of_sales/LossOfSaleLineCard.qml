@@ -45,7 +45,8 @@ Rectangle {
             objectName: "title"
             Layout.fillWidth: true
             // A line that does not fit is cut, and a line of Arabic, drawn in the fallback font, stands taller than one
-            // of English. A text lays its lines out a whole pixel high.
+            // of English: the box holds two of the taller, so that the cards of a row are as high whatever their
+            // names. A text lays its lines out a whole pixel high.
             Layout.preferredHeight: Math.max(32, 0.04 * Window.height, 2 * Math.ceil(titleMetrics.height))
             text: root.title
             size: 12
@@ -58,11 +59,13 @@ Rectangle {
                 id: titleMetrics
 
                 font: titleText.font
-                text: titleText.text
+                text: "Ag\u0623\u062c"
+
             }
         }
 
         AppText {
+            objectName: "price"
             Layout.fillWidth: true
             text: root.price
             size: 11
@@ -100,6 +103,7 @@ Rectangle {
         }
 
         AppText {
+            objectName: "total"
             Layout.fillWidth: true
             text: root.total
             bold: true

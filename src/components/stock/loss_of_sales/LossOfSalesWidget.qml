@@ -107,7 +107,7 @@ AdaptiveDialog {
                 model: root.controller.lines
 
                 LossOfSaleLineCard {
-                    width: (flow.width - (flow.columns - 1) * 20) / flow.columns
+                    width: (flow.width - (flow.columns - 1) * flow.spacing) / flow.columns
                     controller: root.controller
                 }
             }

@@ -4,6 +4,7 @@
 #include "core/localizations.h"
 #include "core/logging.h"
 #include "core/money.h"
+#include "core/text.h"
 #include "server/items/loss_of_sale.h"
 #include "services/connection/failure_text.h"
 #include "services/customers/customer_service.h"
@@ -168,8 +169,9 @@ std::vector<Role<LossOfSaleLine>> LossOfSaleCubit::lineRoles() const
         {"itemId", [](Line line) { return line.item.id; }},
         {"title", [](Line line) { return line.item.title; }},
         {"imageUrl", [](Line line) { return line.item.imageUrl; }},
-        {"price", [this](Line line) { return QString(valueOf("item_price") + ": " + withCurrency(line.rate)); }},
-        {"quantity", [](Line line) { return QString(valueOf("qty") + ": " + asFixed(line.quantity)); }},
+        {"price",
+         [this](Line line) { return QString(valueOf("item_price") + ": " + isolated(withCurrency(line.rate))); }},
+        {"quantity", [](Line line) { return QString(valueOf("qty") + ": " + isolated(asFixed(line.quantity))); }},
         {"canDecreaseQuantity", [](Line line) { return line.quantity > 1; }},
         {"total", [this](Line line) { return withCurrency(line.quantity * line.rate); }},
     };
