@@ -18,21 +18,17 @@ bool followLookups(Connection &db)
     return TextIndex::followAll(db) && hasKeys;
 }
 
-// What SQLite raises when the look-ups' store is damaged or not what this session made of it, while it answers: a page
-// that cannot be read, or a table of the store that is missing or cannot be opened. The rows can answer instead. Also
-// when the file itself is damaged, which answering again from the rows then tells.
-bool isStoreFailure(const std::exception &exception)
+// What SQLite may raise when the look-ups' store is damaged or not what this session made of it, while it answers: a
+// page that cannot be read, or a table of the store that is missing or cannot be opened, which it often tells as no
+// more than a logic error. The job is then done again from the rows, once the store has been given up, and whatever it
+// raises again is the file's own. Each arises before the file commits, so that a write done again is done once. A
+// failure to read or write the disk is not among them, as the store may raise it once the file has committed.
+bool mayBeStoreFailure(const std::exception &exception)
 {
     const auto *refused = dynamic_cast<const SQLite::Exception *>(&exception);
-    if (!refused)
-        return false;
-    if (refused->getErrorCode() == SQLITE_CORRUPT || refused->getErrorCode() == SQLITE_NOTADB)
-        return true;
-    const std::string_view message = exception.what();
-    return refused->getErrorCode() == SQLITE_ERROR
-           && (message.starts_with("vtable constructor failed")
-               || message.contains(std::string(LookupStore::schema) + '.') || message.contains("texts_")
-               || message.contains("keys_") || message.contains("built_"));
+    return refused
+           && (refused->getErrorCode() == SQLITE_ERROR || refused->getErrorCode() == SQLITE_CORRUPT
+               || refused->getErrorCode() == SQLITE_NOTADB);
 }
 
 bool isSuperseded(const std::optional<LatestRequest::Ticket> &request)
@@ -204,7 +200,7 @@ void POSDatabase::runOnWorker(Job &job)
             // A check found the kept store unreadable, or the store, kept or not, failed while it answered, which
             // failed the job: it is done again, in its turn, once the store has been given up, and the rows answer.
             // Nothing of it was committed.
-            if (m_connection->wasInterrupted() || !(m_connection->doesStoreDiffer() || isStoreFailure(exception))
+            if (m_connection->wasInterrupted() || !(m_connection->doesStoreDiffer() || mayBeStoreFailure(exception))
                 || !giveUpKeptStore(QString("The look-ups cannot be read (") + exception.what() + ')'))
                 throw;
             writeOwed();

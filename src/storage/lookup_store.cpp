@@ -282,5 +282,9 @@ void LookupStore::noteClosed(const QString &databasePath, bool isKept)
             QFile::remove(copy);
         else if (!MarkedDisk::noteWhole(kept))
             logger.warning("The look-ups kept for the next session could not be noted as whole, and are filled anew");
+    } else if (!QFile::exists(writingPath(databasePath)) && !MarkedDisk::noteWhole(kept)) {
+        // The note of the copy that was kept all along is written, unsynced, with each of its commits: it is written
+        // again and synced, so that a power cut soon after closing does not take it back.
+        logger.warning("The look-ups kept for the next session could not be noted as whole, and are filled anew");
     }
 }

@@ -952,8 +952,13 @@ struct CheckedShop : KeptLookups
     void expectAnswersOfTheRows()
     {
         const auto today = clock.now().toUTC().date().toString(Qt::ISODate);
-        for (const QString &text : {QString("renamed"), "Renamed " + ItemCatalogue::item(7).id, QString("syrup"),
-                                    ItemCatalogue::item(300).title}) {
+        // Of the first row, which a session may have renamed, and of the last, which none renames.
+        const auto [firstCode, lastTitle] = resultOf(database().read([](Connection &db) {
+            return std::pair(
+                db.value<QString>("SELECT itemCode FROM POSItemEntity ORDER BY rowid LIMIT 1").value(),
+                db.value<QString>("SELECT itemTitle FROM POSItemEntity ORDER BY rowid DESC LIMIT 1").value());
+        }));
+        for (const QString &text : {QString("renamed"), firstCode, QString("syrup"), lastTitle}) {
             SCOPED_TRACE(text.toStdString());
             const ItemSearch search{
                 .pageSize = 2000, .filters = standardFilters(text), .itemGroups = ItemCatalogue::groups()};
@@ -962,6 +967,8 @@ struct CheckedShop : KeptLookups
                                 mapTexts(resultOf(items().searchItems(search)), [](auto &hit) { return hit.item.id; }));
             EXPECT_EQ(found,
                       resultOf(database().read([=](Connection &db) { return searchItemView(db, search, today); })));
+            // Each finds some in the rows, so that a store that answers nothing is told apart.
+            EXPECT_FALSE(found.isEmpty());
         }
         for (const int number : {5, 200, itemCount - 1}) {
             const QString barcode = ItemCatalogue::item(number).barcodes.front();
@@ -1124,26 +1131,42 @@ TEST_F(CheckedShop, AreFilledAnewWhenTheCopyIsNotTheWholeOneThatWasKept)
 TEST_F(CheckedShop, AnswerFromTheRowsWhenTheStoreFailsWhileItAnswers)
 {
     const QString file = folder.filePath(databaseName);
-    for (const bool isKept : {true, false}) {
-        SCOPED_TRACE(isKept ? "kept" : "filled in this session");
-        close();
-        if (!isKept)
-            QFile::remove(file + "-lookups");
-        open();
-        prepare();
-        ASSERT_EQ(keptFile().isEmpty(), !isKept);
-        renameAndSearch();
-        execute("DROP TABLE lookups.texts_POSItemEntity_description");
-        expectAnswersOfTheRows();
-        // As a till killed now leaves the folder.
-        QTemporaryDir died;
-        for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(folder.filePath(name), died.filePath(name)));
-        expectAnswersOfTheRows();
-        close();
-        expectSessionsFrom(died.path());
-        expectSessionsFrom(folder.path());
-    }
+    const auto eachIndexOfTexts = [this](const std::string &statement) {
+        const auto tables = resultOf(database().read([](Connection &db) {
+            return db.values<QString>("SELECT name FROM lookups.sqlite_master WHERE sql LIKE '%USING fts5(%'");
+        }));
+        ASSERT_FALSE(tables.empty());
+        for (const QString &table : tables)
+            execute(QString::fromStdString(statement).arg(table).toStdString());
+    };
+    // What SQLite tells of each: that the table cannot be opened, no more than a logic error, and a malformed page.
+    const std::vector<std::pair<const char *, std::function<void()>>> damages{
+        {"a table of the index gone", [this] { execute("DROP TABLE lookups.texts_POSItemEntity_description"); }},
+        {"a table under the index gone", [&] { eachIndexOfTexts(R"(DROP TABLE lookups."%1_idx")"); }},
+        {"the index's pages overwritten",
+         [&] { eachIndexOfTexts(R"(UPDATE lookups."%1_data" SET block = randomblob(40) WHERE id > 10)"); }},
+    };
+    for (const auto &[damage, inflict] : damages)
+        for (const bool isKept : {true, false}) {
+            SCOPED_TRACE(std::string(damage) + (isKept ? ", kept" : ", filled in this session"));
+            close();
+            if (!isKept)
+                QFile::remove(file + "-lookups");
+            open();
+            prepare();
+            ASSERT_EQ(keptFile().isEmpty(), !isKept);
+            renameAndSearch();
+            inflict();
+            expectAnswersOfTheRows();
+            // As a till killed now leaves the folder.
+            QTemporaryDir died;
+            for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(folder.filePath(name), died.filePath(name)));
+            expectAnswersOfTheRows();
+            close();
+            expectSessionsFrom(died.path());
+            expectSessionsFrom(folder.path());
+        }
 }
 
 } // namespace
