@@ -95,6 +95,14 @@ Task<Result<StepState>> guarded(Task<Result<StepState>> task)
 class MasterDataLoader::ListProgress
 {
 public:
+    // Makes room for the keys of as many rows as the list says it has, up to those of a large catalogue, so that the
+    // keys are not moved as they come.
+    void expect(qint64 rows)
+    {
+        if (m_keys.isEmpty())
+            m_keys.reserve(qsizetype(std::clamp<qint64>(rows, 0, roomForKeys)));
+    }
+
     template <typename Row>
     void noteRows(const std::vector<Row> &rows)
     {
@@ -116,6 +124,8 @@ public:
     }
 
 private:
+    static constexpr qint64 roomForKeys = 2'000'000;
+
     // Of the keys of the rows stored, digests of a word each: a million items take 14 MB. Two keys that share one can
     // at worst make a page look no nearer.
     QSet<size_t> m_keys;
@@ -302,6 +312,7 @@ MasterDataLoader::Outcome MasterDataLoader::loadPages(MasterDataStep *step)
         // A count below nothing is as far from the end as its size.
         const qint64 distance = std::abs(qint64{page.numLeft});
         auto &rows = page.*Pages::rows;
+        progress.expect(distance + std::ssize(rows));
         progress.noteRows(rows);
         // The rows of a package are known once it has been stored, with the next page on its way. Nothing of any other
         // page that is given up is stored, nor is the page after it asked for. The last page ends the list whatever it
@@ -387,12 +398,16 @@ Task<> MasterDataLoader::extractPackage(MasterDataStep *step, FetchedPackage &fe
 
     const int entryCount = package.entryCount();
     qint64 estimate = qint64{itemsPerEntry} * entryCount;
+    progress.expect(left + estimate);
+    progress.noteRows(items);
     for (int entry = 0; entry < entryCount; ++entry) {
         const qint64 count = std::ssize(items);
-        progress.noteRows(items);
-        // The next entry is decoded while this one is stored.
+        // The next entry is decoded, and its keys noted, while this one is stored, away from the window.
         Task<> saving = m_dependencies.cacheClient.setMasterItemDataToCache(std::exchange(items, {}));
-        co_await both(std::move(saving), runInBackground([&] { readEntry(entry + 1); }));
+        co_await both(std::move(saving), runInBackground([&] {
+                          readEntry(entry + 1);
+                          progress.noteRows(items);
+                      }));
         if (count > 0) {
             logger.info("Items saved to database");
             estimate = std::max<qint64>(estimate - count, 0);
