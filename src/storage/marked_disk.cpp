@@ -1,74 +1,22 @@
 #include "storage/marked_disk.h"
 
+#include "storage/block_checksum.h"
 #include "storage/connection.h"
 #include "storage/wrapped_disk.h"
 
-#include <xxhash.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
 sqlite3_vfs *systemDisk = nullptr;
 sqlite3_vfs disk;
 
-// The checksum is that of each block, seeded by its place, summed over the file, so that a write hashes only the blocks
-// that it changes, and a file made of blocks of two versions, as a copy taken in the middle of a write, matches
-// neither.
-constexpr sqlite3_int64 blockSize = 4096;
-// At once, when the whole file is read.
-constexpr sqlite3_int64 blocksRead = 256;
 // What a file opened through the disk is asked, as a control of SQLite's files, for whether it matched its note.
 constexpr int askedWhetherAsNoted = 0x646f6401;
-
-struct Checksum
-{
-    sqlite3_int64 size = 0;
-    std::vector<XXH64_hash_t> blocks;
-    XXH64_hash_t sum = 0;
-};
-
-XXH64_hash_t hashOf(const char *bytes, sqlite3_int64 size, std::size_t block)
-{
-    return XXH3_64bits_withSeed(bytes, std::size_t(size), XXH64_hash_t(block));
-}
-
-// Of all of a file open on the system's disk. Nothing when it cannot be read.
-std::optional<Checksum> checksumOf(sqlite3_file *file)
-{
-    Checksum checksum;
-    if (file->pMethods->xFileSize(file, &checksum.size) != SQLITE_OK)
-        return std::nullopt;
-    std::vector<char> bytes(std::size_t(blockSize * blocksRead));
-    checksum.blocks.reserve(std::size_t((checksum.size + blockSize - 1) / blockSize));
-    for (sqlite3_int64 at = 0; at < checksum.size; at += sqlite3_int64(bytes.size())) {
-        const auto size = std::min(sqlite3_int64(bytes.size()), checksum.size - at);
-        if (file->pMethods->xRead(file, bytes.data(), int(size), at) != SQLITE_OK)
-            return std::nullopt;
-        for (sqlite3_int64 offset = 0; offset < size; offset += blockSize) {
-            const auto hash = hashOf(bytes.data() + offset, std::min(blockSize, size - offset), checksum.blocks.size());
-            checksum.blocks.push_back(hash);
-            checksum.sum += hash;
-        }
-    }
-    return checksum;
-}
-
-// Of one width, so that a note written over another leaves nothing of it.
-std::string noteOf(const Checksum &checksum)
-{
-    char note[64];
-    std::snprintf(note, sizeof note, "%020lld %016llx\n", static_cast<long long>(checksum.size),
-                  static_cast<unsigned long long>(checksum.sum));
-    return note;
-}
 
 // Opened on the system's disk for the use, which tells what came of it. A file that fails to open is not used.
 template <typename Use>
@@ -116,14 +64,14 @@ std::optional<std::string> readNote(const std::string &path)
 }
 
 // Whether the file open on the system's disk is the one that its note was made of, and its checksum when it is.
-std::optional<Checksum> checksumAsNoted(sqlite3_file *file, const std::string &note)
+std::optional<BlockChecksum> checksumAsNoted(sqlite3_file *file, const std::string &note)
 {
     // One without a note is not read at all.
     const auto noted = readNote(note);
     if (!noted)
         return std::nullopt;
-    auto checksum = checksumOf(file);
-    if (!checksum || noteOf(*checksum) != *noted)
+    auto checksum = BlockChecksum::of(file);
+    if (!checksum || checksum->note() != *noted)
         return std::nullopt;
     return checksum;
 }
@@ -140,7 +88,7 @@ struct Changes
     // Whether the file was the one that its note was made of as it opened.
     bool wasAsNoted = false;
     // Of the file as its writes have left it since, while that is known; the note is then written at each sync.
-    std::optional<Checksum> checksum;
+    std::optional<BlockChecksum> checksum;
 };
 
 struct File
@@ -195,35 +143,6 @@ int changed(sqlite3_file *file, int result)
     return result;
 }
 
-// Hashes again the blocks from `first` up to `end` that a change has left the file of that size with, the bytes
-// written taken as they are and the rest read back from the file. False when they cannot be read.
-bool rehash(sqlite3_file *file, sqlite3_int64 first, sqlite3_int64 end, sqlite3_int64 size,
-            const char *written = nullptr, sqlite3_int64 writtenAt = 0, sqlite3_int64 writtenSize = 0)
-{
-    Checksum &checksum = *fileOf(file).changes.checksum;
-    for (auto block = first; block < std::min(end, sqlite3_int64(checksum.blocks.size())); ++block)
-        checksum.sum -= checksum.blocks[std::size_t(block)];
-    checksum.blocks.resize(std::size_t((size + blockSize - 1) / blockSize));
-    checksum.size = size;
-    std::vector<char> read;
-    for (auto block = first; block < std::min(end, sqlite3_int64(checksum.blocks.size())); ++block) {
-        const sqlite3_int64 start = block * blockSize;
-        const sqlite3_int64 length = std::min(blockSize, size - start);
-        const char *bytes = nullptr;
-        if (written && start >= writtenAt && start + length <= writtenAt + writtenSize) {
-            bytes = written + (start - writtenAt);
-        } else {
-            read.resize(std::size_t(blockSize));
-            if (systemMethods(file).xRead(systemFile(file), read.data(), int(length), start) != SQLITE_OK)
-                return false;
-            bytes = read.data();
-        }
-        checksum.blocks[std::size_t(block)] = hashOf(bytes, length, std::size_t(block));
-        checksum.sum += checksum.blocks[std::size_t(block)];
-    }
-    return true;
-}
-
 int closeFile(sqlite3_file *file)
 {
     const int result = systemMethods(file).xClose(systemFile(file));
@@ -237,9 +156,7 @@ int write(sqlite3_file *file, const void *bytes, int size, sqlite3_int64 offset)
         return marked;
     const int result = changed(file, systemMethods(file).xWrite(systemFile(file), bytes, size, offset));
     if (Changes &changes = fileOf(file).changes; result == SQLITE_OK && changes.checksum) {
-        const sqlite3_int64 end = offset + size;
-        if (!rehash(file, std::min(offset, changes.checksum->size) / blockSize, (end + blockSize - 1) / blockSize,
-                    std::max(changes.checksum->size, end), static_cast<const char *>(bytes), offset, size))
+        if (!changes.checksum->wrote(systemFile(file), bytes, size, offset))
             forgetChecksum(changes);
     }
     return result;
@@ -251,9 +168,7 @@ int truncate(sqlite3_file *file, sqlite3_int64 size)
         return marked;
     const int result = changed(file, systemMethods(file).xTruncate(systemFile(file), size));
     if (Changes &changes = fileOf(file).changes; result == SQLITE_OK && changes.checksum) {
-        const sqlite3_int64 before = changes.checksum->size;
-        if (!rehash(file, std::min(size, before) / blockSize, (std::max(size, before) + blockSize - 1) / blockSize,
-                    size))
+        if (!changes.checksum->resized(systemFile(file), size))
             forgetChecksum(changes);
     }
     return result;
@@ -267,7 +182,7 @@ int sync(sqlite3_file *file, int flags)
 {
     const int result = changed(file, systemMethods(file).xSync(systemFile(file), flags));
     if (Changes &synced = fileOf(file).changes; result == SQLITE_OK && synced.isMarked && !synced.isTorn) {
-        if (synced.checksum && writeFile(synced.note, noteOf(*synced.checksum), false) != SQLITE_OK)
+        if (synced.checksum && writeFile(synced.note, synced.checksum->note(), false) != SQLITE_OK)
             forgetChecksum(synced);
         systemDisk->xDelete(systemDisk, synced.mark.c_str(), 0);
         synced.isMarked = false;
@@ -350,12 +265,12 @@ bool MarkedDisk::noteWhole(const QString &path)
     name();
     const std::string note = noteOf(path).toStdString();
     systemDisk->xDelete(systemDisk, note.c_str(), 0);
-    std::optional<Checksum> checksum;
+    std::optional<BlockChecksum> checksum;
     withFile(path.toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, [&](sqlite3_file *file) {
-        checksum = checksumOf(file);
+        checksum = BlockChecksum::of(file);
         return SQLITE_OK;
     });
-    if (checksum && writeFile(note, ::noteOf(*checksum), true) == SQLITE_OK)
+    if (checksum && writeFile(note, checksum->note(), true) == SQLITE_OK)
         return true;
     systemDisk->xDelete(systemDisk, note.c_str(), 0);
     return false;
