@@ -122,18 +122,35 @@ Task<> releaseWithRules(DevToolsConnection &browser, QString session, QString ki
     }
 }
 
-// Resolves with why the page could not be left, as the connection or the navigation tells it.
-Task<> navigateToBlank(DevToolsConnection &browser, QString session, Deferred<Result<>> left)
+// A tab of its own, given the page's rules: nothing that another receipt left in its window, as its name, its history,
+// its storage, its frames or its timers, is there. The receipt's page has an origin of its own besides, which shares
+// nothing with another's.
+Task<BrowserTab> openTab(DevToolsConnection &browser, QUrl site)
+{
+    BrowserTab tab;
+    const Json target = co_await browser.call("Target.createTarget", {{"url", "about:blank"}});
+    tab.target = target.at("targetId").get<QString>();
+    try {
+        const Json page = co_await browser.call("Target.attachToTarget", {{"targetId", tab.target}, {"flatten", true}});
+        tab.session = page.at("sessionId").get<QString>();
+        co_await applyRules(browser, tab.session, "page", site);
+    } catch (const BrowserError &) {
+        browser.send("Target.closeTarget", {{"targetId", tab.target}});
+        throw;
+    }
+    co_return tab;
+}
+
+// Resolves with why no tab could be readied. A tab that its page no longer wants is closed at once.
+Task<> readyTab(DevToolsConnection &browser, QUrl site, Deferred<Result<BrowserTab>> ready, std::weak_ptr<void> page)
 {
     try {
-        const Json answer = co_await browser.call("Page.navigate", {{"url", "about:blank"}}, session);
-        // A navigation that was answered but never committed leaves the page where it was.
-        if (const auto refused = answer.value("errorText", QString()); !refused.isEmpty())
-            left.resolve(std::unexpected(refused));
-        else
-            left.resolve({});
+        BrowserTab tab = co_await openTab(browser, site);
+        if (page.expired())
+            browser.send("Target.closeTarget", {{"targetId", tab.target}});
+        ready.resolve(std::move(tab));
     } catch (const BrowserError &error) {
-        left.resolve(std::unexpected(QString(error.what())));
+        ready.resolve(std::unexpected(QString(error.what())));
     }
 }
 
@@ -185,8 +202,8 @@ void logRefusal(const Json &issue)
 
 } // namespace
 
-BrowserPage::BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site, std::optional<QSet<QString>> reachable)
-    : m_browser(browser), m_patience(clock), m_site(std::move(site)), m_reachable(std::move(reachable))
+BrowserPage::BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site)
+    : m_browser(browser), m_patience(clock), m_site(std::move(site))
 {
     connect(&browser, &DevToolsConnection::eventReceived, this, &BrowserPage::handleEvent);
     connect(&browser, &DevToolsConnection::failed, this, [this] { m_settled.resolve(false); });
@@ -194,21 +211,26 @@ BrowserPage::BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site, s
 
 BrowserPage::~BrowserPage()
 {
-    if (!m_target.isEmpty())
-        m_browser.send("Target.closeTarget", {{"targetId", m_target}});
+    close();
+    // So does a tab readied for the next page; one still being readied is closed as it opens.
+    if (m_next && m_next->isResolved())
+        if (const Result<BrowserTab> next = m_next->await_resume())
+            m_browser.send("Target.closeTarget", {{"targetId", next->target}});
 }
 
-Task<bool> BrowserPage::load(QString content)
+Task<bool> BrowserPage::load(QString content, std::optional<QSet<QString>> reachable)
 {
-    if (m_target.isEmpty()) {
-        co_await open();
-    } else if (const Result<> left = co_await (m_left ? *std::exchange(m_left, {}) : leave()); !left) {
-        // The page would still have the window of the receipt before, and its timers and workers: it is given up for
-        // a tab of its own.
-        logger.info("The last receipt's page could not be left, so a new tab is opened: " + left.error());
-        m_browser.send("Target.closeTarget", {{"targetId", m_target}});
-        co_await open();
+    if (!m_next) {
+        // The page before was not printed, and may still be loading.
+        close();
+        adopt(co_await openTab(m_browser, m_site));
+    } else if (Result<BrowserTab> next = co_await *std::exchange(m_next, {}); next) {
+        adopt(*std::move(next));
+    } else {
+        logger.info("A new tab could not be readied in the background, so one is opened now: " + next.error());
+        adopt(co_await openTab(m_browser, m_site));
     }
+    m_reachable = std::move(reachable);
     // That of the receipt before would otherwise end this one's wait.
     m_patience.stop();
     m_settled = {};
@@ -216,7 +238,7 @@ Task<bool> BrowserPage::load(QString content)
     m_addressOfRequest.clear();
     m_fetched.clear();
     // The main frame has the id of its tab.
-    co_await call("Page.setDocumentContent", {{"frameId", m_target}, {"html", withoutSockets(content)}});
+    co_await call("Page.setDocumentContent", {{"frameId", m_tab.target}, {"html", withoutSockets(content)}});
     co_await call("Emulation.setVirtualTimePolicy",
                   {{"policy", "pauseIfNetworkFetchesPending"}, {"budget", scriptTime.count()}});
     // Where every open request is known to end, a slow machine gets the time it needs.
@@ -235,33 +257,38 @@ Task<QByteArray> BrowserPage::printToPdf()
                                                           {"marginRight", marginInches},
                                                           {"printBackground", true},
                                                           {"preferCSSPageSize", false}});
-    m_left = leave();
+    m_next = leave();
     co_return QByteArray::fromBase64(QByteArray::fromStdString(answer.at("data")));
 }
 
-// A document written anew keeps its window, and with it the timers, workers and handlers of the receipt before, which
-// would read and change the next. A document navigated to has a window of its own. A printed receipt is left at once,
-// so that the next need not wait for it.
-Deferred<Result<>> BrowserPage::leave()
+// A document written anew keeps its window, and a tab keeps its window's name and its history across a navigation;
+// each would carry one receipt into the next. So each receipt has a tab of its own, as the first had, readied while the
+// receipt before is being printed. A browsing context of its own would cost a process of its own, slower to start than
+// the receipt takes.
+Deferred<Result<BrowserTab>> BrowserPage::leave()
 {
-    const Deferred<Result<>> left;
-    startTask(navigateToBlank(m_browser, m_page, left));
-    return left;
+    close();
+    const Deferred<Result<BrowserTab>> ready;
+    startTask(readyTab(m_browser, m_site, ready, m_alive));
+    return ready;
 }
 
-Task<> BrowserPage::open()
+void BrowserPage::adopt(BrowserTab tab)
 {
-    const Json target = co_await m_browser.call("Target.createTarget", {{"url", "about:blank"}});
-    m_target = target.at("targetId").get<QString>();
-    const Json page = co_await m_browser.call("Target.attachToTarget", {{"targetId", m_target}, {"flatten", true}});
-    m_page = page.at("sessionId").get<QString>();
-    m_sessions = {m_page};
-    co_await applyRules(m_browser, m_page, "page", m_site);
+    m_tab = std::move(tab);
+    m_sessions = {m_tab.session};
+}
+
+void BrowserPage::close()
+{
+    if (!m_tab.target.isEmpty())
+        m_browser.send("Target.closeTarget", {{"targetId", std::exchange(m_tab, {}).target}});
+    m_sessions.clear();
 }
 
 Task<Json> BrowserPage::call(QString method, Json parameters)
 {
-    return m_browser.call(std::move(method), std::move(parameters), m_page);
+    return m_browser.call(std::move(method), std::move(parameters), m_tab.session);
 }
 
 void BrowserPage::handleEvent(const QString &session, const QString &method, const Json &parameters)
@@ -293,7 +320,7 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
                                    parameters.value("targetInfo", Json::object()).value("type", QString()), m_site));
     } else if (method == "Target.detachedFromTarget") {
         m_sessions.remove(parameters.value("sessionId", QString()));
-    } else if (session == m_page) {
+    } else if (session == m_tab.session) {
         handlePageEvent(method);
     }
 }

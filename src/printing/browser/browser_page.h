@@ -1,5 +1,5 @@
-// One tab of the browser, which loads a page and prints it, and may then load the next. The tab closes when this is
-// destroyed.
+// Where the browser loads a page and prints it, and may then load the next, each in a tab of its own. The tab closes
+// when this is destroyed.
 #pragma once
 
 #include "core/clock.h"
@@ -10,18 +10,25 @@
 #include <QSet>
 #include <QUrl>
 
+// A tab, and the session that commands it.
+struct BrowserTab
+{
+    QString target;
+    QString session;
+};
+
 // Its tasks throw BrowserError.
 class BrowserPage : public QObject
 {
 public:
-    // Of the network, the page may reach only the site, and so may the frames and workers it starts. With `reachable`,
-    // requests for any other address fail at once.
-    BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site, std::optional<QSet<QString>> reachable = {});
+    // Of the network, the page may reach only the site, and so may the frames and workers it starts.
+    BrowserPage(DevToolsConnection &browser, Clock &clock, QUrl site);
     ~BrowserPage() override;
 
     // True once the page has what it asked for and its scripts have had their time; false when that takes too long.
-    // It replaces the page that was loaded before.
-    Task<bool> load(QString content);
+    // It replaces the page that was loaded before, in a tab of its own. With `reachable`, requests for any other
+    // address fail at once.
+    Task<bool> load(QString content, std::optional<QSet<QString>> reachable = {});
 
     // The addresses that have been fetched completely.
     const QSet<QString> &fetched() const { return m_fetched; }
@@ -29,8 +36,9 @@ public:
     Task<QByteArray> printToPdf();
 
 private:
-    Task<> open();
-    Deferred<Result<>> leave();
+    Deferred<Result<BrowserTab>> leave();
+    void adopt(BrowserTab tab);
+    void close();
     Task<Json> call(QString method, Json parameters = Json::object());
     void handleEvent(const QString &session, const QString &method, const Json &parameters);
     void handlePageEvent(const QString &method);
@@ -40,8 +48,7 @@ private:
     Timer m_patience;
     QUrl m_site;
     std::optional<QSet<QString>> m_reachable;
-    QString m_target;
-    QString m_page;
+    BrowserTab m_tab;
     // The page's and those of the frames and workers it has started, which keep to the same rules.
     QSet<QString> m_sessions;
     // A request that is redirected has several.
@@ -51,6 +58,8 @@ private:
     // addresses stopped before the interception saw it is logged as well.
     QHash<QString, QString> m_addressOfRequest;
     Deferred<bool> m_settled;
-    // Started once the page has been printed, and resolved once the next may be loaded.
-    std::optional<Deferred<Result<>>> m_left;
+    // Readied once a page has been printed, for the next.
+    std::optional<Deferred<Result<BrowserTab>>> m_next;
+    // Gone with this, so that a tab readied for it is closed.
+    std::shared_ptr<void> m_alive = std::make_shared<bool>();
 };

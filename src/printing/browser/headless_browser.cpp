@@ -15,10 +15,9 @@ const Logger logger = makeLogger("Headless Browser");
 constexpr auto warmingPage =
     R"(<h4 class="text-center">Receipt</h4><table class="table"><tr><td>إيصال<td>0123456789</table>)";
 
-std::shared_ptr<BrowserPage> pageOf(BrowserProcess &browser, Clock &clock, const QUrl &site,
-                                    std::optional<QSet<QString>> reachable = {})
+std::shared_ptr<BrowserPage> pageOf(BrowserProcess &browser, Clock &clock, const QUrl &site)
 {
-    return std::make_shared<BrowserPage>(browser.connection(), clock, site, std::move(reachable));
+    return std::make_shared<BrowserPage>(browser.connection(), clock, site);
 }
 
 } // namespace
@@ -60,8 +59,7 @@ Task<> HeadlessBrowser::warmUp(QString executable, QUrl site)
 }
 
 // A script that never arrives holds up all that follows it, so a stalled page is not printed as far as it got. It is
-// loaded once more, in a tab of its own without the addresses that did not answer. Only a tab that printed is used
-// again.
+// loaded once more without the addresses that did not answer; the next page may reach them again.
 Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QString content, QUrl site)
 {
     const auto browser = runningBrowser(browserExecPath, site);
@@ -70,10 +68,8 @@ Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QSt
     try {
         auto page =
             m_freePage && m_freePageSite == site ? std::exchange(m_freePage, {}) : pageOf(*browser, m_clock, site);
-        if (!co_await page->load(content)) {
-            page = pageOf(*browser, m_clock, site, page->fetched());
-            co_await page->load(content);
-        }
+        if (!co_await page->load(content))
+            co_await page->load(content, page->fetched());
         QByteArray pdf = co_await page->printToPdf();
         if (browser == m_browser && !m_freePage) {
             m_freePage = std::move(page);

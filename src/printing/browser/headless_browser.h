@@ -1,5 +1,5 @@
 // Renders pages in a Chromium-family browser, which is started ahead of the first, or else for it, and kept running
-// for the next. A tab that has printed one page loads the next.
+// for the next. Each page is loaded in a tab of its own, readied while the one before is printed.
 #pragma once
 
 #include "core/clock.h"
@@ -22,7 +22,7 @@ public:
     ~HeadlessBrowser();
 
     // So that the first page of the site waits neither for the browser to start nor for a tab to print its first page:
-    // a page laid out as a receipt is printed, to nobody, in the tab that the first page then takes.
+    // a page laid out as a receipt is printed, to nobody, and the first page takes the tab readied after it.
     void start(const QString &browserExecPath, const QUrl &site);
 
     // Gives an A4 PDF document. Of the network, the page may load only what the site serves.
