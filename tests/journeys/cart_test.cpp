@@ -98,6 +98,27 @@ TEST_P(CartEverywhere, AnOfferAndACouponLowerWhatIsBooked)
     EXPECT_THAT(server.shop().ledger, ElementsAre(Field(&Booking::total, DoubleEq(82.8))));
 }
 
+// The pick slip is a table of the same lines, titled as the cart table is.
+TEST_P(CartEverywhere, ThePickSlipsColumnsAreTitledAsTheCartTablesAre)
+{
+    till.profile = dispensary;
+    enterSales();
+    scan(paracetamol);
+    const QColor titleColour = ui().property("heading[1]", "color").value<QColor>();
+    clickAction("previewPickSlip");
+    ui().item("pickSlipLine");
+
+    ASSERT_EQ(ui().count("heading"), 4);
+    for (int heading = 0; heading < 4; ++heading) {
+        const QQuickItem *cell = ui().item(QString("heading[%1]").arg(heading));
+        const auto font = cell->property("font").value<QFont>();
+        EXPECT_EQ(font.capitalization(), QFont::AllUppercase) << heading;
+        EXPECT_TRUE(font.bold()) << heading;
+        EXPECT_EQ(cell->property("color").value<QColor>(), titleColour) << heading;
+        EXPECT_EQ(cell->property("horizontalAlignment").toInt(), Qt::AlignHCenter) << heading;
+    }
+}
+
 TEST_F(CartJourney, WithoutTheSupervisorNeitherAddNorPlusNorTheEditorPassesTheMaximum)
 {
     enterSales();

@@ -5,6 +5,8 @@
 #include "support/app/sales_journey.h"
 #include "support/window/text_layout.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 using LossOfSales = InVariants<PosJourney>;
@@ -31,6 +33,33 @@ TEST_P(LossOfSales, IsRecordedForAChosenCustomerReasonAndItem)
     EXPECT_EQ(lost.reason, "Out of Stock");
     EXPECT_NE(lost.customer, "");
     EXPECT_EQ(lost.items.at(0).quantity, 2);
+}
+
+// The list is sized by the window rather than by the field, hangs from the field's start edge and stays in the window.
+TEST_P(LossOfSales, TheItemSuggestionsAreSizedByTheWindowAndHangFromTheFieldsStart)
+{
+    enter(Routes::databaseViewer);
+    showLossOfSales(session());
+    // A single suggestion, which still gets the whole height.
+    ui().fill("lossItemSearch", sandbox::sample::naproxen);
+    const QQuickItem *field = ui().item("lossItemSearch");
+    // The list hangs in the window's overlay, outside the view that the driver searches.
+    const QObject *popup = field->findChild<QObject *>("itemSuggestions");
+    ASSERT_NE(popup, nullptr);
+    ui().waitFor([&] { return popup->property("opened").toBool(); }, "the suggestions");
+    const QQuickItem *list = popup->property("contentItem").value<QQuickItem *>()->parentItem();
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QRectF fieldEdges = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+    const int windowWidth = field->window()->width();
+
+    EXPECT_NEAR(shown.width(), (isLandscape() ? 0.4 : 0.85) * windowWidth, 0.5);
+    EXPECT_EQ(shown.height(), 200);
+    if (GetParam().languageCode == std::string_view("ar"))
+        EXPECT_NEAR(shown.right(), fieldEdges.right(), 0.5);
+    else
+        EXPECT_NEAR(shown.left(), fieldEdges.left(), 0.5);
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), windowWidth);
 }
 
 // Four cards in a row leave each name two lines, of either script.

@@ -21,6 +21,8 @@ T.Popup {
     // Where the window ends too soon below the field, the list goes over it instead of being pushed onto the field.
     readonly property bool opensAbove: visible
                                        && field.mapToItem(null, 0, field.height).y + height + margins > field.Window.height
+    // A list of another width than the field's hangs from the field's start edge.
+    x: Strings.rtl ? field.width - width : 0
     y: opensAbove ? -height - 2 : field.height - field.footHeight + 2
     width: field.width
     height: Math.min(200, 49 * suggestions.length)

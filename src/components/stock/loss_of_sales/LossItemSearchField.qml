@@ -35,10 +35,14 @@ PrimaryTextFormField {
         color: Theme.darkGrey
     }
 
+    // Sized by the window rather than by the field, so that a long name and its price share one line.
     SuggestionPopup {
         id: popup
 
+        objectName: "itemSuggestions"
         field: root
+        width: (root.Window.width > root.Window.height ? 0.4 : 0.85) * root.Window.width
+        height: 200
         visible: root.activeFocus && suggestions.length > 0
         suggestions: root.search.titles
         subtitles: root.search.ids

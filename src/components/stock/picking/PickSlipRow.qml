@@ -8,7 +8,6 @@ Row {
     id: root
 
     property var cells: []
-    property color color: Theme.darkText
 
     Repeater {
         model: root.cells
@@ -21,7 +20,7 @@ Row {
             text: modelData
             size: 13
             bold: true
-            color: root.color
+            color: Theme.darkText
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 3
         }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import DodoRAV.Kit
+import DodoRAV.Components.Cart
 import DodoRAV.Components.Stock
 
 // Every line of a cart with the location that it is picked from.
@@ -18,12 +19,28 @@ AdaptiveDialog {
     title: isSheet ? "" : Strings.valueOf("preview_pick_slip")
     Accessible.name: Strings.valueOf("preview_pick_slip")
 
-    PickSlipRow {
+    // Titled as the cart table's columns are, over the four equal columns of the lines.
+    RowLayout {
         Layout.fillWidth: true
+        Layout.fillHeight: false
         Layout.preferredWidth: 1
+        Layout.preferredHeight: 38
         visible: root.hasLines
-        color: Theme.grey
-        cells: [Strings.valueOf("item_code"), Strings.valueOf("item_name"), Strings.valueOf("qty"), Strings.valueOf("picking_location")]
+        spacing: 0
+
+        Repeater {
+            model: ["item_code", "item_name", "qty", "picking_location"]
+
+            TableTitleWidget {
+                required property string modelData
+
+                objectName: "heading"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                text: Strings.valueOf(modelData)
+            }
+        }
     }
 
     AppListView {
