@@ -98,13 +98,14 @@ TEST_P(CartEverywhere, AnOfferAndACouponLowerWhatIsBooked)
     EXPECT_THAT(server.shop().ledger, ElementsAre(Field(&Booking::total, DoubleEq(82.8))));
 }
 
-// The pick slip is a table of the same lines, titled as the cart table is.
-TEST_P(CartEverywhere, ThePickSlipsColumnsAreTitledAsTheCartTablesAre)
+// The pick slip is a table of the same lines, titled and drawn as the cart table is.
+TEST_P(CartEverywhere, ThePickSlipsColumnsAreTitledAndItsCellsDrawnAsTheCartTablesAre)
 {
     till.profile = dispensary;
     enterSales();
     scan(paracetamol);
     const QColor titleColour = ui().property("heading[1]", "color").value<QColor>();
+    const QQuickItem *cartCell = ui().item("cartLine[0]/title");
     clickAction("previewPickSlip");
     ui().item("pickSlipLine");
 
@@ -116,6 +117,20 @@ TEST_P(CartEverywhere, ThePickSlipsColumnsAreTitledAsTheCartTablesAre)
         EXPECT_TRUE(font.bold()) << heading;
         EXPECT_EQ(cell->property("color").value<QColor>(), titleColour) << heading;
         EXPECT_EQ(cell->property("horizontalAlignment").toInt(), Qt::AlignHCenter) << heading;
+    }
+
+    // The code, the name and the location in up to three lines, the quantity in one, each between 7 and 10 points.
+    const int inset = hasLandscapeWindow() ? 6 : 15;
+    ASSERT_EQ(ui().count("pickSlipLine[0]/pickSlipCell"), 4);
+    for (const auto [column, lines] : {std::pair{0, 3}, {1, 3}, {2, 1}, {3, 3}}) {
+        const QQuickItem *cell = ui().item(QString("pickSlipLine[0]/pickSlipCell[%1]").arg(column));
+        const auto font = cell->property("font").value<QFont>();
+        EXPECT_EQ(cell->property("maximumLineCount").toInt(), lines) << column;
+        EXPECT_EQ(font.bold(), false) << column;
+        EXPECT_EQ(font.pointSizeF(), cartCell->property("font").value<QFont>().pointSizeF()) << column;
+        EXPECT_EQ(cell->property("fontSizeMode").toInt(), cartCell->property("fontSizeMode").toInt()) << column;
+        EXPECT_EQ(cell->property("horizontalAlignment").toInt(), Qt::AlignHCenter) << column;
+        EXPECT_EQ(cell->property("topPadding").toReal(), inset) << column;
     }
 }
 

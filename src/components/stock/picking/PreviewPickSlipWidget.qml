@@ -60,7 +60,7 @@ AdaptiveDialog {
 
             objectName: "pickSlipLine"
             width: list.width
-            height: row.height + 20
+            height: row.height
             text: cells.join(", ")
             onClicked: root.controller.tap(index)
 
@@ -72,8 +72,8 @@ AdaptiveDialog {
             PickSlipRow {
                 id: row
 
-                y: 10
                 width: line.width
+                inset: root.isLandscape ? 6 : 15
                 cells: line.cells
             }
         }
