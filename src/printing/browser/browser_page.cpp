@@ -100,8 +100,8 @@ Task<> applyRules(DevToolsConnection &browser, QString session, QString kind, QU
     co_await browser.call("Audits.enable", Json::object(), session);
     if (kind != "worker")
         co_await browser.call("Fetch.enable", interception(), session);
-    // A frame runs the script only once its session has the page's events, which bring its questions too. The tab's
-    // own document is kept from one receipt to the next, and has been loaded already.
+    // A frame runs the script only once its session has the page's events, which bring its questions too. A tab's own
+    // blank document has been loaded as the tab opened, and the receipt is written into it.
     if (kind == "page" || kind == "iframe") {
         co_await browser.call("Page.enable", Json::object(), session);
         co_await browser.call("Page.addScriptToEvaluateOnNewDocument",
@@ -134,14 +134,15 @@ Task<BrowserTab> openTab(DevToolsConnection &browser, QUrl site)
         const Json page = co_await browser.call("Target.attachToTarget", {{"targetId", tab.target}, {"flatten", true}});
         tab.session = page.at("sessionId").get<QString>();
         co_await applyRules(browser, tab.session, "page", site);
-    } catch (const BrowserError &) {
+    } catch (const std::exception &) {
         browser.send("Target.closeTarget", {{"targetId", tab.target}});
         throw;
     }
     co_return tab;
 }
 
-// Resolves with why no tab could be readied. A tab that its page no longer wants is closed at once.
+// Resolves with why no tab could be readied, also where the browser's answer was not what it should be, so that the
+// next page is not left waiting. A tab that its page no longer wants is closed at once.
 Task<> readyTab(DevToolsConnection &browser, QUrl site, Deferred<Result<BrowserTab>> ready, std::weak_ptr<void> page)
 {
     try {
@@ -149,7 +150,7 @@ Task<> readyTab(DevToolsConnection &browser, QUrl site, Deferred<Result<BrowserT
         if (page.expired())
             browser.send("Target.closeTarget", {{"targetId", tab.target}});
         ready.resolve(std::move(tab));
-    } catch (const BrowserError &error) {
+    } catch (const std::exception &error) {
         ready.resolve(std::unexpected(QString(error.what())));
     }
 }

@@ -37,7 +37,7 @@ private:
     // Resolved unless a tab is being warmed, which a page had better wait for than open a cold one.
     Deferred<bool> m_warming;
     std::shared_ptr<BrowserProcess> m_browser;
-    // A tab of that browser that is free for the next page of the same site.
+    // Where that browser, with a tab readied, is free for the next page of the same site.
     std::shared_ptr<BrowserPage> m_freePage;
     QUrl m_freePageSite;
 };
