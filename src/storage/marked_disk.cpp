@@ -143,8 +143,15 @@ int changed(sqlite3_file *file, int result)
     return result;
 }
 
+// A file closed whole on the disk is noted, synced, so that a power cut soon after does not take the note back. The
+// note is that of the file's own writes, and what the disk holds is not read again for it: bytes that another program
+// wrote there in the meantime would then count as the file's own.
 int closeFile(sqlite3_file *file)
 {
+    if (const Changes &changes = fileOf(file).changes;
+        changes.checksum && !changes.isMarked && !changes.isTorn
+        && writeFile(changes.note, changes.checksum->note(), true) != SQLITE_OK)
+        systemDisk->xDelete(systemDisk, changes.note.c_str(), 0);
     const int result = systemMethods(file).xClose(systemFile(file));
     std::destroy_at(&fileOf(file).changes);
     return result;
@@ -154,11 +161,13 @@ int write(sqlite3_file *file, const void *bytes, int size, sqlite3_int64 offset)
 {
     if (const int marked = markChange(file); marked != SQLITE_OK)
         return marked;
+    Changes &changes = fileOf(file).changes;
+    std::optional<BlockChecksum::Change> change;
+    if (changes.checksum && !(change = changes.checksum->writing(systemFile(file), bytes, size, offset)))
+        forgetChecksum(changes);
     const int result = changed(file, systemMethods(file).xWrite(systemFile(file), bytes, size, offset));
-    if (Changes &changes = fileOf(file).changes; result == SQLITE_OK && changes.checksum) {
-        if (!changes.checksum->wrote(systemFile(file), bytes, size, offset))
-            forgetChecksum(changes);
-    }
+    if (result == SQLITE_OK && change && changes.checksum)
+        changes.checksum->apply(*change);
     return result;
 }
 
@@ -166,11 +175,13 @@ int truncate(sqlite3_file *file, sqlite3_int64 size)
 {
     if (const int marked = markChange(file); marked != SQLITE_OK)
         return marked;
+    Changes &changes = fileOf(file).changes;
+    std::optional<BlockChecksum::Change> change;
+    if (changes.checksum && !(change = changes.checksum->resizing(systemFile(file), size)))
+        forgetChecksum(changes);
     const int result = changed(file, systemMethods(file).xTruncate(systemFile(file), size));
-    if (Changes &changes = fileOf(file).changes; result == SQLITE_OK && changes.checksum) {
-        if (!changes.checksum->resized(systemFile(file), size))
-            forgetChecksum(changes);
-    }
+    if (result == SQLITE_OK && change && changes.checksum)
+        changes.checksum->apply(*change);
     return result;
 }
 
@@ -227,6 +238,12 @@ int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *op
         if (result == SQLITE_OK)
             changes.checksum = checksumAsNoted(opened.wrapped.system, changes.note);
         changes.wasAsNoted = changes.checksum.has_value();
+        // One that is being made, such as a copy, holds nothing yet that another program could have put there, and is
+        // noted by what its writes leave.
+        if (sqlite3_int64 size = -1;
+            result == SQLITE_OK && !changes.checksum
+            && opened.wrapped.system->pMethods->xFileSize(opened.wrapped.system, &size) == SQLITE_OK && size == 0)
+            changes.checksum = BlockChecksum::of(opened.wrapped.system);
     }
     opened.wrapped.base.pMethods = &methods;
     return result;
@@ -258,22 +275,6 @@ QString MarkedDisk::markOf(const QString &path)
 QString MarkedDisk::noteOf(const QString &path)
 {
     return path + "-sum";
-}
-
-bool MarkedDisk::noteWhole(const QString &path)
-{
-    name();
-    const std::string note = noteOf(path).toStdString();
-    systemDisk->xDelete(systemDisk, note.c_str(), 0);
-    std::optional<BlockChecksum> checksum;
-    withFile(path.toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, [&](sqlite3_file *file) {
-        checksum = BlockChecksum::of(file);
-        return SQLITE_OK;
-    });
-    if (checksum && writeFile(note, checksum->note(), true) == SQLITE_OK)
-        return true;
-    systemDisk->xDelete(systemDisk, note.c_str(), 0);
-    return false;
 }
 
 bool MarkedDisk::isAsNoted(const QString &path)

@@ -1126,6 +1126,54 @@ TEST_F(CheckedShop, AreFilledAnewWhenTheCopyIsNotTheWholeOneThatWasKept)
     }
 }
 
+// Another program changes the copy while the till has it in use, in the sqlite3 shell, as one on a share that keeps no
+// locks, or one that heeds none, would. The till answers as the rows do, and then closes cleanly or is killed, after it
+// wrote to the copy since or not: whatever the till then notes of the copy, the sessions after it answer as the rows
+// do.
+TEST_F(CheckedShop, AnswerAsTheRowsDoOnceAnotherProgramChangedThemWhileTheTillRan)
+{
+    const struct
+    {
+        const char *name;
+        const char *script;
+    } changes[] = {
+        {"the index of titles emptied",
+         "INSERT INTO texts_POSItemEntity_itemTitle (texts_POSItemEntity_itemTitle) VALUES ('delete-all')"},
+        {"the barcodes' keys stored as numbers",
+         "CREATE TABLE numbers (rowKey, keyedRow INTEGER, PRIMARY KEY (rowKey, keyedRow)) WITHOUT ROWID; "
+         "INSERT INTO numbers SELECT CAST(rowKey AS INTEGER), keyedRow FROM keys_POSItemBarcodeEntity_barcode; "
+         "DROP TABLE keys_POSItemBarcodeEntity_barcode; "
+         "ALTER TABLE numbers RENAME TO keys_POSItemBarcodeEntity_barcode"},
+    };
+    enum class Since { Nothing, TheTillWrote };
+    for (const auto &change : changes)
+        for (const Since since : {Since::Nothing, Since::TheTillWrote}) {
+            SCOPED_TRACE(std::string(change.name)
+                         + (since == Since::TheTillWrote ? ", the till writing to them since" : ""));
+            close();
+            open();
+            prepare();
+            renameAndSearch();
+            const QString copy = keptFile();
+            ASSERT_FALSE(copy.isEmpty());
+            QProcess shell;
+            shell.start("sqlite3", {"file:" + QUrl::toPercentEncoding(copy, "/") + "?nolock=1", change.script});
+            ASSERT_TRUE(shell.waitForFinished()) << "The sqlite3 shell is missing";
+            ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+            if (since == Since::TheTillWrote)
+                execute("UPDATE POSItemEntity SET itemTitle = 'Renamed ' || itemCode "
+                        "WHERE rowid IN (SELECT rowid FROM POSItemEntity ORDER BY rowid LIMIT 50 OFFSET 50); "
+                        "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) "
+                        "SELECT '1' || barcode, itemCode FROM POSItemBarcodeEntity LIMIT 20");
+            expectAnswersOfTheRows();
+            QTemporaryDir died;
+            copyAsKilled(died);
+            close();
+            expectSessionsFrom(died.path());
+            expectSessionsFrom(folder.path());
+        }
+}
+
 // An error that the store raises while it answers, kept or filled in this session, gives it up: the rows answer, and
 // neither a later look-up nor the next session, after a clean close or a kill, meets it again.
 TEST_F(CheckedShop, AnswerFromTheRowsWhenTheStoreFailsWhileItAnswers)
