@@ -69,6 +69,20 @@ void BlockChecksum::apply(const Change &change)
     }
 }
 
+bool BlockChecksum::holds(const void *bytes, int size, sqlite3_int64 offset) const
+{
+    const auto *read = static_cast<const char *>(bytes);
+    for (auto block = blocksOf(offset); block < sqlite3_int64(m_blocks.size()); ++block) {
+        const sqlite3_int64 start = block * blockSize;
+        const sqlite3_int64 length = std::min(blockSize, m_size - start);
+        if (start + length > offset + size)
+            break;
+        if (hashOf(read + (start - offset), length, std::size_t(block)) != m_blocks[std::size_t(block)])
+            return false;
+    }
+    return true;
+}
+
 std::string BlockChecksum::note() const
 {
     char note[64];

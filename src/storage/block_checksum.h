@@ -40,6 +40,10 @@ public:
     // Once the change has been made to the file.
     void apply(const Change &change);
 
+    // Whether the bytes read from the file at the offset hold, in each block that they cover whole, what the file's own
+    // writes left there.
+    bool holds(const void *bytes, int size, sqlite3_int64 offset) const;
+
     // The size and the sum, of one width, so that a note written over another leaves nothing of it.
     std::string note() const;
 

@@ -244,6 +244,11 @@ bool LookupStore::usePrivate(Connection &db, const QString &databasePath, const 
     return true;
 }
 
+bool LookupStore::hasFailed(Connection &db)
+{
+    return MarkedDisk::hasFailed(db, schema);
+}
+
 bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow &follow)
 {
     const auto copy = copyPath(databasePath);

@@ -15,8 +15,10 @@ namespace {
 sqlite3_vfs *systemDisk = nullptr;
 sqlite3_vfs disk;
 
-// What a file opened through the disk is asked, as a control of SQLite's files, for whether it matched its note.
+// What a file opened through the disk is asked, as a control of SQLite's files, for whether it matched its note, and
+// whether the system has failed a call on it.
 constexpr int askedWhetherAsNoted = 0x646f6401;
+constexpr int askedWhetherFailed = 0x646f6402;
 
 // Opened on the system's disk for the use, which tells what came of it. A file that fails to open is not used.
 template <typename Use>
@@ -87,6 +89,8 @@ struct Changes
     bool isTorn = false;
     // Whether the file was the one that its note was made of as it opened.
     bool wasAsNoted = false;
+    // Once the system has failed a call on the file, to read it as well as to change it.
+    bool hasFailed = false;
     // Of the file as its writes have left it since, while that is known; the note is then written at each sync.
     std::optional<BlockChecksum> checksum;
 };
@@ -133,10 +137,18 @@ int markChange(sqlite3_file *file)
     return result;
 }
 
+// What a call on the file returned, noting a failure. A lock that another connection holds is none.
+int noted(sqlite3_file *file, int result)
+{
+    fileOf(file).changes.hasFailed = fileOf(file).changes.hasFailed || (result != SQLITE_OK && result != SQLITE_BUSY);
+    return result;
+}
+
 // What a change to the file returned, noting a failure.
 int changed(sqlite3_file *file, int result)
 {
     Changes &changes = fileOf(file).changes;
+    noted(file, result);
     changes.isTorn = changes.isTorn || (result != SQLITE_OK && changes.isMarked);
     if (result != SQLITE_OK)
         forgetChecksum(changes);
@@ -155,6 +167,29 @@ int closeFile(sqlite3_file *file)
     const int result = systemMethods(file).xClose(systemFile(file));
     std::destroy_at(&fileOf(file).changes);
     return result;
+}
+
+// A block read whole has to hold what the file's own writes left there, or it fails to be read: another program's
+// bytes, or a read that the system cut short, would otherwise answer as the file's. Its note then goes too.
+int read(sqlite3_file *file, void *bytes, int size, sqlite3_int64 offset)
+{
+    int result = systemMethods(file).xRead(systemFile(file), bytes, size, offset);
+    if (Changes &changes = fileOf(file).changes; (result == SQLITE_OK || result == SQLITE_IOERR_SHORT_READ)
+                                                 && changes.checksum && !changes.checksum->holds(bytes, size, offset)) {
+        forgetChecksum(changes);
+        result = SQLITE_IOERR_READ;
+    }
+    return noted(file, result);
+}
+
+int fileSize(sqlite3_file *file, sqlite3_int64 *size)
+{
+    return noted(file, systemMethods(file).xFileSize(systemFile(file), size));
+}
+
+int lock(sqlite3_file *file, int level)
+{
+    return noted(file, systemMethods(file).xLock(systemFile(file), level));
 }
 
 int write(sqlite3_file *file, const void *bytes, int size, sqlite3_int64 offset)
@@ -203,15 +238,22 @@ int sync(sqlite3_file *file, int flags)
 
 int fileControl(sqlite3_file *file, int operation, void *argument)
 {
-    if (operation != askedWhetherAsNoted)
+    const Changes &changes = fileOf(file).changes;
+    if (operation == askedWhetherAsNoted)
+        *static_cast<int *>(argument) = changes.wasAsNoted ? 1 : 0;
+    else if (operation == askedWhetherFailed)
+        *static_cast<int *>(argument) = changes.hasFailed ? 1 : 0;
+    else
         return systemMethods(file).xFileControl(systemFile(file), operation, argument);
-    *static_cast<int *>(argument) = fileOf(file).changes.wasAsNoted ? 1 : 0;
     return SQLITE_OK;
 }
 
 const sqlite3_io_methods methods = [] {
     sqlite3_io_methods marking = passingMethods();
     marking.xClose = closeFile;
+    marking.xRead = read;
+    marking.xFileSize = fileSize;
+    marking.xLock = lock;
     marking.xWrite = write;
     marking.xTruncate = truncate;
     marking.xSync = sync;
@@ -292,4 +334,10 @@ bool MarkedDisk::openedAsNoted(Connection &db, const std::string &schema)
 {
     int isAsNoted = 0;
     return db.controlFile(schema, askedWhetherAsNoted, &isAsNoted) == SQLITE_OK && isAsNoted == 1;
+}
+
+bool MarkedDisk::hasFailed(Connection &db, const std::string &schema)
+{
+    int hasFailed = 0;
+    return db.controlFile(schema, askedWhetherFailed, &hasFailed) == SQLITE_OK && hasFailed == 1;
 }

@@ -29,5 +29,7 @@ QString noteOf(const QString &path);
 bool isAsNoted(const QString &path);
 // Whether the file that the schema of the connection has open through the disk matched its note as it was opened.
 bool openedAsNoted(Connection &db, const std::string &schema);
+// Whether the system has failed a call on that file since it was opened, such as a read of a share that has gone.
+bool hasFailed(Connection &db, const std::string &schema);
 
 } // namespace MarkedDisk
