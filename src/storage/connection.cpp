@@ -119,6 +119,8 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         }
     }
     bool isStoreWritten = false;
+    bool isWritten = false;
+    m_failedBeforeWriting = false;
     try {
         SQLite::Transaction transaction(*m_database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                             : SQLite::TransactionBehavior::IMMEDIATE);
@@ -131,6 +133,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         // the write while nothing of it is in the file yet. A private store would keep them in memory, and undoing
         // a part of the look-ups that was stopped would then go through all that it has not written yet.
         isStoreWritten = sqlite3_txn_state(m_database->getHandle(), LookupStore::schema) == SQLITE_TXN_WRITE;
+        isWritten = true;
         if (const int written = sqlite3_db_cacheflush(m_database->getHandle()); written != SQLITE_OK)
             throw DatabaseError(sqlite3_errstr(written));
         transaction.commit();
@@ -138,6 +141,7 @@ void Connection::transaction(Access access, const std::function<void()> &work)
         // Also for reading, since readying look-ups writes to the store.
         m_isStoreHeaderOwed = true;
         m_mayStoreDiffer = m_mayStoreDiffer || isStoreWritten;
+        m_failedBeforeWriting = !isWritten;
         throw;
     }
 }

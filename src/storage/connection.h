@@ -38,6 +38,9 @@ public:
     // Commits when the work returns and rolls back when it throws, or when a statement of the work failed even though
     // the work went on: writes stop at a failure, and what the statements before it did is not the whole of a write.
     void transaction(Access access, const std::function<void()> &work);
+    // Whether the last transaction that failed did so before anything that it changed was written, while its work ran:
+    // nothing of it can then have reached either file.
+    bool failedBeforeWriting() const { return m_failedBeforeWriting; }
 
     // Runs any number of statements without parameters.
     void executeScript(const std::string &sql);
@@ -131,5 +134,6 @@ private:
     bool m_doesStoreDiffer = false;
     // Since the work of the current transaction began.
     bool m_hasFailedStatement = false;
+    bool m_failedBeforeWriting = false;
     std::unordered_map<std::string, Statement::Cache> m_statements;
 };

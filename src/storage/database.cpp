@@ -22,13 +22,32 @@ bool followLookups(Connection &db)
 // page that cannot be read, or a table of the store that is missing or cannot be opened, which it often tells as no
 // more than a logic error. The job is then done again from the rows, once the store has been given up, and whatever it
 // raises again is the file's own. Each arises before the file commits, so that a write done again is done once. A
-// failure to read or write the disk is not among them, as the store may raise it once the file has committed.
+// failure to read or write the disk is not among them wherever it arises, as the store may raise it once the file has
+// committed.
 bool mayBeStoreFailure(const std::exception &exception)
 {
     const auto *refused = dynamic_cast<const SQLite::Exception *>(&exception);
     return refused
            && (refused->getErrorCode() == SQLITE_ERROR || refused->getErrorCode() == SQLITE_CORRUPT
                || refused->getErrorCode() == SQLITE_NOTADB);
+}
+
+// Whether the job that failed may have met a failure of the store, which giving the store up mends, so that it is done
+// again from the rows. Nothing of a job that only reads is committed to the file, nor of one that writes before its
+// changes are written: whatever the store meets there, such as a read that the system fails, giving it up mends, and
+// the job is done once. The store may fail a write as a job commits once the file has committed, and that job is not
+// done again. Another program that holds the file is no fault of the store, which nobody else holds.
+bool isStoreFailure(Connection &db, const std::exception &exception, Connection::Access access)
+{
+    if (db.doesStoreDiffer() || mayBeStoreFailure(exception))
+        return true;
+    if (access == Connection::Access::Write && !db.failedBeforeWriting())
+        return false;
+    if (LookupStore::hasFailed(db))
+        return true;
+    const auto *refused = dynamic_cast<const SQLite::Exception *>(&exception);
+    return access == Connection::Access::Read && refused && refused->getErrorCode() != SQLITE_BUSY
+           && refused->getErrorCode() != SQLITE_LOCKED;
 }
 
 bool isSuperseded(const std::optional<LatestRequest::Ticket> &request)
@@ -200,7 +219,7 @@ void POSDatabase::runOnWorker(Job &job)
             // A check found the kept store unreadable, or the store, kept or not, failed while it answered, which
             // failed the job: it is done again, in its turn, once the store has been given up, and the rows answer.
             // Nothing of it was committed.
-            if (m_connection->wasInterrupted() || !(m_connection->doesStoreDiffer() || mayBeStoreFailure(exception))
+            if (m_connection->wasInterrupted() || !isStoreFailure(*m_connection, exception, job.access)
                 || !giveUpKeptStore(QString("The look-ups cannot be read (") + exception.what() + ')'))
                 throw;
             writeOwed();

@@ -95,6 +95,21 @@ void removeKept(const QString &databasePath)
         QFile::remove(writingPath(databasePath));
 }
 
+// Where a clean close copies a private store, before it is put in place.
+QString copyPath(const QString &databasePath)
+{
+    return keptPath(databasePath) + ".new";
+}
+
+// With its note, and any mark that a copy cut short left.
+void removeCopy(const QString &databasePath)
+{
+    const QString copy = copyPath(databasePath);
+    QFile::remove(copy);
+    QFile::remove(MarkedDisk::noteOf(copy));
+    QFile::remove(MarkedDisk::markOf(copy));
+}
+
 void noteSession(const QString &databasePath)
 {
     const QJsonObject session{{"process", QCoreApplication::applicationPid()}, {"boot", systemStartId()}};
@@ -181,7 +196,7 @@ bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKe
         forgetSession(databasePath);
         removeKept(databasePath);
     }
-    QFile::remove(keptPath(databasePath) + ".new");
+    removeCopy(databasePath);
     useCache(db);
     return isKept;
 }
@@ -229,9 +244,14 @@ bool LookupStore::usePrivate(Connection &db, const QString &databasePath, const 
     return true;
 }
 
+bool LookupStore::hasFailed(Connection &db)
+{
+    return MarkedDisk::hasFailed(db, schema);
+}
+
 bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow &follow)
 {
-    const auto copy = keptPath(databasePath) + ".new";
+    const auto copy = copyPath(databasePath);
     try {
         // Whatever a failed write left of them, the next session fills them anew.
         if (db.mayStoreDifferFromFile() || db.doesStoreDiffer()) {
@@ -249,12 +269,13 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
                  .value_or(QString())
                  .isEmpty())
             return true;
-        QFile::remove(copy);
+        removeCopy(databasePath);
         db.executeScript(std::string("PRAGMA ") + schema + ".user_version = " + std::to_string(layout));
-        db.execute(std::string("VACUUM ") + schema + " INTO ?1", copy);
+        // Through the disk that marks its changes, which notes the copy by what it wrote, once it is whole.
+        db.execute(std::string("VACUUM ") + schema + " INTO ?1", uriOf(copy));
         return true;
     } catch (const std::exception &exception) {
-        QFile::remove(copy);
+        removeCopy(databasePath);
         logger.warning(QString("Could not keep the look-ups for the next session: ") + exception.what());
         return false;
     }
@@ -263,10 +284,10 @@ bool LookupStore::keep(Connection &db, const QString &databasePath, const Follow
 void LookupStore::noteClosed(const QString &databasePath, bool isKept)
 {
     const auto kept = keptPath(databasePath);
-    const auto copy = kept + ".new";
+    const auto copy = copyPath(databasePath);
     // The copy is not this session's to replace.
     if (isOpenElsewhere(databasePath)) {
-        QFile::remove(copy);
+        removeCopy(databasePath);
         return;
     }
     forgetSession(databasePath);
@@ -277,14 +298,15 @@ void LookupStore::noteClosed(const QString &databasePath, bool isKept)
     if (QFile::exists(copy)) {
         QFile::remove(sumPath(databasePath));
         QFile::remove(kept);
-        // Noted only once the copy is whole on the disk, so that a power cut before leaves it without a note.
-        if (!hasReachedTheDisk(copy) || !QFile::rename(copy, kept))
-            QFile::remove(copy);
-        else if (!MarkedDisk::noteWhole(kept))
+        // Its note goes with it only once the copy is whole on the disk, so that a power cut before leaves it without.
+        const QString copyNote = MarkedDisk::noteOf(copy);
+        if (!QFile::exists(MarkedDisk::markOf(copy)) && QFile::exists(copyNote) && hasReachedTheDisk(copy)
+            && QFile::rename(copy, kept) && !QFile::rename(copyNote, sumPath(databasePath)))
             logger.warning("The look-ups kept for the next session could not be noted as whole, and are filled anew");
-    } else if (!QFile::exists(writingPath(databasePath)) && !MarkedDisk::noteWhole(kept)) {
-        // The note of the copy that was kept all along is written, unsynced, with each of its commits: it is written
-        // again and synced, so that a power cut soon after closing does not take it back.
+        removeCopy(databasePath);
+    } else if (!QFile::exists(sumPath(databasePath))) {
+        // The disk notes the copy that was kept all along as it closes it whole, by what this session wrote to it: none
+        // is left once another program's bytes were found in it, or a write to it failed.
         logger.warning("The look-ups kept for the next session could not be noted as whole, and are filled anew");
     }
 }

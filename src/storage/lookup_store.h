@@ -32,6 +32,8 @@ bool useKept(Connection &db, const QString &databasePath, bool isKept, const Fol
 // filled anew, and only in a store that nobody else looks at. The reason is logged.
 // False when the store in use could not be given up, and is filled anew where it is.
 bool usePrivate(Connection &db, const QString &databasePath, const Follow &follow, const QString &reason);
+// Whether the system has failed a read or a change of the copy in use, such as one on a share whose handle has gone.
+bool hasFailed(Connection &db);
 // On closing, while the connection is still open: copies a private store beside the file, if it is complete and has
 // seen every write. True when what is beside the file then matches the file.
 bool keep(Connection &db, const QString &databasePath, const Follow &follow);

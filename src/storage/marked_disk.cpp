@@ -15,8 +15,10 @@ namespace {
 sqlite3_vfs *systemDisk = nullptr;
 sqlite3_vfs disk;
 
-// What a file opened through the disk is asked, as a control of SQLite's files, for whether it matched its note.
+// What a file opened through the disk is asked, as a control of SQLite's files, for whether it matched its note, and
+// whether the system has failed a call on it.
 constexpr int askedWhetherAsNoted = 0x646f6401;
+constexpr int askedWhetherFailed = 0x646f6402;
 
 // Opened on the system's disk for the use, which tells what came of it. A file that fails to open is not used.
 template <typename Use>
@@ -87,6 +89,8 @@ struct Changes
     bool isTorn = false;
     // Whether the file was the one that its note was made of as it opened.
     bool wasAsNoted = false;
+    // Once the system has failed a call on the file, to read it as well as to change it.
+    bool hasFailed = false;
     // Of the file as its writes have left it since, while that is known; the note is then written at each sync.
     std::optional<BlockChecksum> checksum;
 };
@@ -133,32 +137,72 @@ int markChange(sqlite3_file *file)
     return result;
 }
 
+// What a call on the file returned, noting a failure. A lock that another connection holds is none.
+int noted(sqlite3_file *file, int result)
+{
+    fileOf(file).changes.hasFailed = fileOf(file).changes.hasFailed || (result != SQLITE_OK && result != SQLITE_BUSY);
+    return result;
+}
+
 // What a change to the file returned, noting a failure.
 int changed(sqlite3_file *file, int result)
 {
     Changes &changes = fileOf(file).changes;
+    noted(file, result);
     changes.isTorn = changes.isTorn || (result != SQLITE_OK && changes.isMarked);
     if (result != SQLITE_OK)
         forgetChecksum(changes);
     return result;
 }
 
+// A file closed whole on the disk is noted, synced, so that a power cut soon after does not take the note back. The
+// note is that of the file's own writes, and what the disk holds is not read again for it: bytes that another program
+// wrote there in the meantime would then count as the file's own.
 int closeFile(sqlite3_file *file)
 {
+    if (const Changes &changes = fileOf(file).changes;
+        changes.checksum && !changes.isMarked && !changes.isTorn
+        && writeFile(changes.note, changes.checksum->note(), true) != SQLITE_OK)
+        systemDisk->xDelete(systemDisk, changes.note.c_str(), 0);
     const int result = systemMethods(file).xClose(systemFile(file));
     std::destroy_at(&fileOf(file).changes);
     return result;
+}
+
+// A block read whole has to hold what the file's own writes left there, or it fails to be read: another program's
+// bytes, or a read that the system cut short, would otherwise answer as the file's. Its note then goes too.
+int read(sqlite3_file *file, void *bytes, int size, sqlite3_int64 offset)
+{
+    int result = systemMethods(file).xRead(systemFile(file), bytes, size, offset);
+    if (Changes &changes = fileOf(file).changes; (result == SQLITE_OK || result == SQLITE_IOERR_SHORT_READ)
+                                                 && changes.checksum && !changes.checksum->holds(bytes, size, offset)) {
+        forgetChecksum(changes);
+        result = SQLITE_IOERR_READ;
+    }
+    return noted(file, result);
+}
+
+int fileSize(sqlite3_file *file, sqlite3_int64 *size)
+{
+    return noted(file, systemMethods(file).xFileSize(systemFile(file), size));
+}
+
+int lock(sqlite3_file *file, int level)
+{
+    return noted(file, systemMethods(file).xLock(systemFile(file), level));
 }
 
 int write(sqlite3_file *file, const void *bytes, int size, sqlite3_int64 offset)
 {
     if (const int marked = markChange(file); marked != SQLITE_OK)
         return marked;
+    Changes &changes = fileOf(file).changes;
+    std::optional<BlockChecksum::Change> change;
+    if (changes.checksum && !(change = changes.checksum->writing(systemFile(file), bytes, size, offset)))
+        forgetChecksum(changes);
     const int result = changed(file, systemMethods(file).xWrite(systemFile(file), bytes, size, offset));
-    if (Changes &changes = fileOf(file).changes; result == SQLITE_OK && changes.checksum) {
-        if (!changes.checksum->wrote(systemFile(file), bytes, size, offset))
-            forgetChecksum(changes);
-    }
+    if (result == SQLITE_OK && change && changes.checksum)
+        changes.checksum->apply(*change);
     return result;
 }
 
@@ -166,11 +210,13 @@ int truncate(sqlite3_file *file, sqlite3_int64 size)
 {
     if (const int marked = markChange(file); marked != SQLITE_OK)
         return marked;
+    Changes &changes = fileOf(file).changes;
+    std::optional<BlockChecksum::Change> change;
+    if (changes.checksum && !(change = changes.checksum->resizing(systemFile(file), size)))
+        forgetChecksum(changes);
     const int result = changed(file, systemMethods(file).xTruncate(systemFile(file), size));
-    if (Changes &changes = fileOf(file).changes; result == SQLITE_OK && changes.checksum) {
-        if (!changes.checksum->resized(systemFile(file), size))
-            forgetChecksum(changes);
-    }
+    if (result == SQLITE_OK && change && changes.checksum)
+        changes.checksum->apply(*change);
     return result;
 }
 
@@ -192,15 +238,22 @@ int sync(sqlite3_file *file, int flags)
 
 int fileControl(sqlite3_file *file, int operation, void *argument)
 {
-    if (operation != askedWhetherAsNoted)
+    const Changes &changes = fileOf(file).changes;
+    if (operation == askedWhetherAsNoted)
+        *static_cast<int *>(argument) = changes.wasAsNoted ? 1 : 0;
+    else if (operation == askedWhetherFailed)
+        *static_cast<int *>(argument) = changes.hasFailed ? 1 : 0;
+    else
         return systemMethods(file).xFileControl(systemFile(file), operation, argument);
-    *static_cast<int *>(argument) = fileOf(file).changes.wasAsNoted ? 1 : 0;
     return SQLITE_OK;
 }
 
 const sqlite3_io_methods methods = [] {
     sqlite3_io_methods marking = passingMethods();
     marking.xClose = closeFile;
+    marking.xRead = read;
+    marking.xFileSize = fileSize;
+    marking.xLock = lock;
     marking.xWrite = write;
     marking.xTruncate = truncate;
     marking.xSync = sync;
@@ -227,6 +280,12 @@ int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *op
         if (result == SQLITE_OK)
             changes.checksum = checksumAsNoted(opened.wrapped.system, changes.note);
         changes.wasAsNoted = changes.checksum.has_value();
+        // One that is being made, such as a copy, holds nothing yet that another program could have put there, and is
+        // noted by what its writes leave.
+        if (sqlite3_int64 size = -1;
+            result == SQLITE_OK && !changes.checksum
+            && opened.wrapped.system->pMethods->xFileSize(opened.wrapped.system, &size) == SQLITE_OK && size == 0)
+            changes.checksum = BlockChecksum::of(opened.wrapped.system);
     }
     opened.wrapped.base.pMethods = &methods;
     return result;
@@ -260,22 +319,6 @@ QString MarkedDisk::noteOf(const QString &path)
     return path + "-sum";
 }
 
-bool MarkedDisk::noteWhole(const QString &path)
-{
-    name();
-    const std::string note = noteOf(path).toStdString();
-    systemDisk->xDelete(systemDisk, note.c_str(), 0);
-    std::optional<BlockChecksum> checksum;
-    withFile(path.toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, [&](sqlite3_file *file) {
-        checksum = BlockChecksum::of(file);
-        return SQLITE_OK;
-    });
-    if (checksum && writeFile(note, checksum->note(), true) == SQLITE_OK)
-        return true;
-    systemDisk->xDelete(systemDisk, note.c_str(), 0);
-    return false;
-}
-
 bool MarkedDisk::isAsNoted(const QString &path)
 {
     name();
@@ -291,4 +334,10 @@ bool MarkedDisk::openedAsNoted(Connection &db, const std::string &schema)
 {
     int isAsNoted = 0;
     return db.controlFile(schema, askedWhetherAsNoted, &isAsNoted) == SQLITE_OK && isAsNoted == 1;
+}
+
+bool MarkedDisk::hasFailed(Connection &db, const std::string &schema)
+{
+    int hasFailed = 0;
+    return db.controlFile(schema, askedWhetherFailed, &hasFailed) == SQLITE_OK && hasFailed == 1;
 }

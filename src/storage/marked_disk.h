@@ -18,17 +18,18 @@ const char *name();
 // file has reached the disk whole again, at its next sync.
 QString markOf(const QString &path);
 
-// Beside a file opened through it: the size and the checksum of every byte of the file as its last sync left it, kept
-// up with each of its writes. A file whose bytes do not give what its note holds, such as a copy taken while it was
-// written, or one that another program cut short or edited, is not the whole one that the note was made of, whatever
-// order the files were copied or put back in.
+// Beside a file opened through it: the size and the checksum of every byte of the file as its own writes left it, from
+// the note that it opened with, or from nothing when it opened empty. It is noted at each sync that leaves the file
+// whole, and again, synced, as the file is closed whole; never from what the disk holds, which another program may have
+// written to meanwhile. A file whose bytes do not give what its note holds, such as a copy taken while it was written,
+// or one that another program cut short or edited, is not the whole one that the note was made of, whatever order the
+// files were copied or put back in.
 QString noteOf(const QString &path);
-// Notes the checksum of a file made whole on the disk by other means, such as a copy. False when it could not be read
-// or noted, and then no note is left.
-bool noteWhole(const QString &path);
-// Whether the file matches its note, reading all of it. For measuring what opening a file through the disk costs.
+// Whether the file matches its note, reading all of it, as opening it through the disk does.
 bool isAsNoted(const QString &path);
 // Whether the file that the schema of the connection has open through the disk matched its note as it was opened.
 bool openedAsNoted(Connection &db, const std::string &schema);
+// Whether the system has failed a call on that file since it was opened, such as a read of a share that has gone.
+bool hasFailed(Connection &db, const std::string &schema);
 
 } // namespace MarkedDisk

@@ -948,6 +948,13 @@ struct CheckedShop : KeptLookups
 
     POSItemRepository items() { return controller->getPOSItemRepository(); }
 
+    // As a store larger than its cache is: each look-up reads its pages from the disk.
+    void overflowTheStoresCache()
+    {
+        resultOf(database().read(
+            [](Connection &db) { db.executeScript("PRAGMA lookups.cache_size = 10; PRAGMA shrink_memory"); }));
+    }
+
     // Every scan and search of the shop answers as the rows do, without failing.
     void expectAnswersOfTheRows()
     {
@@ -1126,6 +1133,62 @@ TEST_F(CheckedShop, AreFilledAnewWhenTheCopyIsNotTheWholeOneThatWasKept)
     }
 }
 
+// Another program changes the copy while the till has it in use, in the sqlite3 shell, as one on a share that keeps no
+// locks, or one that heeds none, would. The till answers as the rows do, also when it reads the copy from the disk
+// since, and then closes cleanly or is killed, after it wrote to the copy since or not: whatever the till then notes of
+// the copy, the sessions after it answer as the rows do.
+TEST_F(CheckedShop, AnswerAsTheRowsDoOnceAnotherProgramChangedThemWhileTheTillRan)
+{
+    const struct
+    {
+        const char *name;
+        const char *script;
+    } changes[] = {
+        {"the index of titles emptied",
+         "INSERT INTO texts_POSItemEntity_itemTitle (texts_POSItemEntity_itemTitle) VALUES ('delete-all')"},
+        {"the barcodes' keys stored as numbers",
+         "CREATE TABLE numbers (rowKey, keyedRow INTEGER, PRIMARY KEY (rowKey, keyedRow)) WITHOUT ROWID; "
+         "INSERT INTO numbers SELECT CAST(rowKey AS INTEGER), keyedRow FROM keys_POSItemBarcodeEntity_barcode; "
+         "DROP TABLE keys_POSItemBarcodeEntity_barcode; "
+         "ALTER TABLE numbers RENAME TO keys_POSItemBarcodeEntity_barcode"},
+    };
+    enum class Since { Nothing, TheTillWrote, TheTillRead };
+    for (const auto &change : changes)
+        for (const Since since : {Since::Nothing, Since::TheTillWrote, Since::TheTillRead}) {
+            SCOPED_TRACE(std::string(change.name)
+                         + (since == Since::TheTillWrote  ? ", the till writing to them since"
+                            : since == Since::TheTillRead ? ", the till reading them from the disk since"
+                                                          : ""));
+            close();
+            open();
+            prepare();
+            renameAndSearch();
+            if (since == Since::TheTillRead)
+                overflowTheStoresCache();
+            const QString copy = keptFile();
+            ASSERT_FALSE(copy.isEmpty());
+            QProcess shell;
+            shell.start("sqlite3", {"file:" + QUrl::toPercentEncoding(copy, "/") + "?nolock=1", change.script});
+            ASSERT_TRUE(shell.waitForFinished()) << "The sqlite3 shell is missing";
+            ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+            if (since == Since::TheTillWrote)
+                execute("UPDATE POSItemEntity SET itemTitle = 'Renamed ' || itemCode "
+                        "WHERE rowid IN (SELECT rowid FROM POSItemEntity ORDER BY rowid LIMIT 50 OFFSET 50); "
+                        "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) "
+                        "SELECT '1' || barcode, itemCode FROM POSItemBarcodeEntity LIMIT 20");
+            expectAnswersOfTheRows();
+            // A copy that this session has given up is no longer its own, and a kill leaves nothing of it in use.
+            QTemporaryDir died;
+            const bool isInUse = !keptFile().isEmpty();
+            if (isInUse)
+                copyAsKilled(died);
+            close();
+            if (isInUse)
+                expectSessionsFrom(died.path());
+            expectSessionsFrom(folder.path());
+        }
+}
+
 // An error that the store raises while it answers, kept or filled in this session, gives it up: the rows answer, and
 // neither a later look-up nor the next session, after a clean close or a kill, meets it again.
 TEST_F(CheckedShop, AnswerFromTheRowsWhenTheStoreFailsWhileItAnswers)
@@ -1165,6 +1228,83 @@ TEST_F(CheckedShop, AnswerFromTheRowsWhenTheStoreFailsWhileItAnswers)
             expectAnswersOfTheRows();
             close();
             expectSessionsFrom(died.path());
+            expectSessionsFrom(folder.path());
+        }
+}
+
+// The kept store's file, whose reads the system fails, as it does on a share once the handle has gone stale, or cuts
+// short.
+enum class ReadFault { Nothing, Stale, Short };
+std::string faultyStore;
+std::atomic<ReadFault> readFault = ReadFault::Nothing;
+
+ssize_t readFaultingTheStore(int file, void *bytes, size_t size, off_t offset)
+{
+    struct stat read{};
+    struct stat store{};
+    const ReadFault fault = readFault;
+    if (fault != ReadFault::Nothing && fstat(file, &read) == 0 && stat(faultyStore.c_str(), &store) == 0
+        && store.st_ino == read.st_ino && store.st_dev == read.st_dev) {
+        if (fault == ReadFault::Stale) {
+            errno = ESTALE;
+            return -1;
+        }
+        return pread(file, bytes, size / 2, offset);
+    }
+    return pread(file, bytes, size, offset);
+}
+
+// A read of the kept store that the system fails or cuts short, with the store larger than its cache, gives the store
+// up: the scan, the search or the download that met it first answers from the rows, and so does every one after it,
+// the cashier sees nothing of it, and the next sessions do not meet it again.
+TEST_F(CheckedShop, AnswerFromTheRowsWhenTheSystemFailsAReadOfTheStore)
+{
+    sqlite3_vfs *system = sqlite3_vfs_find("unix");
+    ASSERT_TRUE(system->xGetSystemCall(system, "pread") || system->xGetSystemCall(system, "pread64"))
+        << "This SQLite does not read with pread()";
+    const auto restored = qScopeGuard([system] {
+        for (const char *name : {"pread", "pread64"})
+            system->xSetSystemCall(system, name, nullptr);
+    });
+    for (const char *name : {"pread", "pread64"})
+        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(readFaultingTheStore));
+    auto renamed = ItemCatalogue::item(7);
+    renamed.title = "Renamed syrup";
+    const std::pair<const char *, std::function<void()>> firstLookUps[] = {
+        {"a scan",
+         [&] {
+             const QString barcode = ItemCatalogue::item(5).barcodes.front();
+             std::optional<POSItem> scanned;
+             EXPECT_NO_THROW(scanned = resultOf(items().tryFindByBarcode("Retail", barcode)));
+             EXPECT_EQ(scanned.value_or(POSItem()).id, ItemCatalogue::item(5).id);
+         }},
+        {"a search", [&] { expectAnswersOfTheRows(); }},
+        {"a download",
+         [&] {
+             EXPECT_NO_THROW(resultOf(items().saveItems({renamed})));
+             EXPECT_EQ(resultOf(database().read([&](Connection &db) {
+                           return db.values<QString>("SELECT itemTitle FROM POSItemEntity WHERE itemCode = ?1",
+                                                     renamed.id);
+                       })),
+                       std::vector{renamed.title});
+         }},
+    };
+    for (const ReadFault fault : {ReadFault::Stale, ReadFault::Short})
+        for (const auto &[lookUp, first] : firstLookUps) {
+            SCOPED_TRACE(std::string(lookUp) + (fault == ReadFault::Stale ? ", the handle stale" : ", cut short"));
+            close();
+            open();
+            prepare();
+            renameAndSearch();
+            faultyStore = keptFile().toStdString();
+            ASSERT_FALSE(faultyStore.empty());
+            overflowTheStoresCache();
+            readFault = fault;
+            first();
+            expectAnswersOfTheRows();
+            readFault = ReadFault::Nothing;
+            EXPECT_TRUE(keptFile().isEmpty()) << "The store was given up";
+            close();
             expectSessionsFrom(folder.path());
         }
 }
