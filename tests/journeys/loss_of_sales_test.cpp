@@ -9,6 +9,11 @@
 
 namespace {
 
+QRectF edgesOf(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 using LossOfSales = InVariants<PosJourney>;
 IN_BOTH_LAYOUTS(LossOfSales);
 
@@ -83,6 +88,28 @@ TEST_P(LossOfSalesCards, ShowANameOfTwoLinesWhole)
     const QString card = "lossLine[0]/";
     EXPECT_THAT(shownOrderOf(ui().text(card + "price")).toStdString(),
                 testing::HasSubstr(shownOrderOf(ui().text(card + "total")).toStdString()));
+}
+
+// Each card leaves 20 for every gap of its row, and the flow puts them 12 apart both ways.
+TEST_P(LossOfSalesCards, FourToARowAreEachAQuarterOfWhatTheGapsLeave)
+{
+    using namespace sandbox::sample;
+    enterSales();
+    for (const char *itemCode : {paracetamol, ibuprofen, vitaminC, sunscreen, naproxen})
+        scan(itemCode);
+    showLossOfSalesConversion(session(), session()->currentTransaction()->cart);
+    const QRectF last = edgesOf(ui().item("lossLine[4]"));
+    const QRectF lines = edgesOf(ui().item("lossLines"));
+    ASSERT_GE(lines.width(), 560);
+    const QRectF first = edgesOf(ui().item("lossLine[0]"));
+    const QRectF second = edgesOf(ui().item("lossLine[1]"));
+
+    EXPECT_DOUBLE_EQ(first.width(), (lines.width() - 60) / 4);
+    EXPECT_DOUBLE_EQ(last.width(), first.width());
+    const bool isMirrored = GetParam().languageCode == std::string_view("ar");
+    EXPECT_DOUBLE_EQ(isMirrored ? first.left() - second.right() : second.left() - first.right(), 12);
+    EXPECT_DOUBLE_EQ(last.top() - first.bottom(), 12);
+    EXPECT_DOUBLE_EQ(isMirrored ? last.right() : last.left(), isMirrored ? lines.right() : lines.left());
 }
 
 } // namespace

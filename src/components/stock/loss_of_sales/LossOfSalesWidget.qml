@@ -92,11 +92,13 @@ AdaptiveDialog {
             color: Theme.darkGrey
         }
 
+        // A card leaves 20 for each gap of its row, though the flow sets the cards 12 apart.
         Flow {
             id: flow
 
             readonly property int columns: width >= 560 && cards.count > 1 ? 4 : 1
 
+            objectName: "lossLines"
             Layout.fillWidth: true
             visible: cards.count > 0
             spacing: 12
@@ -107,7 +109,7 @@ AdaptiveDialog {
                 model: root.controller.lines
 
                 LossOfSaleLineCard {
-                    width: (flow.width - (flow.columns - 1) * flow.spacing) / flow.columns
+                    width: (flow.width - (flow.columns - 1) * 20) / flow.columns
                     controller: root.controller
                 }
             }
