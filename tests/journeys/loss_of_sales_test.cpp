@@ -40,6 +40,26 @@ TEST_P(LossOfSales, IsRecordedForAChosenCustomerReasonAndItem)
     EXPECT_EQ(lost.items.at(0).quantity, 2);
 }
 
+// The customer and the reason form one block, apart from the search, whose hint or cards stand close under it.
+TEST_P(LossOfSales, TheFormsPartsStandWithTheGapsThatGroupThem)
+{
+    enter(Routes::databaseViewer);
+    showLossOfSales(session());
+    const auto gapBetween = [&](const QString &upper, const QString &lower) {
+        return edgesOf(ui().item(lower)).top() - edgesOf(ui().item(upper)).bottom();
+    };
+    for (const auto &[upper, lower, gap] : {std::tuple{"lossCustomer", "reason", 0},
+                                            {"reason", "lossItemSearch", 12},
+                                            {"lossItemSearch", "lossHint", 8},
+                                            {"lossHint", "description", 12}})
+        EXPECT_EQ(gapBetween(upper, lower), gap) << upper << " above " << lower;
+
+    ui().fill("lossItemSearch", sandbox::sample::naproxen);
+    ui().press(Qt::Key_Return);
+    EXPECT_EQ(gapBetween("lossItemSearch", "lossLine"), 8);
+    EXPECT_EQ(gapBetween("lossLine", "description"), 12);
+}
+
 // The list is sized by the window rather than by the field, hangs from the field's start edge and stays in the window.
 TEST_P(LossOfSales, TheItemSuggestionsAreSizedByTheWindowAndHangFromTheFieldsStart)
 {

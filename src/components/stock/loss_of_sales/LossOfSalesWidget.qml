@@ -66,9 +66,10 @@ AdaptiveDialog {
         Layout.rightMargin: -12
         horizontalPadding: 12
         verticalPadding: 3
-        spacing: 12
 
+        // The customer and the reason read as one block, the items as another.
         POSCustomerSelectorWidget {
+            objectName: "lossCustomer"
             Layout.fillWidth: true
             name: root.controller.customerName
             canSelect: true
@@ -82,11 +83,14 @@ AdaptiveDialog {
         }
 
         LossItemSearchField {
+            Layout.topMargin: 12
             search: root.controller.itemSearch
         }
 
         AppText {
+            objectName: "lossHint"
             Layout.fillWidth: true
+            Layout.topMargin: 8
             visible: cards.count === 0
             text: Strings.valueOf("loss_select_items_hint")
             color: Theme.darkGrey
@@ -100,6 +104,7 @@ AdaptiveDialog {
 
             objectName: "lossLines"
             Layout.fillWidth: true
+            Layout.topMargin: 8
             visible: cards.count > 0
             spacing: 12
 
@@ -117,6 +122,7 @@ AdaptiveDialog {
 
         CustomTextAreaWidget {
             objectName: "description"
+            Layout.topMargin: 12
             placeholderText: Strings.valueOf("description")
             maxLength: 2500
             maxLines: 10
