@@ -60,6 +60,27 @@ TEST_P(LossOfSales, TheFormsPartsStandWithTheGapsThatGroupThem)
     EXPECT_EQ(gapBetween("lossLine", "description"), 12);
 }
 
+// It scrolls with the description that it follows, and says something even when the server gave no reason.
+TEST_P(LossOfSales, AFailedSubmissionIsToldInRedUnderTheDescription)
+{
+    enter(Routes::databaseViewer);
+    showLossOfSales(session());
+    ui().click("reason");
+    ui().press(Qt::Key_Return);
+    ui().fill("description", "Asked for a cane");
+    server.refuse("create_loss_of_sale", "Closed", "");
+    ui().click("submit");
+    const QQuickItem *failure = ui().item("submitError");
+    const QQuickItem *description = ui().item("description");
+    // The form makes room for it at its next layout.
+    ui().waitFor([&] { return edgesOf(failure).top() >= edgesOf(description).bottom(); },
+                 "the failure under the description");
+
+    EXPECT_EQ(ui().text("submitError"), valueOf("error"));
+    EXPECT_EQ(failure->property("color").value<QColor>(), QColor("#F31717"));
+    EXPECT_TRUE(ui().item("lossForm")->isAncestorOf(failure));
+}
+
 // The list is sized by the window rather than by the field, hangs from the field's start edge and stays in the window.
 TEST_P(LossOfSales, TheItemSuggestionsAreSizedByTheWindowAndHangFromTheFieldsStart)
 {

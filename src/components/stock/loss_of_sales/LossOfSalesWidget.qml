@@ -57,6 +57,7 @@ AdaptiveDialog {
     }
 
     ScrollColumn {
+        objectName: "lossForm"
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 0
@@ -129,6 +130,15 @@ AdaptiveDialog {
             text: root.controller.description
             onEdited: text => root.controller.setDescription(text)
         }
+
+        AppText {
+            objectName: "submitError"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: text !== ""
+            text: root.controller.submitError
+            color: Theme.red
+        }
     }
 
     ColumnLayout {
@@ -137,15 +147,6 @@ AdaptiveDialog {
         spacing: 12
 
         Divider {}
-
-        AppText {
-            objectName: "submitError"
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: root.controller.submitError
-            color: Theme.red
-            maximumLineCount: 3
-        }
 
         RowLayout {
             AppText {
