@@ -1,6 +1,10 @@
+#include "components/stock/stock_dialogs.h"
 #include "core/lists.h"
 #include "services/session/pos_session.h"
 #include "support/app/sales_journey.h"
+
+#include <QQuickWindow>
+#include <QTest>
 
 using namespace testing;
 using namespace sandbox::sample;
@@ -132,6 +136,43 @@ TEST_P(CartEverywhere, ThePickSlipsColumnsAreTitledAndItsCellsDrawnAsTheCartTabl
         EXPECT_EQ(cell->property("horizontalAlignment").toInt(), Qt::AlignHCenter) << column;
         EXPECT_EQ(cell->property("topPadding").toReal(), inset) << column;
     }
+}
+
+// Hairlines part the lines, the one under the pointer turns light grey, and an empty cart shows its picture.
+TEST_P(CartEverywhere, ThePickSlipsLinesArePartedAndMarkedAndItsEmptyStatePictured)
+{
+    till.profile = dispensary;
+    enterSales();
+    POSCart &cart = session()->currentTransaction()->cart;
+    startTask(discardResult(showPickSlipPreview(session()->navigator(), cart)));
+    const QQuickItem *picture = ui().item("emptyPicture");
+    EXPECT_EQ(picture->width(), 200);
+    EXPECT_EQ(picture->height(), hasLandscapeWindow() ? 200 : 150);
+    EXPECT_TRUE(ui().shows(valueOf("no_items")));
+    ui().press(Qt::Key_Escape);
+
+    scan(paracetamol);
+    scan(ibuprofen);
+    clickAction("previewPickSlip");
+    const QQuickItem *second = ui().item("pickSlipLine[1]");
+    EXPECT_EQ(ui().count("pickSlipDivider"), 1);
+    const QQuickItem *divider = ui().item("pickSlipDivider")->childItems().front();
+    const QRectF drawn = divider->mapRectToScene(QRectF(0, 0, divider->width(), divider->height()));
+    const QRectF line = second->mapRectToScene(QRectF(0, 0, second->width(), second->height()));
+    EXPECT_EQ(drawn.top(), line.top());
+    EXPECT_EQ(drawn.height(), 1);
+    EXPECT_EQ(drawn.left(), line.left() + 15);
+    EXPECT_EQ(drawn.right(), line.right() - 15);
+
+    // Beside the first cell's text, where only the row's own colour shows.
+    QQuickWindow *window = second->window();
+    const QQuickItem *first = ui().item("pickSlipLine[0]");
+    const QPoint inRow = first->mapToScene(QPointF(2, first->height() / 2)).toPoint();
+    QTest::mouseMove(window, inRow);
+    ui().waitFor([&] { return first->property("hovered").toBool(); }, "the pointer over the line");
+    ui().waitFor(
+        [&] { return window->grabWindow().pixelColor(inRow * window->devicePixelRatio()) == QColor("#EDECEC"); },
+        "the line in light grey");
 }
 
 TEST_F(CartJourney, WithoutTheSupervisorNeitherAddNorPlusNorTheEditorPassesTheMaximum)

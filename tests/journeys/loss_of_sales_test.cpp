@@ -9,6 +9,11 @@
 
 namespace {
 
+QRectF edgesOf(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 using LossOfSales = InVariants<PosJourney>;
 IN_BOTH_LAYOUTS(LossOfSales);
 
@@ -33,6 +38,47 @@ TEST_P(LossOfSales, IsRecordedForAChosenCustomerReasonAndItem)
     EXPECT_EQ(lost.reason, "Out of Stock");
     EXPECT_NE(lost.customer, "");
     EXPECT_EQ(lost.items.at(0).quantity, 2);
+}
+
+// The customer and the reason form one block, apart from the search, whose hint or cards stand close under it.
+TEST_P(LossOfSales, TheFormsPartsStandWithTheGapsThatGroupThem)
+{
+    enter(Routes::databaseViewer);
+    showLossOfSales(session());
+    const auto gapBetween = [&](const QString &upper, const QString &lower) {
+        return edgesOf(ui().item(lower)).top() - edgesOf(ui().item(upper)).bottom();
+    };
+    for (const auto &[upper, lower, gap] : {std::tuple{"lossCustomer", "reason", 0},
+                                            {"reason", "lossItemSearch", 12},
+                                            {"lossItemSearch", "lossHint", 8},
+                                            {"lossHint", "description", 12}})
+        EXPECT_EQ(gapBetween(upper, lower), gap) << upper << " above " << lower;
+
+    ui().fill("lossItemSearch", sandbox::sample::naproxen);
+    ui().press(Qt::Key_Return);
+    EXPECT_EQ(gapBetween("lossItemSearch", "lossLine"), 8);
+    EXPECT_EQ(gapBetween("lossLine", "description"), 12);
+}
+
+// It scrolls with the description that it follows, and says something even when the server gave no reason.
+TEST_P(LossOfSales, AFailedSubmissionIsToldInRedUnderTheDescription)
+{
+    enter(Routes::databaseViewer);
+    showLossOfSales(session());
+    ui().click("reason");
+    ui().press(Qt::Key_Return);
+    ui().fill("description", "Asked for a cane");
+    server.refuse("create_loss_of_sale", "Closed", "");
+    ui().click("submit");
+    const QQuickItem *failure = ui().item("submitError");
+    const QQuickItem *description = ui().item("description");
+    // The form makes room for it at its next layout.
+    ui().waitFor([&] { return edgesOf(failure).top() >= edgesOf(description).bottom(); },
+                 "the failure under the description");
+
+    EXPECT_EQ(ui().text("submitError"), valueOf("error"));
+    EXPECT_EQ(failure->property("color").value<QColor>(), QColor("#F31717"));
+    EXPECT_TRUE(ui().item("lossForm")->isAncestorOf(failure));
 }
 
 // The list is sized by the window rather than by the field, hangs from the field's start edge and stays in the window.
@@ -83,6 +129,28 @@ TEST_P(LossOfSalesCards, ShowANameOfTwoLinesWhole)
     const QString card = "lossLine[0]/";
     EXPECT_THAT(shownOrderOf(ui().text(card + "price")).toStdString(),
                 testing::HasSubstr(shownOrderOf(ui().text(card + "total")).toStdString()));
+}
+
+// Each card leaves 20 for every gap of its row, and the flow puts them 12 apart both ways.
+TEST_P(LossOfSalesCards, FourToARowAreEachAQuarterOfWhatTheGapsLeave)
+{
+    using namespace sandbox::sample;
+    enterSales();
+    for (const char *itemCode : {paracetamol, ibuprofen, vitaminC, sunscreen, naproxen})
+        scan(itemCode);
+    showLossOfSalesConversion(session(), session()->currentTransaction()->cart);
+    const QRectF last = edgesOf(ui().item("lossLine[4]"));
+    const QRectF lines = edgesOf(ui().item("lossLines"));
+    ASSERT_GE(lines.width(), 560);
+    const QRectF first = edgesOf(ui().item("lossLine[0]"));
+    const QRectF second = edgesOf(ui().item("lossLine[1]"));
+
+    EXPECT_DOUBLE_EQ(first.width(), (lines.width() - 60) / 4);
+    EXPECT_DOUBLE_EQ(last.width(), first.width());
+    const bool isMirrored = GetParam().languageCode == std::string_view("ar");
+    EXPECT_DOUBLE_EQ(isMirrored ? first.left() - second.right() : second.left() - first.right(), 12);
+    EXPECT_DOUBLE_EQ(last.top() - first.bottom(), 12);
+    EXPECT_DOUBLE_EQ(isMirrored ? last.right() : last.left(), isMirrored ? lines.right() : lines.left());
 }
 
 } // namespace

@@ -9,6 +9,9 @@ Item {
     property string text: Strings.valueOf("no_items")
     property string picture: "no_items_image"
     property bool canRetry: false
+    // Zero for the picture's own size, which follows the room there is; otherwise the box that it is fitted into.
+    property real pictureWidth: 0
+    property real pictureHeight: 0
 
     signal retryClicked
 
@@ -21,10 +24,12 @@ Item {
         spacing: 12
 
         Picture {
+            objectName: "emptyPicture"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: root.pictureHeight > 0 ? root.pictureHeight : implicitHeight
             visible: name !== "" && root.height >= 200
             name: root.picture
-            size: root.canRetry ? 60 : Math.min(200, root.height / 2)
+            size: root.pictureWidth > 0 ? root.pictureWidth : root.canRetry ? 60 : Math.min(200, root.height / 2)
         }
 
         AppText {

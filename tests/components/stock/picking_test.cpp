@@ -41,14 +41,17 @@ TEST_F(Picking, AChoiceShowsOnThePickSlipAndASecondTapClearsItEvenAfterAValidati
     EXPECT_TRUE(list->isClosed());
 }
 
-TEST_F(Picking, AFailureIsShownAndRetriedAndAListWithoutACartChangesNothing)
+// A refused page ends the list as an empty one would; the call has told the user already.
+TEST_F(Picking, ARefusalEndsTheListWithoutAnErrorAndAListWithoutACartChangesNothing)
 {
     server.refuse("get_item_picking_locations", "Busy", "Try later.");
     showPickingList(session, line);
     PagedList &locations = *loadedList()->locations();
-    EXPECT_EQ(locations.error(), "Try later.");
+    EXPECT_EQ(locations.error(), "");
+    EXPECT_EQ(locations.count(), 0);
+    EXPECT_TRUE(locations.isComplete());
 
-    locations.retry();
+    locations.refresh();
     loadedList()->choose(0);
     EXPECT_EQ(locations.value(0, "quantity"), "Qty 375.0");
     EXPECT_FALSE(line->pickingLocation);

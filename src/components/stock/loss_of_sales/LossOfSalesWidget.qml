@@ -57,6 +57,7 @@ AdaptiveDialog {
     }
 
     ScrollColumn {
+        objectName: "lossForm"
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 0
@@ -66,9 +67,10 @@ AdaptiveDialog {
         Layout.rightMargin: -12
         horizontalPadding: 12
         verticalPadding: 3
-        spacing: 12
 
+        // The customer and the reason read as one block, the items as another.
         POSCustomerSelectorWidget {
+            objectName: "lossCustomer"
             Layout.fillWidth: true
             name: root.controller.customerName
             canSelect: true
@@ -82,22 +84,28 @@ AdaptiveDialog {
         }
 
         LossItemSearchField {
+            Layout.topMargin: 12
             search: root.controller.itemSearch
         }
 
         AppText {
+            objectName: "lossHint"
             Layout.fillWidth: true
+            Layout.topMargin: 8
             visible: cards.count === 0
             text: Strings.valueOf("loss_select_items_hint")
             color: Theme.darkGrey
         }
 
+        // A card leaves 20 for each gap of its row, though the flow sets the cards 12 apart.
         Flow {
             id: flow
 
             readonly property int columns: width >= 560 && cards.count > 1 ? 4 : 1
 
+            objectName: "lossLines"
             Layout.fillWidth: true
+            Layout.topMargin: 8
             visible: cards.count > 0
             spacing: 12
 
@@ -107,7 +115,7 @@ AdaptiveDialog {
                 model: root.controller.lines
 
                 LossOfSaleLineCard {
-                    width: (flow.width - (flow.columns - 1) * flow.spacing) / flow.columns
+                    width: (flow.width - (flow.columns - 1) * 20) / flow.columns
                     controller: root.controller
                 }
             }
@@ -115,11 +123,21 @@ AdaptiveDialog {
 
         CustomTextAreaWidget {
             objectName: "description"
+            Layout.topMargin: 12
             placeholderText: Strings.valueOf("description")
             maxLength: 2500
             maxLines: 10
             text: root.controller.description
             onEdited: text => root.controller.setDescription(text)
+        }
+
+        AppText {
+            objectName: "submitError"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: text !== ""
+            text: root.controller.submitError
+            color: Theme.red
         }
     }
 
@@ -129,15 +147,6 @@ AdaptiveDialog {
         spacing: 12
 
         Divider {}
-
-        AppText {
-            objectName: "submitError"
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: root.controller.submitError
-            color: Theme.red
-            maximumLineCount: 3
-        }
 
         RowLayout {
             AppText {

@@ -64,8 +64,18 @@ AdaptiveDialog {
             text: cells.join(", ")
             onClicked: root.controller.tap(index)
 
+            // Under the pointer, where the press still darkens it.
+            Rectangle {
+                anchors.fill: parent
+                visible: line.hovered && !line.down
+                color: Theme.lightGrey
+            }
+
+            // Between two lines only.
             Divider {
+                objectName: "pickSlipDivider"
                 width: line.width
+                visible: line.index > 0
                 indent: 15
             }
 
@@ -94,5 +104,7 @@ AdaptiveDialog {
         Layout.fillHeight: true
         visible: !root.hasLines
         picture: "no_results_image"
+        pictureWidth: 200
+        pictureHeight: root.isLandscape ? 200 : 150
     }
 }

@@ -37,6 +37,9 @@ Task<Result<std::vector<LocationsOut>>> PickingLocationsCubit::fetch(int offset)
     auto request = isSearchable() ? client.searchPickingLocations(offset, profile, m_searchText)
                                   : client.getItemPickingLocations(m_line->id, offset, profile);
     auto reply = co_await m_session->api().callApi(std::move(request));
+    // The call has told the user of a refusal already, so an item's list just ends where the server gave up on it.
+    if (!reply && !isSearchable())
+        co_return std::vector<LocationsOut>{};
     if (!reply)
         co_return std::unexpected(failureText(reply.error()));
     co_return std::move(reply->data.locations);
