@@ -4,6 +4,7 @@
 #include "screens/sales/sales_screen_controller.h"
 #include "services/sale/sales_transaction_view_model.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 
 void SalesJourney::enterSales(const QString &route)
@@ -140,11 +141,15 @@ void SalesJourney::plugIn()
 
 void SalesJourney::clickAction(const QString &name)
 {
-    if (!hasLandscapeWindow()) {
-        ui().click("fab");
-        ui().waitFor([&] { return ui().property(name, "interactive").toBool(); }, "the unfolded actions");
-    }
+    if (hasLandscapeWindow())
+        return ui().click(name);
+    ui().click("fab");
+    ui().waitFor([&] { return ui().property(name, "interactive").toBool(); }, "the unfolded actions");
+    const QPointer<QQuickItem> action = ui().item(name);
     ui().click(name);
+    // The actions fold away in real time, not on the machine's clock. Until they have gone, the floating button takes
+    // no click and they cover the buttons below them, which the next step may be about to click.
+    ui().waitFor([&] { return !action || !action->isVisible(); }, "the folded actions");
 }
 
 bool SalesJourney::hasLandscapeWindow()

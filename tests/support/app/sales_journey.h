@@ -43,7 +43,8 @@ protected:
     // Takes the network and the server away. The sale stays in its mode.
     void unplug();
     void plugIn();
-    // One of the links of the cart panel, which in portrait are behind the floating button.
+    // One of the links of the cart panel, which in portrait are behind the floating button: then it returns once they
+    // have folded away again.
     void clickAction(const QString &name);
 
     bool hasLandscapeWindow();
