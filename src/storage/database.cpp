@@ -192,6 +192,11 @@ void POSDatabase::runOnWorker(Job &job)
             giveUpKeptStore("A write failed while the look-ups were taking it");
         if (m_connection->doesStoreDiffer())
             giveUpKeptStore("The look-ups kept from the last session differ from the rows");
+        // A job that met it may not have failed for it, and what the copy holds is read unchecked once bytes that the
+        // till did not write were found in it.
+        if (m_keptAtVersion && LookupStore::hasFailed(*m_connection))
+            giveUpKeptStore("The system failed a call on the look-ups kept from the last session, or another program "
+                            "changed them");
         writeOwed();
         if (m_keptAtVersion && m_connection->value<qint64>("PRAGMA data_version") != m_keptAtVersion)
             giveUpKeptStore("Another program wrote to the file");

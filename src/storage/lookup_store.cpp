@@ -38,6 +38,13 @@ QString writingPath(const QString &databasePath)
     return MarkedDisk::markOf(keptPath(databasePath));
 }
 
+// The till keeps the copy's journal in memory, so one on the disk is another program's, and a look-up would have SQLite
+// play it back into the copy as though the till had written it.
+QString journalPath(const QString &databasePath)
+{
+    return keptPath(databasePath) + "-journal";
+}
+
 // What the kept copy holds, byte for byte, once it is whole on the disk.
 QString sumPath(const QString &databasePath)
 {
@@ -87,6 +94,7 @@ void removeKept(const QString &databasePath)
     const QString kept = keptPath(databasePath);
     // First, so that nothing left of the copy counts as whole.
     QFile::remove(sumPath(databasePath));
+    QFile::remove(journalPath(databasePath));
     if (!QFile::exists(writingPath(databasePath))) {
         QFile::remove(kept);
         return;
@@ -143,7 +151,8 @@ void attachPrivate(Connection &db)
 bool LookupStore::isKept(const QString &databasePath)
 {
     return QFile::exists(keptPath(databasePath)) && QFile::exists(sumPath(databasePath))
-           && !QFile::exists(writingPath(databasePath)) && !isInUse(databasePath, true);
+           && !QFile::exists(writingPath(databasePath)) && !QFile::exists(journalPath(databasePath))
+           && !isInUse(databasePath, true);
 }
 
 bool LookupStore::useKept(Connection &db, const QString &databasePath, bool isKept, const Follow &follow)

@@ -137,6 +137,14 @@ int markChange(sqlite3_file *file)
     return result;
 }
 
+// Bytes of the file that its own writes did not leave there were found: it counts as failed, so that what it holds is
+// given up rather than read unchecked from then on.
+void forgetFoundChange(Changes &changes)
+{
+    forgetChecksum(changes);
+    changes.hasFailed = true;
+}
+
 // What a call on the file returned, noting a failure. A lock that another connection holds is none.
 int noted(sqlite3_file *file, int result)
 {
@@ -199,7 +207,7 @@ int write(sqlite3_file *file, const void *bytes, int size, sqlite3_int64 offset)
     Changes &changes = fileOf(file).changes;
     std::optional<BlockChecksum::Change> change;
     if (changes.checksum && !(change = changes.checksum->writing(systemFile(file), bytes, size, offset)))
-        forgetChecksum(changes);
+        forgetFoundChange(changes);
     const int result = changed(file, systemMethods(file).xWrite(systemFile(file), bytes, size, offset));
     if (result == SQLITE_OK && change && changes.checksum)
         changes.checksum->apply(*change);
@@ -213,7 +221,7 @@ int truncate(sqlite3_file *file, sqlite3_int64 size)
     Changes &changes = fileOf(file).changes;
     std::optional<BlockChecksum::Change> change;
     if (changes.checksum && !(change = changes.checksum->resizing(systemFile(file), size)))
-        forgetChecksum(changes);
+        forgetFoundChange(changes);
     const int result = changed(file, systemMethods(file).xTruncate(systemFile(file), size));
     if (result == SQLITE_OK && change && changes.checksum)
         changes.checksum->apply(*change);

@@ -1189,6 +1189,35 @@ TEST_F(CheckedShop, AnswerAsTheRowsDoOnceAnotherProgramChangedThemWhileTheTillRa
         }
 }
 
+// The till keeps no journal of the copy on the disk. One that another program left there, cut off in the middle of a
+// change, holds pages of that program's own copy, here one whose index of titles it had emptied, which SQLite would
+// decide whether to play back into the copy as though the till had written them: the copy is filled anew instead.
+TEST_F(CheckedShop, AreFilledAnewWhereAnotherProgramLeftAJournalBesideThem)
+{
+    renameAndSearch();
+    close();
+    const QString kept = folder.filePath(databaseName + "-lookups");
+    const QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath("lookups");
+    ASSERT_TRUE(QFile::copy(kept, other));
+    const QString emptied =
+        "INSERT INTO texts_POSItemEntity_itemTitle (texts_POSItemEntity_itemTitle) VALUES ('delete-all');";
+    QProcess shell;
+    shell.start("sqlite3", {other, emptied});
+    ASSERT_TRUE(shell.waitForFinished()) << "The sqlite3 shell is missing";
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    // Its next change, which empties it again, cut off once its journal holds the pages that it changes.
+    shell.start("sqlite3", {other});
+    shell.write(("PRAGMA journal_mode = DELETE; BEGIN; " + emptied + '\n').toUtf8());
+    waitUntil([&] { return QFileInfo(other + "-journal").size() > 4096; }, "the journal");
+    shell.kill();
+    shell.waitForFinished();
+    ASSERT_TRUE(QFile::copy(other + "-journal", kept + "-journal"));
+
+    expectSessionsFrom(folder.path());
+    EXPECT_FALSE(QFile::exists(kept + "-journal"));
+}
+
 // An error that the store raises while it answers, kept or filled in this session, gives it up: the rows answer, and
 // neither a later look-up nor the next session, after a clean close or a kill, meets it again.
 TEST_F(CheckedShop, AnswerFromTheRowsWhenTheStoreFailsWhileItAnswers)
