@@ -206,8 +206,11 @@ int write(sqlite3_file *file, const void *bytes, int size, sqlite3_int64 offset)
         return marked;
     Changes &changes = fileOf(file).changes;
     std::optional<BlockChecksum::Change> change;
-    if (changes.checksum && !(change = changes.checksum->writing(systemFile(file), bytes, size, offset)))
-        forgetFoundChange(changes);
+    if (changes.checksum) {
+        change = changes.checksum->writing(systemFile(file), bytes, size, offset);
+        if (!change)
+            forgetFoundChange(changes);
+    }
     const int result = changed(file, systemMethods(file).xWrite(systemFile(file), bytes, size, offset));
     if (result == SQLITE_OK && change && changes.checksum)
         changes.checksum->apply(*change);
@@ -220,8 +223,11 @@ int truncate(sqlite3_file *file, sqlite3_int64 size)
         return marked;
     Changes &changes = fileOf(file).changes;
     std::optional<BlockChecksum::Change> change;
-    if (changes.checksum && !(change = changes.checksum->resizing(systemFile(file), size)))
-        forgetFoundChange(changes);
+    if (changes.checksum) {
+        change = changes.checksum->resizing(systemFile(file), size);
+        if (!change)
+            forgetFoundChange(changes);
+    }
     const int result = changed(file, systemMethods(file).xTruncate(systemFile(file), size));
     if (result == SQLITE_OK && change && changes.checksum)
         changes.checksum->apply(*change);
