@@ -37,7 +37,8 @@ Task<Result<std::vector<LocationsOut>>> PickingLocationsCubit::fetch(int offset)
     auto request = isSearchable() ? client.searchPickingLocations(offset, profile, m_searchText)
                                   : client.getItemPickingLocations(m_line->id, offset, profile);
     auto reply = co_await m_session->api().callApi(std::move(request));
-    // The call has told the user of a refusal already, so an item's list just ends where the server gave up on it.
+    // An item's list of locations is only for looking at: it ends where the server gave up on it, as an empty page
+    // would. The search is there to choose one, and tells why it found none.
     if (!reply && !isSearchable())
         co_return std::vector<LocationsOut>{};
     if (!reply)
