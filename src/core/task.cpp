@@ -5,11 +5,13 @@
 namespace {
 
 std::function<void(const std::exception &)> failureHandler;
-int running = 0;
+std::vector<quint64> running;
+quint64 lastStarted = 0;
 
 Task<> supervise(Task<> task, std::shared_ptr<const void> keepAlive)
 {
-    ++running;
+    const quint64 number = ++lastStarted;
+    running.push_back(number);
     try {
         co_await task;
     } catch (const std::exception &exception) {
@@ -18,7 +20,7 @@ Task<> supervise(Task<> task, std::shared_ptr<const void> keepAlive)
             failureHandler(exception);
     }
     keepAlive.reset();
-    --running;
+    std::erase(running, number);
 }
 
 } // namespace
@@ -34,6 +36,11 @@ void setTaskFailureHandler(std::function<void(const std::exception &)> handler)
 }
 
 int runningTaskCount()
+{
+    return static_cast<int>(running.size());
+}
+
+std::vector<quint64> runningTasks()
 {
     return running;
 }

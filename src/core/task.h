@@ -41,6 +41,8 @@ void setTaskFailureHandler(std::function<void(const std::exception &)> handler);
 
 // How many started tasks have not ended.
 int runningTaskCount();
+// Those tasks, each by a number that no other task of the process has, in the order they were started.
+std::vector<quint64> runningTasks();
 
 // A value that arrives later: turns a callback into something to co_await. Copies share the one value.
 template <typename T>

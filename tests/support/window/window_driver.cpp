@@ -3,6 +3,7 @@
 #include "core/localizations.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +102,46 @@ void waitForFrame(QQuickWindow &window)
     waitUntil([&] { return !frames.isEmpty(); }, "a frame");
 }
 
+// What a frame may still change of the window: which items there are, and where, how opaque and how enabled the ones a
+// test can name or read are, and what they say. A spinner's unnamed parts turn without changing any of it.
+struct Stillness
+{
+    std::vector<double> values;
+    QStringList texts;
+
+    bool operator==(const Stillness &) const = default;
+};
+
+void collectStillness(const QQuickItem *item, double opacity, Stillness &state)
+{
+    if (!item->isVisible())
+        return;
+    opacity *= item->opacity();
+    state.values.push_back(static_cast<double>(reinterpret_cast<quintptr>(item)));
+    const QString text = textOf(item);
+    if (!item->objectName().isEmpty() || !text.isEmpty()) {
+        const QRectF edges = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        state.values.insert(state.values.end(), {edges.x(), edges.y(), edges.width(), edges.height(), opacity,
+                                                 item->isEnabled() ? 1.0 : 0.0});
+        state.texts << text;
+    }
+    // A loader that is still making its item has not laid it out yet.
+    if (item->inherits("QQuickLoader"))
+        state.values.push_back(item->property("status").toInt());
+    for (const QQuickItem *child : item->childItems())
+        collectStillness(child, opacity, state);
+}
+
+Stillness stillnessOf(KitWindow &window)
+{
+    Stillness state;
+    state.texts << window.views().viewTypes();
+    for (const quint64 task : runningTasks())
+        state.values.push_back(static_cast<double>(task));
+    collectStillness(window.window().contentItem(), 1, state);
+    return state;
+}
+
 } // namespace
 
 WindowDriver::WindowDriver(KitWindow &window, Layout layout) : m_window(window)
@@ -121,6 +162,7 @@ void WindowDriver::resize(QSize size)
     waitUntil([&] { return window.isExposed() && m_window.views().size() == size; }, "the window");
     window.requestActivate();
     waitUntil([&] { return window.isActive(); }, "the window's focus");
+    settle();
 }
 
 QList<QQuickItem *> WindowDriver::itemsNamed(const QString &path) const
@@ -147,25 +189,85 @@ QList<QQuickItem *> WindowDriver::readableItems() const
     return visibleItemsOf(topViewOf(m_window.views())) + outside;
 }
 
-void WindowDriver::waitFor(const std::function<bool()> &condition, const QString &what)
+void WindowDriver::waitForNow(const std::function<bool()> &condition, const QString &what)
 {
     try {
         waitUntil(condition, what);
     } catch (const std::runtime_error &) {
         const QString message = "Waited in vain for " + what + "\nViews: " + m_window.views().viewTypes().join(", ")
-                                + "\nTexts: " + visibleTexts().join(" | ");
+                                + "\nTexts: " + textsNow().join(" | ");
         throw std::runtime_error(message.toStdString());
     }
 }
 
+void WindowDriver::waitFor(const std::function<bool()> &condition, const QString &what)
+{
+    // The condition's own readings need not settle again.
+    const bool isOutermost = !std::exchange(m_isSettled, true);
+    try {
+        waitForNow(
+            [&] {
+                if (isOutermost)
+                    settleNow();
+                return condition();
+            },
+            what);
+    } catch (...) {
+        m_isSettled = !isOutermost;
+        throw;
+    }
+    m_isSettled = !isOutermost;
+}
+
+void WindowDriver::settle()
+{
+    if (!m_isSettled)
+        settleNow();
+}
+
+void WindowDriver::settleNow()
+{
+    // Long enough for a task that nothing holds up to end, even on a loaded machine.
+    constexpr auto stillEnough = 1s;
+    QQuickWindow &window = m_window.window();
+    Stillness previous = stillnessOf(m_window);
+    int stillFrames = 0;
+    QElapsedTimer still;
+    still.start();
+    const auto isWaiting = [this](quint64 task) { return m_waitingTasks.contains(task); };
+    waitForNow(
+        [&] {
+            processEvents();
+            waitForFrame(window);
+            Stillness now = stillnessOf(m_window);
+            if (now != previous) {
+                previous = std::move(now);
+                stillFrames = 0;
+                still.restart();
+                return false;
+            }
+            if (++stillFrames < 2)
+                return false;
+            const auto tasks = runningTasks();
+            if (std::ranges::all_of(tasks, isWaiting))
+                return true;
+            if (std::chrono::milliseconds(still.elapsed()) < stillEnough)
+                return false;
+            m_waitingTasks.insert(tasks.begin(), tasks.end());
+            return true;
+        },
+        "the window to come to rest");
+}
+
 QQuickItem *WindowDriver::item(const QString &name)
 {
-    waitFor([&] { return has(name); }, name);
+    waitFor([&] { return !itemsNamed(name).isEmpty(); }, name);
     return itemsNamed(name).front();
 }
 
-int WindowDriver::count(const QString &name) const
+int WindowDriver::count(const QString &name)
 {
+    settle();
     return static_cast<int>(itemsNamed(name).size());
 }
 
@@ -209,7 +311,7 @@ void WindowDriver::clickText(const QString &text)
 void WindowDriver::clickAt(QPoint position)
 {
     QTest::mouseClick(&m_window.window(), Qt::LeftButton, {}, position);
-    processEvents();
+    settle();
 }
 
 void WindowDriver::drag(const QString &name, QPoint distance)
@@ -221,7 +323,7 @@ void WindowDriver::drag(const QString &name, QPoint distance)
     for (int step = 1; step <= steps; ++step)
         QTest::mouseMove(window, start + distance * step / steps, 16);
     QTest::mouseRelease(window, Qt::LeftButton, {}, start + distance);
-    processEvents();
+    settle();
 }
 
 void WindowDriver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
@@ -233,7 +335,7 @@ void WindowDriver::type(const QString &text)
 {
     for (const QChar character : text)
         sendKey(character.toUpper().unicode(), {}, character);
-    processEvents();
+    settle();
 }
 
 void WindowDriver::fill(const QString &name, const QString &text)
@@ -249,7 +351,7 @@ void WindowDriver::press(QKeyCombination keys)
 {
     const bool isCharacter = keys.key() < 0x7F && !keys.keyboardModifiers();
     sendKey(keys.key(), keys.keyboardModifiers(), isCharacter ? QString(QChar(keys.key())).toLower() : QString());
-    processEvents();
+    settle();
 }
 
 QString WindowDriver::focusedName() const
@@ -260,7 +362,7 @@ QString WindowDriver::focusedName() const
     return item ? item->objectName() : QString();
 }
 
-QStringList WindowDriver::visibleTexts() const
+QStringList WindowDriver::textsNow() const
 {
     QStringList texts;
     for (const QQuickItem *item : readableItems()) {
@@ -270,14 +372,20 @@ QStringList WindowDriver::visibleTexts() const
     return texts;
 }
 
-bool WindowDriver::shows(const QString &text) const
+QStringList WindowDriver::visibleTexts()
+{
+    settle();
+    return textsNow();
+}
+
+bool WindowDriver::shows(const QString &text)
 {
     return !visibleTexts().filter(text).isEmpty();
 }
 
 void WindowDriver::waitForText(const QString &text)
 {
-    waitFor([&] { return shows(text); }, '"' + text + '"');
+    waitFor([&] { return !textsNow().filter(text).isEmpty(); }, '"' + text + '"');
 }
 
 void WindowDriver::waitForView(const QString &type)

@@ -8,11 +8,17 @@
 #include <QKeyCombination>
 #include <QQuickItem>
 
+#include <set>
+
 enum class Layout { Portrait, Landscape };
 
 // Whatever looks for something waits until it is there, and ends the test with a list of what is on screen if it never
 // comes. A name may be a path of object names, "cartLine/plus", and "cartLine[2]" is the third such item from the top.
 // Only the top view can be acted on; texts are also looked for in the toasts.
+//
+// Every action and every reading first waits until the window is at rest: the tasks that were started have ended, views
+// that were closed are gone, and a frame laid out nothing anew. So what a test reads is what the window settles on, in
+// whatever frame the action's effects land.
 class WindowDriver
 {
 public:
@@ -24,9 +30,9 @@ public:
     void resize(QSize size);
 
     QQuickItem *item(const QString &name);
-    // These two do not wait.
-    bool has(const QString &name) const { return count(name) > 0; }
-    int count(const QString &name) const;
+    // These two wait only for the window to come to rest, not for the item.
+    bool has(const QString &name) { return count(name) > 0; }
+    int count(const QString &name);
     QVariant property(const QString &name, const char *property) { return item(name)->property(property); }
     QString text(const QString &name) { return property(name, "text").toString(); }
 
@@ -45,13 +51,17 @@ public:
     // The object name of the item with the focus, or of its nearest named ancestor.
     QString focusedName() const;
 
-    QStringList visibleTexts() const;
-    bool shows(const QString &text) const;
+    QStringList visibleTexts();
+    bool shows(const QString &text);
     void waitForText(const QString &text);
     void waitForView(const QString &type);
     // Until the top view has been built, if it builds its content over several frames.
     void waitUntilBuilt();
+    // Until the condition holds of the window at rest.
     void waitFor(const std::function<bool()> &condition, const QString &what);
+    // Until the window is at rest. Tasks that wait on something only the test moves, such as a held answer or the
+    // manual clock, are taken as settled once nothing has changed for a while.
+    void settle();
 
     // The controller of the top view.
     template <typename T>
@@ -69,8 +79,16 @@ public:
 private:
     QList<QQuickItem *> itemsNamed(const QString &path) const;
     QList<QQuickItem *> readableItems() const;
+    QStringList textsNow() const;
+    void waitForNow(const std::function<bool()> &condition, const QString &what);
+    void settleNow();
     QPoint restingCentreOf(const std::function<QQuickItem *()> &find, const QString &what);
     void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
     KitWindow &m_window;
+    // While a condition of waitFor() is asked, of a window that has just come to rest.
+    bool m_isSettled = false;
+    // Tasks that went on while the window stood still for long: they wait on the test or on the user, and a window
+    // that waits with them is at rest.
+    std::set<quint64> m_waitingTasks;
 };
