@@ -7,6 +7,7 @@ namespace {
 std::function<void(const std::exception &)> failureHandler;
 std::vector<quint64> running;
 quint64 lastStarted = 0;
+int waitingOnUser = 0;
 
 Task<> supervise(Task<> task, std::shared_ptr<const void> keepAlive)
 {
@@ -43,4 +44,19 @@ int runningTaskCount()
 std::vector<quint64> runningTasks()
 {
     return running;
+}
+
+WaitingOnUser::WaitingOnUser()
+{
+    ++waitingOnUser;
+}
+
+WaitingOnUser::~WaitingOnUser()
+{
+    --waitingOnUser;
+}
+
+int tasksWaitingOnUser()
+{
+    return waitingOnUser;
 }

@@ -44,6 +44,20 @@ int runningTaskCount();
 // Those tasks, each by a number that no other task of the process has, in the order they were started.
 std::vector<quint64> runningTasks();
 
+// Held by a task for as long as it waits on the user, such as for a view to close: it runs on, but has nothing to do
+// until the user acts.
+class WaitingOnUser
+{
+    Q_DISABLE_COPY_MOVE(WaitingOnUser)
+
+public:
+    WaitingOnUser();
+    ~WaitingOnUser();
+};
+
+// How many tasks hold a WaitingOnUser.
+int tasksWaitingOnUser();
+
 // A value that arrives later: turns a callback into something to co_await. Copies share the one value.
 template <typename T>
 class Deferred

@@ -24,9 +24,13 @@ struct Home : PosJourney
     void refresh()
     {
         auto &home = ui().controller<HomeScreenController>();
+        // The window comes to rest only once the refresh has ended, so that it was under way is caught as it starts.
+        bool hasStarted = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(&home, &HomeScreenController::changed, [&] { hasStarted |= home.isRefreshing(); });
+        const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
         ui().press(Qt::Key_F5);
-        ASSERT_TRUE(home.isRefreshing());
-        ui().waitFor([&] { return !home.isRefreshing(); }, "the refresh");
+        ui().waitFor([&] { return hasStarted && !home.isRefreshing(); }, "the refresh");
     }
 
     void guard(const char *featureId) { cashier().feature(featureId).totp = sandbox::Totp{.key = "guarded"}; }

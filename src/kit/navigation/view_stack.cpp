@@ -131,6 +131,7 @@ Task<bool> ViewStack::present(View view, bool isPage)
     arrange();
     makeLogger("Navigation").debug("Showing " + view.type);
     controller->load();
+    const WaitingOnUser untilClosed;
     co_return co_await layer.outcome;
 }
 

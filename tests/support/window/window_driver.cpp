@@ -202,30 +202,23 @@ void WindowDriver::waitForNow(const std::function<bool()> &condition, const QStr
 
 void WindowDriver::waitFor(const std::function<bool()> &condition, const QString &what)
 {
-    // The condition's own readings need not settle again.
-    const bool isOutermost = !std::exchange(m_isSettled, true);
-    try {
-        waitForNow(
-            [&] {
-                if (isOutermost)
-                    settleNow();
-                return condition();
-            },
-            what);
-    } catch (...) {
-        m_isSettled = !isOutermost;
-        throw;
-    }
-    m_isSettled = !isOutermost;
+    // Asked as it is, so that a state that the window only passes through is seen too; what the test reads next is
+    // read at rest.
+    waitForNow(condition, what);
+    settle();
+}
+
+void WindowDriver::waitAtRestFor(const std::function<bool()> &condition, const QString &what)
+{
+    waitForNow(
+        [&] {
+            settle();
+            return condition();
+        },
+        what);
 }
 
 void WindowDriver::settle()
-{
-    if (!m_isSettled)
-        settleNow();
-}
-
-void WindowDriver::settleNow()
 {
     // Long enough for a task that nothing holds up to end, even on a loaded machine.
     constexpr auto stillEnough = 1s;
@@ -234,7 +227,6 @@ void WindowDriver::settleNow()
     int stillFrames = 0;
     QElapsedTimer still;
     still.start();
-    const auto isWaiting = [this](quint64 task) { return m_waitingTasks.contains(task); };
     waitForNow(
         [&] {
             processEvents();
@@ -249,20 +241,37 @@ void WindowDriver::settleNow()
             if (++stillFrames < 2)
                 return false;
             const auto tasks = runningTasks();
-            if (std::ranges::all_of(tasks, isWaiting))
+            if (isEveryTaskWaiting(tasks))
                 return true;
             if (std::chrono::milliseconds(still.elapsed()) < stillEnough)
                 return false;
             m_waitingTasks.insert(tasks.begin(), tasks.end());
+            m_waitingOnUser += tasksWaitingOnUser();
             return true;
         },
         "the window to come to rest");
 }
 
+bool WindowDriver::isEveryTaskWaiting(const std::vector<quint64> &tasks) const
+{
+    // Which of the tasks wait on the user is not known, only how many; of those found waiting before, as many as could
+    // be are taken to be among them, so that a task at work is never taken for one that waits.
+    const auto known = std::ranges::count_if(tasks, [this](quint64 task) { return m_waitingTasks.contains(task); });
+    const qsizetype onUser = tasksWaitingOnUser();
+    const qsizetype knownOnUser = std::min({m_waitingOnUser, qsizetype(known), onUser});
+    return qsizetype(tasks.size()) - known - (onUser - knownOnUser) <= 0;
+}
+
 QQuickItem *WindowDriver::item(const QString &name)
 {
-    waitFor([&] { return !itemsNamed(name).isEmpty(); }, name);
-    return itemsNamed(name).front();
+    QList<QQuickItem *> found;
+    waitAtRestFor(
+        [&] {
+            found = itemsNamed(name);
+            return !found.isEmpty();
+        },
+        name);
+    return found.front();
 }
 
 int WindowDriver::count(const QString &name)
@@ -385,7 +394,7 @@ bool WindowDriver::shows(const QString &text)
 
 void WindowDriver::waitForText(const QString &text)
 {
-    waitFor([&] { return !textsNow().filter(text).isEmpty(); }, '"' + text + '"');
+    waitAtRestFor([&] { return !textsNow().filter(text).isEmpty(); }, '"' + text + '"');
 }
 
 void WindowDriver::waitForView(const QString &type)

@@ -57,7 +57,8 @@ public:
     void waitForView(const QString &type);
     // Until the top view has been built, if it builds its content over several frames.
     void waitUntilBuilt();
-    // Until the condition holds of the window at rest.
+    // Until the condition holds, then until the window is at rest. The condition is asked at every turn of the event
+    // loop, so it may catch a state that only lasts a moment; the driver's own readings in it are taken at rest.
     void waitFor(const std::function<bool()> &condition, const QString &what);
     // Until the window is at rest. Tasks that wait on something only the test moves, such as a held answer or the
     // manual clock, are taken as settled once nothing has changed for a while.
@@ -81,14 +82,16 @@ private:
     QList<QQuickItem *> readableItems() const;
     QStringList textsNow() const;
     void waitForNow(const std::function<bool()> &condition, const QString &what);
-    void settleNow();
+    // Until the condition holds of the window at rest.
+    bool isEveryTaskWaiting(const std::vector<quint64> &tasks) const;
+    void waitAtRestFor(const std::function<bool()> &condition, const QString &what);
     QPoint restingCentreOf(const std::function<QQuickItem *()> &find, const QString &what);
     void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
     KitWindow &m_window;
-    // While a condition of waitFor() is asked, of a window that has just come to rest.
-    bool m_isSettled = false;
     // Tasks that went on while the window stood still for long: they wait on the test or on the user, and a window
     // that waits with them is at rest.
     std::set<quint64> m_waitingTasks;
+    // At most how many of those were waiting on the user.
+    qsizetype m_waitingOnUser = 0;
 };
