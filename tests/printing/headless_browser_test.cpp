@@ -12,6 +12,7 @@
 #include "support/printing/pdf_reading.h"
 #include "support/printing/shell_script.h"
 
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -527,4 +528,61 @@ TEST_F(Browser, KillsOneThatHangs)
     clock.advance(HeadlessBrowser::timeout);
     EXPECT_THAT(resultOf(std::move(printing)).error(), ContainsText("in time"));
     expectNoProcessLeft();
+}
+
+// A site may be on an IPv6 address, on loopback or on a private network where the machine has one. Each receipt loads
+// its logo, stylesheet, font and script from the site, and is refused another port of the same address, a redirect
+// to it, and another host.
+TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
+{
+    QList<QHostAddress> addresses{QHostAddress::LocalHostIPv6};
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv6Protocol && (address.toIPv6Address()[0] & 0xfe) == 0xfc)
+            addresses << address;
+    if (addresses.size() == 1)
+        std::cout << "No private IPv6 address here: only loopback is tried\n";
+    sandbox::Server elsewhere;
+    elsewhere.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+    const QString executable = realBrowser();
+    for (const QHostAddress &address : addresses) {
+        SCOPED_TRACE(address.toString().toStdString());
+        sandbox::Server shop(address);
+        sandbox::Server otherPort(address);
+        otherPort.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+        site = shop.site();
+        const auto served = [](const char *type, const QByteArray &body) {
+            return sandbox::Response{.headers = {{"Content-Type", type}}, .body = body};
+        };
+        shop.answer("/logo.gif",
+                    served("image/gif", QByteArray::fromBase64("R0lGODlhAQABAAAAACwAAAAAAQABAAACAUwAOw==")),
+                    sandbox::always);
+        shop.answer(
+            "/style.css",
+            served("text/css", "@font-face { font-family: shop; src: url(/font.woff2) } p { font-family: shop }"),
+            sandbox::always);
+        shop.answer("/font.woff2", served("font/woff2", "not really a font"), sandbox::always);
+        shop.answer("/own.js", served("text/javascript", "note('own')"), sandbox::always);
+        shop.redirect("/away", otherPort.site().resolved(QUrl("/redirected")), sandbox::always);
+        const QString body = QString(R"page(<link rel="stylesheet" href="%1/style.css"><p id="out">receipt</p>
+            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe>
+            <script>
+              const note = (text) => out.append(' ' + text);
+              for (const address of ["%1/away", "%2/fetch", "%3/fetch"])
+                fetch(address).then(() => note("reached"), () => note("refused"));
+            </script><script src="%1/own.js"></script>)page")
+                                 .arg(site.toString(), otherPort.site().toString(), elsewhere.site().toString());
+
+        browser.emplace(clock);
+        browser->start(executable, site);
+        for (int receipt = 0; receipt < 3; ++receipt) {
+            shop.clearRequests();
+            EXPECT_THAT(textOf(executable, body).split(' '),
+                        testing::UnorderedElementsAre("receipt", "own", "logo", "refused", "refused", "refused"));
+            EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation),
+                        testing::UnorderedElementsAre("/style.css", "/font.woff2", "/logo.gif", "/own.js", "/away"));
+        }
+        EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    }
+    EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    EXPECT_EQ(launches().size(), addresses.size());
 }

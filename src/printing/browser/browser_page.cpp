@@ -5,8 +5,6 @@
 #include "printing/templates/receipt_page.h"
 #include "server/transport/http_message.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // How long a customer is kept waiting for a logo or a script that a template fetches.
@@ -66,8 +64,14 @@ Json blockedAddresses(const QUrl &site)
     // otherwise the receipt's text could ride to the stylesheet's host in them.
     Json patterns = Json::array({pattern(QString(receiptStylesheetUrl) + "?#", false)});
     if (!site.host().isEmpty()) {
-        // A pattern's special characters stand for themselves in a host, as the colons of an IPv6 address.
-        QString host = site.host(QUrl::FullyEncoded).replace(QRegularExpression(R"(([\\:*+?(){}]))"), R"(\\\1)");
+        // A pattern's special characters stand for themselves in a host, as the colons of an IPv6 address, once each
+        // is escaped.
+        QString host;
+        for (const QChar character : site.host(QUrl::FullyEncoded)) {
+            if (QStringView(uR"(\:*+?(){})").contains(character))
+                host += '\\';
+            host += character;
+        }
         if (site.host().contains(':'))
             host = '[' + host + ']';
         // The port is named even where it is the scheme's own, so that the pattern holds to the one origin that the
