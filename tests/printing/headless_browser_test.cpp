@@ -589,7 +589,7 @@ TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
         shop.answer("/own.js", served("text/javascript", "note('own')"), sandbox::always);
         shop.redirect("/away", otherPort.site().resolved(QUrl("/redirected")), sandbox::always);
         const QString body = QString(R"page(<link rel="stylesheet" href="%1/style.css"><p id="out">receipt</p>
-            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe>
+            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe><link rel="prefetch" href="%2/prefetch">
             <script>
               const note = (text) => out.append(' ' + text);
               for (const address of ["%1/away", "%2/fetch", "%3/fetch"])
@@ -599,6 +599,7 @@ TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
 
         browser.emplace(clock);
         browser->start(executable, site);
+        const CapturedLog log;
         for (int receipt = 0; receipt < 3; ++receipt) {
             shop.clearRequests();
             EXPECT_THAT(textOf(executable, body).split(' '),
@@ -606,6 +607,8 @@ TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
             EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation),
                         testing::UnorderedElementsAre("/style.css", "/font.woff2", "/logo.gif", "/own.js", "/away"));
         }
+        const QString prefetch = "Refused the receipt's request for " + otherPort.site().toString() + "/prefetch";
+        waitUntil([&] { return log.text().contains(prefetch) || !otherPort.requests().empty(); }, "the prefetch");
         EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
     }
     EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
