@@ -50,6 +50,8 @@ const std::map<std::string, Target> targets{
     {"large_search_wildcard_miss_ms", {Bound::AtMost, 30}},             //
     {"receipt_first_ms", {Bound::AtMost, 150}},                         //
     {"receipt_later_ms", {Bound::AtMost, 150}},                         //
+    {"receipt_site_first_ms", {Bound::AtMost, 150}},                    //
+    {"receipt_site_later_ms", {Bound::AtMost, 150}},                    //
     {"redownload_s", {Bound::AtMost, 15}},                              //
     {"sales_rss_mb", {Bound::AtMost, 400}},                             //
     {"sales_stall_ms", {Bound::AtMost, 50}},                            //

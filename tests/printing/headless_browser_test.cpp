@@ -12,11 +12,14 @@
 #include "support/printing/pdf_reading.h"
 #include "support/printing/shell_script.h"
 
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
 #include <csignal>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +77,27 @@ protected:
         return pdf ? textOfPdf(*pdf) : pdf.error();
     }
 
+    // The process of the browser's that has run for at least a second, as one whose page loops does.
+    QString busyRenderer() const
+    {
+        QString busy;
+        const auto isBusy = [groups = launches()](const QString &process) {
+            const auto fields = contentsOf("/proc/" + process + "/stat").split(')').last().split(' ');
+            return groups.contains(fields.value(3))
+                   && contentsOf("/proc/" + process + "/cmdline").contains("--type=renderer")
+                   && fields.value(12).toInt() + fields.value(13).toInt() >= sysconf(_SC_CLK_TCK);
+        };
+        waitUntil(
+            [&] {
+                const QStringList processes = QDir("/proc").entryList({"[0-9]*"});
+                const auto found = std::ranges::find_if(processes, isBusy);
+                busy = found == processes.end() ? QString() : *found;
+                return !busy.isEmpty();
+            },
+            "a page to loop");
+        return busy;
+    }
+
     QTemporaryDir folder;
     QUrl site;
     ManualClock clock;
@@ -92,7 +116,9 @@ TEST_F(Browser, StaysWarmRecoversFromACrashAndEndsWithItsOwner)
     EXPECT_EQ(textOf(executable, "third"), "third");
     ASSERT_EQ(launches().size(), 1);
 
+    // Ended once it has the page: one that ends before is started anew for it.
     auto interrupted = browser->render(executable, "<script>for (;;);</script>", {});
+    busyRenderer();
     kill(launches().first().toInt(), SIGKILL);
     EXPECT_FALSE(resultOf(std::move(interrupted)));
     expectNoProcessLeft();
@@ -527,4 +553,159 @@ TEST_F(Browser, KillsOneThatHangs)
     clock.advance(HeadlessBrowser::timeout);
     EXPECT_THAT(resultOf(std::move(printing)).error(), ContainsText("in time"));
     expectNoProcessLeft();
+}
+
+// A site may be on an IPv6 address, on loopback or on a private network where the machine has one. Each receipt loads
+// its logo, stylesheet, font and script from the site, and is refused another port of the same address, a redirect
+// to it, and another host.
+TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
+{
+    QList<QHostAddress> addresses{QHostAddress::LocalHostIPv6};
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv6Protocol && (address.toIPv6Address()[0] & 0xfe) == 0xfc)
+            addresses << address;
+    if (addresses.size() == 1)
+        std::cout << "No private IPv6 address here: only loopback is tried\n";
+    sandbox::Server elsewhere;
+    elsewhere.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+    const QString executable = realBrowser();
+    for (const QHostAddress &address : addresses) {
+        SCOPED_TRACE(address.toString().toStdString());
+        sandbox::Server shop(address);
+        sandbox::Server otherPort(address);
+        otherPort.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+        site = shop.site();
+        const auto served = [](const char *type, const QByteArray &body) {
+            return sandbox::Response{.headers = {{"Content-Type", type}}, .body = body};
+        };
+        shop.answer("/logo.gif",
+                    served("image/gif", QByteArray::fromBase64("R0lGODlhAQABAAAAACwAAAAAAQABAAACAUwAOw==")),
+                    sandbox::always);
+        shop.answer(
+            "/style.css",
+            served("text/css", "@font-face { font-family: shop; src: url(/font.woff2) } p { font-family: shop }"),
+            sandbox::always);
+        shop.answer("/font.woff2", served("font/woff2", "not really a font"), sandbox::always);
+        shop.answer("/own.js", served("text/javascript", "note('own')"), sandbox::always);
+        shop.redirect("/away", otherPort.site().resolved(QUrl("/redirected")), sandbox::always);
+        const QString body = QString(R"page(<link rel="stylesheet" href="%1/style.css"><p id="out">receipt</p>
+            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe><link rel="prefetch" href="%2/prefetch">
+            <script>
+              const note = (text) => out.append(' ' + text);
+              for (const address of ["%1/away", "%2/fetch", "%3/fetch"])
+                fetch(address).then(() => note("reached"), () => note("refused"));
+            </script><script src="%1/own.js"></script>)page")
+                                 .arg(site.toString(), otherPort.site().toString(), elsewhere.site().toString());
+
+        browser.emplace(clock);
+        browser->start(executable, site);
+        const CapturedLog log;
+        for (int receipt = 0; receipt < 3; ++receipt) {
+            shop.clearRequests();
+            EXPECT_THAT(textOf(executable, body).split(' '),
+                        testing::UnorderedElementsAre("receipt", "own", "logo", "refused", "refused", "refused"));
+            EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation),
+                        testing::UnorderedElementsAre("/style.css", "/font.woff2", "/logo.gif", "/own.js", "/away"));
+        }
+        const QString prefetch = "Refused the receipt's request for " + otherPort.site().toString() + "/prefetch";
+        waitUntil([&] { return log.text().contains(prefetch) || !otherPort.requests().empty(); }, "the prefetch");
+        EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    }
+    EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    EXPECT_EQ(launches().size(), addresses.size());
+}
+
+// A page may close its own tab, or crash. Its receipt is told so at once, and the next is printed by the same browser.
+TEST_F(Browser, TellsAtOnceOfAPageThatClosesItselfOrCrashes)
+{
+    const QString executable = realBrowser();
+    EXPECT_THAT(textOf(executable, "<p>closing</p><script>window.close()</script>"), ContainsText("closed itself"));
+    EXPECT_EQ(textOf(executable, "after closing"), "after closing");
+
+    auto crashing = browser->render(executable, getFullHtml("Receipt", "<script>for (;;);</script>"), site);
+    kill(busyRenderer().toInt(), SIGKILL);
+    const Result<QByteArray> crashed = resultOf(std::move(crashing));
+    ASSERT_FALSE(crashed);
+    EXPECT_THAT(crashed.error(), ContainsText("crashed"));
+    EXPECT_EQ(textOf(executable, "after crashing"), "after crashing");
+    EXPECT_EQ(launches().size(), 1);
+}
+
+// The browser may end just before a receipt comes, before its connection has told so. The receipt is printed by one
+// started anew, and only one is.
+TEST_F(Browser, PrintsInABrowserStartedAnewWhereTheOneBeforeHasJustEnded)
+{
+    const QString executable = realBrowser();
+    EXPECT_EQ(textOf(executable, "first"), "first");
+    const QString process = launches().first();
+    kill(process.toInt(), SIGKILL);
+    // No event is delivered meanwhile, so that nothing has told of the end.
+    const auto hasEnded = [&] {
+        const QByteArray stat = contentsOf("/proc/" + process + "/stat");
+        return stat.isEmpty() || stat.split(')').last().startsWith(" Z");
+    };
+    while (!hasEnded())
+        std::this_thread::yield();
+    EXPECT_EQ(textOf(executable, "second"), "second");
+    EXPECT_EQ(launches().size(), 2);
+}
+
+// A receipt goes to a page of its site, by its own frame, a frame within it and a popup. That page keeps a cookie,
+// local storage and a service worker, which would answer for the site in the receipts after it and reach another port
+// of the site's host. The next receipt goes to a page of the site that tells what it finds.
+TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
+{
+    sandbox::Server shop;
+    sandbox::Server otherPort;
+    otherPort.answer(sandbox::anyOperation, {.body = "secret"}, sandbox::always);
+    site = shop.site();
+    const auto served = [](const char *type, const QString &body, sandbox::Headers headers = {}) {
+        headers.push_back({"Content-Type", type});
+        return sandbox::Response{.headers = headers, .body = body.toUtf8()};
+    };
+    shop.answer("/write",
+                served("text/html", R"(<script>
+                    document.cookie = "customer=Layla";
+                    try { localStorage.setItem("customer", "Layla"); } catch {}
+                    navigator.serviceWorker?.register("/worker.js");
+                    </script>)",
+                       {{"Set-Cookie", "visit=1; Path=/"}}),
+                sandbox::always);
+    shop.answer("/worker.js",
+                served("text/javascript", QString(R"(
+                    setInterval(() => fetch("%1/worker"), 500);
+                    self.addEventListener("fetch", (event) => event.respondWith(fetch("%1/controlled")));)")
+                                              .arg(otherPort.site().toString())),
+                sandbox::always);
+    shop.answer("/read", served("text/html", R"(<script>
+                    let local = "none";
+                    try { local = localStorage.length; } catch {}
+                    fetch(`/found?cookie=${document.cookie}&local=${local}&worker=${!!navigator.serviceWorker?.controller}`);
+                    </script>)"),
+                sandbox::always);
+    shop.answer("/found", served("text/plain", ""), sandbox::always);
+    const auto goingTo = [&](const QString &name, const QString &page) {
+        return QString(R"(<p>%1</p><iframe src="%2"></iframe>
+            <script>window.open("%2"); setTimeout(() => location = "%2")</script>)")
+            .arg(name, site.resolved(QUrl(page)).toString());
+    };
+
+    const CapturedLog log;
+    for (const QString &executable : {realBrowser(), browserWithout("LocalNetworkAccessChecks")}) {
+        SCOPED_TRACE(executable.toStdString());
+        browser.emplace(clock);
+        EXPECT_EQ(textOf(executable, goingTo("first", "/write")), "first");
+        waitUntil([&] { return !shop.requests("/write").empty(); }, "the site's page");
+        EXPECT_EQ(textOf(executable, goingTo("second", "/read")), "second");
+        waitUntil([&] { return !shop.requests("/found").empty(); }, "what the site's page found");
+        for (const sandbox::Request &found : shop.requests("/found"))
+            EXPECT_THAT(found.address.toStdString(),
+                        testing::MatchesRegex(R"(.*\?cookie=&local=(0|none)&worker=false)"));
+        EXPECT_EQ(textOf(executable, "third"), "third");
+    }
+    for (const sandbox::Request &request : shop.requests())
+        EXPECT_EQ(request.header("Cookie"), "") << request.address.toStdString();
+    EXPECT_THAT(shop.requests("/worker.js"), testing::IsEmpty());
+    EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
+    EXPECT_THAT(log.text(), ContainsText("Refused the receipt's navigation to " + site.toString() + "/write"));
 }

@@ -15,11 +15,21 @@ Server::Server(Shop shop, quint16 port) : m_shop(std::make_unique<Shop>(std::mov
     start();
 }
 
+Server::Server(const QHostAddress &address)
+    : m_shop(std::make_unique<Shop>(samplePharmacy())), m_address(address), m_port(0)
+{
+    start();
+}
+
 Server::~Server() = default;
 
 QUrl Server::site() const
 {
-    return QUrl(QString("http://127.0.0.1:%1").arg(m_port));
+    QUrl site;
+    site.setScheme("http");
+    site.setHost(m_address.toString());
+    site.setPort(m_port);
+    return site;
 }
 
 void Server::stop()
@@ -28,7 +38,7 @@ void Server::stop()
     // Bound but not listening, the port refuses every connection, and no other server or client is given it meanwhile.
     if (!m_reserved) {
         m_reserved = std::make_unique<QTcpSocket>();
-        m_reserved->bind(QHostAddress::LocalHost, m_port, QAbstractSocket::ReuseAddressHint);
+        m_reserved->bind(m_address, m_port, QAbstractSocket::ReuseAddressHint);
     }
 }
 
@@ -37,7 +47,7 @@ void Server::start()
     m_listener.reset();
     m_reserved.reset();
     m_listener = std::make_unique<QTcpServer>();
-    if (!m_listener->listen(QHostAddress::LocalHost, m_port))
+    if (!m_listener->listen(m_address, m_port))
         throw std::runtime_error("The sandbox cannot listen: " + m_listener->errorString().toStdString());
     m_port = m_listener->serverPort();
     QObject::connect(m_listener.get(), &QTcpServer::newConnection, [this] { accept(); });

@@ -4,6 +4,7 @@
 #include "sandbox/protocol/connection.h"
 #include "sandbox/shop/users.h"
 
+#include <QHostAddress>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -34,6 +35,8 @@ public:
     // Listens at once, with the sample pharmacy; port 0 is any free one. Throws when it cannot listen.
     explicit Server(quint16 port = 0);
     Server(Shop shop, quint16 port);
+    // On another address of this machine, as an IPv6 one.
+    explicit Server(const QHostAddress &address);
     ~Server();
 
     quint16 port() const { return m_port; }
@@ -114,6 +117,7 @@ private:
     Fault takeFault(const QString &operation);
 
     std::unique_ptr<Shop> m_shop;
+    QHostAddress m_address = QHostAddress::LocalHost;
     quint16 m_port;
     std::vector<Request> m_requests;
     QStringList m_violations;

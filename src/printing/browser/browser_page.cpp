@@ -5,8 +5,6 @@
 #include "printing/templates/receipt_page.h"
 #include "server/transport/http_message.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // How long a customer is kept waiting for a logo or a script that a template fetches.
@@ -66,8 +64,14 @@ Json blockedAddresses(const QUrl &site)
     // otherwise the receipt's text could ride to the stylesheet's host in them.
     Json patterns = Json::array({pattern(QString(receiptStylesheetUrl) + "?#", false)});
     if (!site.host().isEmpty()) {
-        // A pattern's special characters stand for themselves in a host, as the colons of an IPv6 address.
-        QString host = site.host(QUrl::FullyEncoded).replace(QRegularExpression(R"(([\\:*+?(){}]))"), R"(\\\1)");
+        // A pattern's special characters stand for themselves in a host, as the colons of an IPv6 address, once each
+        // is escaped.
+        QString host;
+        for (const QChar character : site.host(QUrl::FullyEncoded)) {
+            if (QStringView(uR"(\:*+?(){})").contains(character))
+                host += '\\';
+            host += character;
+        }
         if (site.host().contains(':'))
             host = '[' + host + ']';
         // The port is named even where it is the scheme's own, so that the pattern holds to the one origin that the
@@ -221,12 +225,15 @@ BrowserPage::~BrowserPage()
 
 Task<bool> BrowserPage::load(QString content, std::optional<QSet<QString>> reachable)
 {
+    m_hasContent = false;
     if (!m_next) {
         // The page before was not printed, and may still be loading.
         close();
         adopt(co_await openTab(m_browser, m_site));
     } else if (Result<BrowserTab> next = co_await *std::exchange(m_next, {}); next) {
         adopt(*std::move(next));
+        // The browser that readied it may have ended since, and that is known before it is given the page.
+        co_await m_browser.call("Target.getTargetInfo", {{"targetId", m_tab.target}});
     } else {
         logger.info("A new tab could not be readied in the background, so one is opened now: " + next.error());
         adopt(co_await openTab(m_browser, m_site));
@@ -238,6 +245,7 @@ Task<bool> BrowserPage::load(QString content, std::optional<QSet<QString>> reach
     m_addressesOfRequest.clear();
     m_addressOfRequest.clear();
     m_fetched.clear();
+    m_hasContent = true;
     // The main frame has the id of its tab.
     co_await call("Page.setDocumentContent", {{"frameId", m_tab.target}, {"html", withoutSockets(content)}});
     co_await call("Emulation.setVirtualTimePolicy",
@@ -245,7 +253,10 @@ Task<bool> BrowserPage::load(QString content, std::optional<QSet<QString>> reach
     // Where every open request is known to end, a slow machine gets the time it needs.
     if (!m_reachable)
         m_patience.startOnce(networkPatience, [this] { m_settled.resolve(false); });
-    co_return co_await m_settled;
+    const bool settled = co_await m_settled;
+    if (m_ending)
+        throw BrowserError(*m_ending);
+    co_return settled;
 }
 
 Task<QByteArray> BrowserPage::printToPdf()
@@ -278,6 +289,20 @@ void BrowserPage::adopt(BrowserTab tab)
 {
     m_tab = std::move(tab);
     m_sessions = {m_tab.session};
+    m_ending.reset();
+}
+
+// What waits for the page is told at once, rather than by the watchdog. Whoever is resumed may destroy this.
+void BrowserPage::end(const QString &reason)
+{
+    if (m_ending)
+        return;
+    m_ending = reason;
+    DevToolsConnection &browser = m_browser;
+    const QString session = m_tab.session;
+    const Deferred<bool> settled = m_settled;
+    settled.resolve(false);
+    browser.failPage(session, reason);
 }
 
 void BrowserPage::close()
@@ -294,6 +319,10 @@ Task<Json> BrowserPage::call(QString method, Json parameters)
 
 void BrowserPage::handleEvent(const QString &session, const QString &method, const Json &parameters)
 {
+    // A page may close its own tab.
+    if (session.isEmpty() && method == "Target.detachedFromTarget" && !m_tab.session.isEmpty()
+        && parameters.value("sessionId", QString()) == m_tab.session)
+        return end("The receipt's page closed itself");
     if (!m_sessions.contains(session))
         return;
     if (method == "Fetch.requestPaused") {
@@ -329,7 +358,9 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
 void BrowserPage::handlePageEvent(const QString &method)
 {
     if (method == "Inspector.targetCrashed")
-        m_browser.fail("The page crashed");
+        end("The receipt's page crashed");
+    else if (method == "Inspector.detached")
+        end("The receipt's page closed itself");
     else if (method == "Emulation.virtualTimeBudgetExpired")
         m_settled.resolve(true);
 }
@@ -343,6 +374,12 @@ void BrowserPage::answerRequest(const QString &session, const Json &request)
         m_browser.send("Fetch.continueRequest", {{"requestId", id}}, session);
     } else if (request.contains("responseStatusCode")) {
         startTask(answerWithSocketPolicy(m_browser, session, request));
+    } else if (session == m_tab.session && request.value("frameId", QString()) == m_tab.target
+               && request.value("resourceType", QString()) == "Document") {
+        // The receipt's own frame stays on what it was given: a page that it went to would be printed instead, and be
+        // given its text.
+        logger.info("Refused the receipt's navigation to " + address);
+        m_browser.send("Fetch.failRequest", {{"requestId", id}, {"errorReason", "Aborted"}}, session);
     } else if (address == receiptStylesheetUrl) {
         m_browser.send("Fetch.fulfillRequest", stylesheetAnswer(id), session);
     } else if (!mayLoad(QUrl(address), m_site)) {

@@ -33,11 +33,17 @@ public:
     // The addresses that have been fetched completely.
     const QSet<QString> &fetched() const { return m_fetched; }
 
+    // Whether the browser has been sent the page's content, which may then have run.
+    bool hasContent() const { return m_hasContent; }
+    // Why the page's tab closed or crashed while it was loaded or printed, which leaves the browser as it was.
+    const std::optional<QString> &ending() const { return m_ending; }
+
     Task<QByteArray> printToPdf();
 
 private:
     Deferred<Result<BrowserTab>> leave();
     void adopt(BrowserTab tab);
+    void end(const QString &reason);
     void close();
     Task<Json> call(QString method, Json parameters = Json::object());
     void handleEvent(const QString &session, const QString &method, const Json &parameters);
@@ -58,6 +64,8 @@ private:
     // addresses stopped before the interception saw it is logged as well.
     QHash<QString, QString> m_addressOfRequest;
     Deferred<bool> m_settled;
+    bool m_hasContent = false;
+    std::optional<QString> m_ending;
     // Readied once a page has been printed, for the next.
     std::optional<Deferred<Result<BrowserTab>>> m_next;
     // Gone with this, so that a tab readied for it is closed.

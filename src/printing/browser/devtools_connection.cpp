@@ -25,7 +25,9 @@ Task<Json> DevToolsConnection::call(QString method, Json parameters, QString pag
         throw BrowserError(*m_failure);
 
     send(method, parameters, page);
-    const Deferred<Result<Json>> answer = m_calls[m_lastId];
+    Call &call = m_calls[m_lastId];
+    call.page = page;
+    const Deferred<Result<Json>> answer = call.answer;
     Result<Json> result = co_await answer;
     if (!result)
         throw BrowserError(result.error());
@@ -49,7 +51,22 @@ void DevToolsConnection::fail(const QString &reason)
     m_socket.abort();
     emit failed(reason);
     m_opened.resolve(false);
-    for (const auto &[id, answer] : std::exchange(m_calls, {}))
+    for (const auto &[id, call] : std::exchange(m_calls, {}))
+        call.answer.resolve(std::unexpected(reason));
+}
+
+void DevToolsConnection::failPage(const QString &page, const QString &reason)
+{
+    std::vector<Deferred<Result<Json>>> failing;
+    for (auto call = m_calls.begin(); call != m_calls.end();) {
+        if (call->second.page == page) {
+            failing.push_back(call->second.answer);
+            call = m_calls.erase(call);
+        } else {
+            ++call;
+        }
+    }
+    for (const auto &answer : failing)
         answer.resolve(std::unexpected(reason));
 }
 
@@ -59,12 +76,16 @@ void DevToolsConnection::receive(const QString &text)
     if (!message || !message->is_object())
         return;
     if (!message->contains("id")) {
-        emit eventReceived(message->value("sessionId", QString()), message->value("method", QString()),
-                           message->value("params", Json::object()));
+        const auto method = message->value("method", QString());
+        const auto parameters = message->value("params", Json::object());
+        // A page that has gone answers nothing that it was asked.
+        if (method == "Target.detachedFromTarget")
+            failPage(parameters.value("sessionId", QString()), "The page was closed");
+        emit eventReceived(message->value("sessionId", QString()), method, parameters);
     } else if (const auto call = m_calls.extract(message->value("id", 0))) {
         if (message->contains("error"))
-            call.mapped().resolve(std::unexpected(message->at("error").value("message", QString())));
+            call.mapped().answer.resolve(std::unexpected(message->at("error").value("message", QString())));
         else
-            call.mapped().resolve(message->value("result", Json::object()));
+            call.mapped().answer.resolve(message->value("result", Json::object()));
     }
 }

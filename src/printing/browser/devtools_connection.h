@@ -35,6 +35,12 @@ public:
     // Makes all calls fail, those that wait and those to come. The first reason is kept.
     void fail(const QString &reason);
     bool hasFailed() const { return m_failure.has_value(); }
+    // Whether the browser has answered and is still there, as far as is known.
+    bool isOpen() const { return m_opened.isResolved() && !m_failure; }
+
+    // Makes the calls that wait for the page fail, as where it has closed or crashed and will answer no more. The
+    // browser answers those to come.
+    void failPage(const QString &page, const QString &reason);
 
 signals:
     void eventReceived(const QString &page, const QString &method, const Json &parameters);
@@ -46,6 +52,11 @@ private:
     QWebSocket m_socket;
     Deferred<bool> m_opened;
     int m_lastId = 0;
-    std::map<int, Deferred<Result<Json>>> m_calls;
+    struct Call
+    {
+        QString page;
+        Deferred<Result<Json>> answer;
+    };
+    std::map<int, Call> m_calls;
     std::optional<QString> m_failure;
 };

@@ -60,25 +60,40 @@ Task<> HeadlessBrowser::warmUp(QString executable, QUrl site)
 
 // A script that never arrives holds up all that follows it, so a stalled page is not printed as far as it got. It is
 // loaded once more without the addresses that did not answer; the next page may reach them again.
+// A browser may end just before a page comes, before its connection has told so. The page is then given to a browser
+// started anew, once: one that ended after it had the page may have ended of it.
 Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QString content, QUrl site)
 {
-    const auto browser = runningBrowser(browserExecPath, site);
-    Timer watchdog(m_clock);
-    watchdog.startOnce(timeout, [browser] { browser->connection().fail("The browser did not answer in time"); });
-    try {
+    for (bool mayStartAnew = true;; mayStartAnew = false) {
+        const auto browser = runningBrowser(browserExecPath, site);
+        const bool wasRunning = browser->connection().isOpen();
+        bool timedOut = false;
+        Timer watchdog(m_clock);
+        watchdog.startOnce(timeout, [browser, &timedOut] {
+            timedOut = true;
+            browser->connection().fail("The browser did not answer in time");
+        });
         auto page =
             m_freePage && m_freePageSite == site ? std::exchange(m_freePage, {}) : pageOf(*browser, m_clock, site);
-        if (!co_await page->load(content))
-            co_await page->load(content, page->fetched());
-        QByteArray pdf = co_await page->printToPdf();
-        if (browser == m_browser && !m_freePage) {
-            m_freePage = std::move(page);
-            m_freePageSite = site;
+        try {
+            if (!co_await page->load(content))
+                co_await page->load(content, page->fetched());
+            QByteArray pdf = co_await page->printToPdf();
+            if (browser == m_browser && !m_freePage) {
+                m_freePage = std::move(page);
+                m_freePageSite = site;
+            }
+            co_return pdf;
+        } catch (const std::exception &error) {
+            // A page that closed or crashed leaves the browser as it was, for the next.
+            if (page->ending())
+                co_return std::unexpected(valueOfFormat("receipt_render_failed", {error.what()}));
+            const bool hadEnded = browser->connection().hasFailed() && !timedOut;
+            browser->connection().fail(error.what());
+            if (!(mayStartAnew && wasRunning && hadEnded && !page->hasContent()))
+                co_return std::unexpected(valueOfFormat("receipt_render_failed", {error.what()}));
+            logger.info(QString("The receipts' browser had ended, so it is started anew: ") + error.what());
         }
-        co_return pdf;
-    } catch (const std::exception &error) {
-        browser->connection().fail(error.what());
-        co_return std::unexpected(valueOfFormat("receipt_render_failed", {error.what()}));
     }
 }
 
