@@ -60,6 +60,34 @@ TEST_P(LossOfSales, TheFormsPartsStandWithTheGapsThatGroupThem)
     EXPECT_EQ(gapBetween("lossLine", "description"), 12);
 }
 
+// Once the cashier types, the label still says what the search looks through: above the text, inside the outline.
+TEST_P(LossOfSales, TheSearchKeepsItsLabelOverTheTypedText)
+{
+    enter(Routes::databaseViewer);
+    showLossOfSales(session());
+    ui().fill("lossItemSearch", sandbox::sample::naproxen);
+    const QQuickItem *field = ui().item("lossItemSearch");
+    const QString label = valueOf("loss_search_items");
+    ui().waitForText(label);
+
+    const auto shownLabel = [&]() -> const QQuickItem * {
+        for (const QQuickItem *part : field->findChildren<QQuickItem *>())
+            if (part->isVisible() && part->opacity() > 0 && part->property("text").toString() == label)
+                return part;
+        return nullptr;
+    };
+    const QRectF outline = edgesOf(field);
+    // The text is typed on the line below this; a tall script's label may reach a little into it, but stands above it.
+    const qreal textTop = outline.top() + field->property("topPadding").toReal();
+    // The label rises over a short animation.
+    ui().waitFor(
+        [&] {
+            const QQuickItem *caption = shownLabel();
+            return caption && outline.contains(edgesOf(caption)) && edgesOf(caption).center().y() < textTop;
+        },
+        "the label above the typed text");
+}
+
 // It scrolls with the description that it follows, and says something even when the server gave no reason.
 TEST_P(LossOfSales, AFailedSubmissionIsToldInRedUnderTheDescription)
 {

@@ -9,10 +9,8 @@ PrimaryTextFormField {
     required property LossItemSearch search
 
     objectName: "lossItemSearch"
-    placeholderText: Strings.valueOf("loss_search_items")
+    label: Strings.valueOf("loss_search_items")
     text: search.text
-    topPadding: 12
-    bottomPadding: 12
     prefixGap: 0
     Keys.onDownPressed: search.moveHighlight(1)
     Keys.onUpPressed: search.moveHighlight(-1)
