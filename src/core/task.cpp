@@ -2,17 +2,39 @@
 
 #include "core/logging.h"
 
+#include <QCoreApplication>
+
+// A mark is claimed by the task that is started in the same turn of the event loop that made it: started tasks run up
+// to their first wait before they are handed over, and a view is shown in that first stretch.
+struct UserWait
+{
+    quint64 task = 0;
+    quint64 turn = 0;
+};
+
 namespace {
 
 std::function<void(const std::exception &)> failureHandler;
 std::vector<quint64> running;
 quint64 lastStarted = 0;
-int waitingOnUser = 0;
+
+std::vector<UserWait *> userWaits;
+quint64 turn = 0;
+bool isTurnEnding = false;
+
+void claimUserWaits(quint64 task)
+{
+    for (UserWait *wait : userWaits) {
+        if (!wait->task && wait->turn == turn)
+            wait->task = task;
+    }
+}
 
 Task<> supervise(Task<> task, std::shared_ptr<const void> keepAlive)
 {
     const quint64 number = ++lastStarted;
     running.push_back(number);
+    claimUserWaits(number);
     try {
         co_await task;
     } catch (const std::exception &exception) {
@@ -46,17 +68,31 @@ std::vector<quint64> runningTasks()
     return running;
 }
 
-WaitingOnUser::WaitingOnUser()
+WaitingOnUser::WaitingOnUser() : m_wait(std::make_unique<UserWait>(UserWait{.turn = turn}))
 {
-    ++waitingOnUser;
+    userWaits.push_back(m_wait.get());
+    if (!std::exchange(isTurnEnding, true)) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                ++turn;
+                isTurnEnding = false;
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 WaitingOnUser::~WaitingOnUser()
 {
-    --waitingOnUser;
+    std::erase(userWaits, m_wait.get());
 }
 
-int tasksWaitingOnUser()
+std::vector<quint64> tasksWaitingOnUser()
 {
-    return waitingOnUser;
+    std::vector<quint64> tasks;
+    for (const UserWait *wait : userWaits) {
+        if (wait->task)
+            tasks.push_back(wait->task);
+    }
+    return tasks;
 }

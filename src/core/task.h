@@ -44,8 +44,11 @@ int runningTaskCount();
 // Those tasks, each by a number that no other task of the process has, in the order they were started.
 std::vector<quint64> runningTasks();
 
+struct UserWait;
+
 // Held by a task for as long as it waits on the user, such as for a view to close: it runs on, but has nothing to do
-// until the user acts.
+// until the user acts. It is known as the task's only when taken in the stretch that the task runs before it is
+// started, as a view that a task shows on its way is.
 class WaitingOnUser
 {
     Q_DISABLE_COPY_MOVE(WaitingOnUser)
@@ -53,10 +56,13 @@ class WaitingOnUser
 public:
     WaitingOnUser();
     ~WaitingOnUser();
+
+private:
+    std::unique_ptr<UserWait> m_wait;
 };
 
-// How many tasks hold a WaitingOnUser.
-int tasksWaitingOnUser();
+// The running tasks known to wait on the user.
+std::vector<quint64> tasksWaitingOnUser();
 
 // A value that arrives later: turns a callback into something to co_await. Copies share the one value.
 template <typename T>

@@ -246,7 +246,6 @@ void WindowDriver::settle()
             if (std::chrono::milliseconds(still.elapsed()) < stillEnough)
                 return false;
             m_waitingTasks.insert(tasks.begin(), tasks.end());
-            m_waitingOnUser += tasksWaitingOnUser();
             return true;
         },
         "the window to come to rest");
@@ -254,12 +253,10 @@ void WindowDriver::settle()
 
 bool WindowDriver::isEveryTaskWaiting(const std::vector<quint64> &tasks) const
 {
-    // Which of the tasks wait on the user is not known, only how many; of those found waiting before, as many as could
-    // be are taken to be among them, so that a task at work is never taken for one that waits.
-    const auto known = std::ranges::count_if(tasks, [this](quint64 task) { return m_waitingTasks.contains(task); });
-    const qsizetype onUser = tasksWaitingOnUser();
-    const qsizetype knownOnUser = std::min({m_waitingOnUser, qsizetype(known), onUser});
-    return qsizetype(tasks.size()) - known - (onUser - knownOnUser) <= 0;
+    const auto onUser = tasksWaitingOnUser();
+    return std::ranges::all_of(tasks, [&](quint64 task) {
+        return m_waitingTasks.contains(task) || std::ranges::find(onUser, task) != onUser.end();
+    });
 }
 
 QQuickItem *WindowDriver::item(const QString &name)

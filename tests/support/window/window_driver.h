@@ -92,6 +92,4 @@ private:
     // Tasks that went on while the window stood still for long: they wait on the test or on the user, and a window
     // that waits with them is at rest.
     std::set<quint64> m_waitingTasks;
-    // At most how many of those were waiting on the user.
-    qsizetype m_waitingOnUser = 0;
 };
