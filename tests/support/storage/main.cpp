@@ -14,6 +14,8 @@
 #include "support/storage/power_cut.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -81,8 +83,11 @@ int main(int argc, char **argv)
         system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeUntilTheCut));
     const std::string script = argv[2];
     resultOf(controller.database().write([script](Connection &db) { db.executeScript(script); }));
-    // As the till stands idle, with whatever its clock would set off by then.
+    // As the till stands idle for over a second, with whatever its clock and its timers would set off by then.
     clock.advance(2s);
+    QEventLoop still;
+    QTimer::singleShot(1100ms, &still, &QEventLoop::quit);
+    still.exec();
     std::printf("writes: %d\n", writes.load());
     std::fflush(stdout);
     cutPower();
