@@ -488,7 +488,7 @@ TEST_F(KeptLookups, AnswerAsTheRowsDoAfterAPowerCutInTheMiddleOfAChange)
         usedKept += keptFile().isEmpty() ? 0 : 1;
         close();
     }
-    // Those cut before the change began, at least, and after it had reached the disk.
+    // Those cut before anything of the change had reached the disk, at least.
     EXPECT_GT(usedKept, 0);
 }
 
