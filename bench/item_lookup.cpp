@@ -6,13 +6,12 @@
 #include "storage/marked_disk.h"
 #include "support/storage/item_catalogue.h"
 #include "support/storage/item_view_query.h"
+#include "support/storage/power_cut.h"
 #include "support/storage/test_database.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -180,19 +179,27 @@ public:
         till.waitForFinished();
     }
 
-    // Killed as by a power cut, after which the system starts anew, as the note of the killed session then tells. The
-    // look-ups are used from what the disk holds, which the kill leaves in the system's cache as a power cut would not.
+    // Closed, and then opened by a till in a process of its own over the tests' disk that can lose its power, which
+    // changes a barcode and loses its power over a second later, and with it every write that it did not sync. The
+    // system then starts anew, as the note of the session tells.
     void cutPowerAfterWriting()
     {
-        const QString note = database().path() + "-lookups-open.json";
-        killAfterWriting();
-        QFile noted(note);
-        if (!noted.open(QIODevice::ReadWrite))
-            throw std::runtime_error("The till that was killed left no note of its session.");
-        auto session = QJsonDocument::fromJson(noted.readAll()).object();
-        session["boot"] = "before the power cut";
-        noted.resize(0);
-        noted.write(QJsonDocument(session).toJson(QJsonDocument::Compact));
+        close();
+        QProcess till;
+        till.start(QCoreApplication::applicationFilePath(), {untilPowerCutOption.data(), m_folder.path()});
+        if (!till.waitForFinished(-1) || till.exitStatus() != QProcess::CrashExit
+            || !till.readAllStandardOutput().contains("written"))
+            throw std::runtime_error("The till that was to lose its power did not write: "
+                                     + till.readAllStandardError().toStdString());
+    }
+
+    // Whether the session took the look-ups kept beside the file, rather than filling them anew.
+    bool usesKept()
+    {
+        return !resultOf(database().read([](Connection &db) {
+                    return db.value<QString>("SELECT file FROM pragma_database_list WHERE name = 'lookups'")
+                        .value_or(QString());
+                })).isEmpty();
     }
 
     // Closed as when the look-ups beside the file are lost, as on the first start or after a kill in the middle of a
@@ -407,6 +414,10 @@ public:
                 else
                     m_site.close();
                 m_site.open();
+                // Which a power cut after the last commit to them leaves whole, and which these figures are of.
+                if (ended == Ended::PowerCut && !m_site.usesKept())
+                    throw std::runtime_error("The look-ups were filled anew after a power cut that came after their "
+                                             "last commit.");
                 m_site.controller().prepareLookups();
                 pause();
                 rounds.first.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
@@ -501,6 +512,10 @@ CATALOGUE_MEASUREMENT(itemLookup);
 
 int openUntilKilled(int &argc, char **argv)
 {
+    const bool losesPower = argv[1] == untilPowerCutOption;
+    // Before SQLite opens anything.
+    if (losesPower)
+        installPowerCutDisk();
     const QCoreApplication application(argc, argv);
     ManualClock clock;
     RecordedPrompts prompts;
@@ -511,6 +526,10 @@ int openUntilKilled(int &argc, char **argv)
         [](Connection &db) { db.execute("UPDATE POSItemBarcodeEntity SET barcode = barcode WHERE rowid = 1"); }));
     std::fputs("written\n", stdout);
     std::fflush(stdout);
+    if (losesPower) {
+        QTest::qWait(1100);
+        cutPower();
+    }
     for (;;)
         QTest::qWait(1000);
 }

@@ -154,7 +154,7 @@ int main(int argc, char **argv)
     try {
         if (argc == 4 && argv[1] == measureOption)
             return measure(argc, argv);
-        if (argc == 3 && argv[1] == untilKilledOption)
+        if (argc == 3 && (argv[1] == untilKilledOption || argv[1] == untilPowerCutOption))
             return openUntilKilled(argc, argv);
         if (argc > 1 && argv[1] == std::string_view("--benchmark_list_tests"))
             return listMeasurements(argc, argv);

@@ -46,6 +46,9 @@ inline constexpr int largeItemCount = 1'000'000;
 // Followed by a site's folder: opens its file in this process, writes to its items, says "written" on its output, and
 // waits to be killed, as a till is in the middle of its day.
 inline constexpr std::string_view untilKilledOption = "--until-killed";
+// The same over the tests' disk that can lose its power, which it loses once it has been still for over a second since
+// it wrote, and with it whatever was not synced.
+inline constexpr std::string_view untilPowerCutOption = "--until-power-cut";
 int openUntilKilled(int &argc, char **argv);
 
 // The number of items of a catalogue measurement.

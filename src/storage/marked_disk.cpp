@@ -35,18 +35,23 @@ int withFile(const std::string &path, int flags, Use use)
     return result;
 }
 
-// Created as SQLite creates a journal, so that its folder is synced with it too when it is synced.
-int writeFile(const std::string &path, const std::string &bytes, bool syncs)
+// Synced. One that is made, or whose name has to reach the disk however it was left there, is made as SQLite makes a
+// journal, so that its folder is synced with it and names it after a power cut; one that is there already is otherwise
+// only written over.
+int writeFile(const std::string &path, const std::string &bytes, bool syncsFolder = false)
 {
-    const int result =
-        withFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_JOURNAL, [&](sqlite3_file *file) {
-            int written = file->pMethods->xWrite(file, bytes.data(), int(bytes.size()), 0);
-            if (written == SQLITE_OK)
-                written = file->pMethods->xTruncate(file, sqlite3_int64(bytes.size()));
-            if (written == SQLITE_OK && syncs)
-                written = file->pMethods->xSync(file, SQLITE_SYNC_FULL);
-            return written;
-        });
+    const auto write = [&](sqlite3_file *file) {
+        int written = file->pMethods->xWrite(file, bytes.data(), int(bytes.size()), 0);
+        if (written == SQLITE_OK)
+            written = file->pMethods->xTruncate(file, sqlite3_int64(bytes.size()));
+        if (written == SQLITE_OK)
+            written = file->pMethods->xSync(file, SQLITE_SYNC_FULL);
+        return written;
+    };
+    int result =
+        syncsFolder ? SQLITE_CANTOPEN : withFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_JOURNAL, write);
+    if (result == SQLITE_CANTOPEN)
+        result = withFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_JOURNAL, write);
     return result == SQLITE_OK ? SQLITE_OK : SQLITE_IOERR_WRITE;
 }
 
@@ -170,7 +175,7 @@ int closeFile(sqlite3_file *file)
 {
     if (const Changes &changes = fileOf(file).changes;
         changes.checksum && !changes.isMarked && !changes.isTorn
-        && writeFile(changes.note, changes.checksum->note(), true) != SQLITE_OK)
+        && writeFile(changes.note, changes.checksum->note()) != SQLITE_OK)
         systemDisk->xDelete(systemDisk, changes.note.c_str(), 0);
     const int result = systemMethods(file).xClose(systemFile(file));
     std::destroy_at(&fileOf(file).changes);
@@ -235,16 +240,16 @@ int truncate(sqlite3_file *file, sqlite3_int64 size)
 }
 
 // SQLite syncs the file once a commit has written all of its pages, or an undone one has put back what they held: the
-// file is whole again, and noted so. The note is not synced, as a power cut that takes it back leaves a note that does
-// not match, and the look-ups are only filled anew. A mark that cannot be removed stays, and only makes the file count
-// as torn.
+// file is whole again, and noted so, synced, before its mark goes, and the mark's going is synced with its folder. A
+// power cut at any moment after the commit then leaves the file as its note tells, without a mark, and a cut before
+// leaves the mark. A mark that cannot be removed stays, and only makes the file count as torn.
 int sync(sqlite3_file *file, int flags)
 {
     const int result = changed(file, systemMethods(file).xSync(systemFile(file), flags));
     if (Changes &synced = fileOf(file).changes; result == SQLITE_OK && synced.isMarked && !synced.isTorn) {
-        if (synced.checksum && writeFile(synced.note, synced.checksum->note(), false) != SQLITE_OK)
+        if (synced.checksum && writeFile(synced.note, synced.checksum->note()) != SQLITE_OK)
             forgetChecksum(synced);
-        systemDisk->xDelete(systemDisk, synced.mark.c_str(), 0);
+        systemDisk->xDelete(systemDisk, synced.mark.c_str(), 1);
         synced.isMarked = false;
     }
     return result;

@@ -14,16 +14,16 @@ namespace MarkedDisk {
 // default when it was first asked for. Throws when SQLite refuses it.
 const char *name();
 
-// Stands on the disk before the first page of a change is written to a file opened through it, and is removed once the
-// file has reached the disk whole again, at its next sync.
+// Stands on the disk before the first page of a change is written to a file opened through it, and is removed, with
+// its folder synced, once the file has reached the disk whole again, at its next sync.
 QString markOf(const QString &path);
 
 // Beside a file opened through it: the size and the checksum of every byte of the file as its own writes left it, from
-// the note that it opened with, or from nothing when it opened empty. It is noted at each sync that leaves the file
-// whole, and again, synced, as the file is closed whole; never from what the disk holds, which another program may have
-// written to meanwhile. A file whose bytes do not give what its note holds, such as a copy taken while it was written,
-// or one that another program cut short or edited, is not the whole one that the note was made of, whatever order the
-// files were copied or put back in.
+// the note that it opened with, or from nothing when it opened empty. It is noted, synced, at each sync that leaves the
+// file whole, before the mark goes, and again as the file is closed whole; never from what the disk holds, which
+// another program may have written to meanwhile. A file whose bytes do not give what its note holds, such as a copy
+// taken while it was written, or one that another program cut short or edited, is not the whole one that the note was
+// made of, whatever order the files were copied or put back in.
 QString noteOf(const QString &path);
 // Whether the file matches its note, reading all of it, as opening it through the disk does.
 bool isAsNoted(const QString &path);

@@ -2,6 +2,7 @@
 #include "domain/items/item_search.h"
 #include "storage/key_index.h"
 #include "storage/lookup_store.h"
+#include "storage/marked_disk.h"
 #include "support/domain/samples.h"
 #include "support/storage/item_catalogue.h"
 #include "support/storage/item_view_query.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -399,6 +401,95 @@ TEST_F(KeptLookups, AreFilledAnewAfterAnotherProgramWroteBeforeAPowerCutThatTook
     EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
     EXPECT_TRUE(keptFile().isEmpty()) << "The copy was checked against the rows, and given up";
     close();
+}
+
+// What a till in a process of its own said before it lost its power, over a disk that throws away what was not synced.
+struct CutTill
+{
+    // Whether it used the look-ups kept beside the file.
+    bool usedKept = false;
+    // To the disk, from the start of its write until the cut, when the cut came after them.
+    int writes = 0;
+};
+
+// The till opens the site's file in the folder, readies its look-ups and writes the script, and loses its power as the
+// cut says: "after" it has been still for over a second, or at the N-th write of the script, "write:N", or half way
+// through it, "tear:N".
+CutTill cutPowerOfTill(const QString &folder, const std::string &script, const QString &cut)
+{
+    QProcess till;
+    till.start(QCoreApplication::applicationDirPath() + "/dodorav-power-cut-till",
+               {folder, QString::fromStdString(script), cut});
+    if (!till.waitForFinished(120'000) || till.exitStatus() != QProcess::CrashExit)
+        throw std::runtime_error("The till did not lose its power: " + till.readAllStandardError().toStdString());
+    const QString told = QString::fromLocal8Bit(till.readAllStandardOutput());
+    const auto said = [&](const QString &what) {
+        const auto match = QRegularExpression(what + R"(: (\d+))").match(told);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    if (said("kept") < 0)
+        throw std::runtime_error("The till lost its power before it was ready: " + told.toStdString());
+    return {.usedKept = said("kept") == 1, .writes = said("writes")};
+}
+
+// However often the till loses its power once a change to them was committed and it has been still for a second, the
+// next session finds them whole and uses them, as after a kill. Each till says whether it used the copy that the one
+// before it left, the last with nothing to write.
+TEST_F(KeptLookups, AreUsedAfterAPowerCutThatCameOnceTheirLastChangeWasCommitted)
+{
+    close();
+    const QString file = folder.filePath("POS-shop.example.com.db");
+    for (const char *barcode : {"6", "5", "4", ""}) {
+        SCOPED_TRACE(barcode);
+        const std::string script =
+            *barcode ? std::string("UPDATE POSItemBarcodeEntity SET barcode = '") + barcode + "' WHERE itemCode = 'B'"
+                     : "SELECT 1";
+        const CutTill till = cutPowerOfTill(folder.path(), script, "after");
+        EXPECT_TRUE(till.usedKept);
+        EXPECT_TRUE(LookupStore::isKept(file));
+        EXPECT_TRUE(MarkedDisk::isAsNoted(file + "-lookups")) << "The note of the last commit reached the disk";
+        if (*barcode)
+            EXPECT_GT(till.writes, 0);
+    }
+    open();
+    EXPECT_THAT(itemsWith("4"), ElementsAre("B"));
+    EXPECT_THAT(itemsWith("8"), IsEmpty());
+    EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
+}
+
+// Cut off at any write of a change, whole or torn, the till answers as the rows do in the next session, with the copy
+// or with look-ups filled anew.
+TEST_F(KeptLookups, AnswerAsTheRowsDoAfterAPowerCutInTheMiddleOfAChange)
+{
+    close();
+    const std::string script = "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'; "
+                               "INSERT INTO POSItemBarcodeEntity (barcode, itemCode) VALUES ('7', 'C')";
+    const auto copyOfFolder = [&](const QTemporaryDir &into) {
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(folder.filePath(name), into.filePath(name)));
+    };
+    int writes = 0;
+    {
+        const QTemporaryDir whole;
+        copyOfFolder(whole);
+        writes = cutPowerOfTill(whole.path(), script, "after").writes;
+    }
+    ASSERT_GT(writes, 2);
+    int usedKept = 0;
+    for (int write = 1; write <= writes; ++write) {
+        SCOPED_TRACE(write);
+        const QTemporaryDir cut;
+        copyOfFolder(cut);
+        cutPowerOfTill(cut.path(), script, QString(write % 2 ? "tear:" : "write:") + QString::number(write));
+        open(cut.path());
+        for (const QString barcode : {"6", "7", "8"})
+            EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
+        prepare();
+        usedKept += keptFile().isEmpty() ? 0 : 1;
+        close();
+    }
+    // Those cut before anything of the change had reached the disk, at least.
+    EXPECT_GT(usedKept, 0);
 }
 
 // Has the system's disk write through the function until the guard that it returns goes.

@@ -1,6 +1,6 @@
 #include "support/fault_till/failing_disk.h"
 
-#include "support/fault_till/power_cut.h"
+#include "support/storage/power_cut.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>

@@ -8,7 +8,7 @@
 #include "support/fault_till/cashier.h"
 #include "support/fault_till/failing_disk.h"
 #include "support/fault_till/headless_till.h"
-#include "support/fault_till/power_cut.h"
+#include "support/storage/power_cut.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "support/fault_till/power_cut.h"
+#include "support/storage/power_cut.h"
 
 #include "storage/wrapped_disk.h"
 
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -30,6 +31,8 @@ struct Unsynced
 {
     sqlite3_int64 syncedSize = 0;
     std::vector<Overwritten> changes;
+    // Made since its folder was last synced, so that the folder may not name it after a power cut.
+    bool isNew = false;
 };
 
 // SQLite serves the databases of a process from several threads.
@@ -43,6 +46,8 @@ struct File
     WrappedFile wrapped;
     // SQLite keeps the name until it closes the file. Null for a temporary one.
     const char *name;
+    // As SQLite's disk does for a journal or a log that it makes: the first sync of the file syncs its folder too.
+    bool syncsFolder;
 };
 
 File &fileOf(sqlite3_file *file)
@@ -60,6 +65,29 @@ const sqlite3_io_methods &systemMethods(sqlite3_file *file)
     return *systemFile(file)->pMethods;
 }
 
+std::string folderOf(const std::string &name)
+{
+    return std::filesystem::path(name).parent_path().string();
+}
+
+// As the disk holds it. SQLite's disk tells a file of one byte as empty, as it may write that byte itself into a new
+// database, but a file of one byte that the till wrote, such as a mark, has to keep it.
+int sizeOf(const char *name, sqlite3_int64 *size)
+{
+    std::error_code error;
+    *size = sqlite3_int64(std::filesystem::file_size(name, error));
+    return error ? SQLITE_IOERR_FSTAT : SQLITE_OK;
+}
+
+// Every file that the folder names from now on outlasts a power cut as a file, whatever of its bytes do.
+void noteFolderSynced(const std::string &folder)
+{
+    for (auto &[name, unsynced] : unsyncedFiles) {
+        if (folderOf(name) == folder)
+            unsynced.isNew = false;
+    }
+}
+
 // Keeps whatever of [offset, end) the file holds now. SQLite's error when it cannot.
 int keepBeforeChange(sqlite3_file *file, sqlite3_int64 offset, sqlite3_int64 end)
 {
@@ -67,7 +95,7 @@ int keepBeforeChange(sqlite3_file *file, sqlite3_int64 offset, sqlite3_int64 end
     sqlite3_int64 size = 0;
     if (!name)
         return SQLITE_OK;
-    if (const int result = systemMethods(file).xFileSize(systemFile(file), &size); result != SQLITE_OK)
+    if (const int result = sizeOf(name, &size); result != SQLITE_OK)
         return result;
     end = std::min(end, size);
     if (end <= offset)
@@ -98,9 +126,14 @@ int sync(sqlite3_file *file, int flags)
     const std::lock_guard lock(guard);
     sqlite3_int64 size = 0;
     int result = systemMethods(file).xSync(systemFile(file), flags);
-    if (const char *name = fileOf(file).name; name && result == SQLITE_OK) {
-        result = systemMethods(file).xFileSize(systemFile(file), &size);
-        unsyncedFiles[name] = {.syncedSize = size};
+    File &synced = fileOf(file);
+    if (synced.name && result == SQLITE_OK) {
+        result = sizeOf(synced.name, &size);
+        Unsynced &unsynced = unsyncedFiles[synced.name];
+        unsynced.syncedSize = size;
+        unsynced.changes.clear();
+        if (std::exchange(synced.syncsFolder, false))
+            noteFolderSynced(folderOf(synced.name));
     }
     return result;
 }
@@ -115,30 +148,44 @@ const sqlite3_io_methods methods = [] {
 
 int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *openedFlags)
 {
+    // Before the file is made, so that a power cut cannot come between its making and its noting.
+    const std::lock_guard lock(guard);
     File &opened = fileOf(file);
     opened.wrapped.system = reinterpret_cast<sqlite3_file *>(&opened + 1);
     constexpr int lasting = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL;
     opened.name = (flags & lasting) != 0 ? name : nullptr;
+    constexpr int syncingFolder = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
+    opened.syncsFolder = (flags & SQLITE_OPEN_CREATE) != 0 && (flags & syncingFolder) != 0;
+    // SQLite's disk would tell an empty file as missing.
+    std::error_code error;
+    const bool existed = opened.name && std::filesystem::exists(name, error);
     const int result = systemDisk->xOpen(systemDisk, name, opened.wrapped.system, flags, openedFlags);
     // SQLite closes a file whose methods are set, even when opening it failed.
     opened.wrapped.base.pMethods = opened.wrapped.system->pMethods ? &methods : nullptr;
-    const std::lock_guard lock(guard);
+    if (result != SQLITE_OK || !opened.name)
+        return result;
+    if (!existed) {
+        unsyncedFiles[opened.name] = {.isNew = true};
+        return result;
+    }
     // What the file held when this process first opened it is taken to be on the disk.
-    if (sqlite3_int64 size = 0; result == SQLITE_OK && opened.name && !unsyncedFiles.contains(opened.name)) {
-        if (const int sized = opened.wrapped.system->pMethods->xFileSize(opened.wrapped.system, &size);
-            sized != SQLITE_OK)
+    if (sqlite3_int64 size = 0; !unsyncedFiles.contains(opened.name)) {
+        if (const int sized = sizeOf(opened.name, &size); sized != SQLITE_OK)
             return sized;
         unsyncedFiles[opened.name] = {.syncedSize = size};
     }
     return result;
 }
 
-// The disk is taken to remember at once that a file is gone: SQLite deletes only what it no longer needs.
+// A file removed stays so, as a disk's journal of its folders would keep it.
 int remove(sqlite3_vfs *, const char *name, int syncsFolder)
 {
     const std::lock_guard lock(guard);
     unsyncedFiles.erase(name);
-    return systemDisk->xDelete(systemDisk, name, syncsFolder);
+    const int result = systemDisk->xDelete(systemDisk, name, syncsFolder);
+    if (result == SQLITE_OK && syncsFolder)
+        noteFolderSynced(folderOf(name));
+    return result;
 }
 
 sqlite3_vfs disk;
@@ -177,6 +224,10 @@ void cutPower(const WriteInProgress &write, bool tears)
     // Every other thread of the process waits for this one, at its next write, until the end.
     guard.lock();
     for (const auto &[name, unsynced] : unsyncedFiles) {
+        if (unsynced.isNew) {
+            ::unlink(name.c_str());
+            continue;
+        }
         const int file = ::open(name.c_str(), O_WRONLY);
         if (file < 0)
             continue;
@@ -184,9 +235,6 @@ void cutPower(const WriteInProgress &write, bool tears)
             const auto written = ::pwrite(file, change->bytes.data(), change->bytes.size(), change->offset);
         [[maybe_unused]] const int truncated = ::ftruncate(file, unsynced.syncedSize);
         ::close(file);
-        // A file that never reached the disk is not there.
-        if (unsynced.syncedSize == 0 && name.ends_with("-writing"))
-            ::unlink(name.c_str());
         // The note of the session that has a copy of the look-ups in use, beside it, is kept as the till last wrote
         // it, and the system starts anew.
         if (name.ends_with("-lookups"))
