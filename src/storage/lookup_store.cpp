@@ -312,6 +312,8 @@ void LookupStore::noteClosed(const QString &databasePath, bool isKept)
         if (!QFile::exists(MarkedDisk::markOf(copy)) && QFile::exists(copyNote) && hasReachedTheDisk(copy)
             && QFile::rename(copy, kept) && !QFile::rename(copyNote, sumPath(databasePath)))
             logger.warning("The look-ups kept for the next session could not be noted as whole, and are filled anew");
+        // The new names, too, must outlast a power cut.
+        hasFolderReachedTheDisk(QFileInfo(kept).absolutePath());
         removeCopy(databasePath);
     } else if (!QFile::exists(sumPath(databasePath))) {
         // The disk notes the copy that was kept all along as it closes it whole, by what this session wrote to it: none
