@@ -31,10 +31,15 @@ QByteArray contentsOf(const QString &path)
 class Browser : public testing::Test
 {
 protected:
-    // Each browser is started through a script that notes its process id, which is also that of its group.
+    // Each browser is started through a script that notes its process id, which is also that of its group. A script
+    // has a file of its own, and the same commands the same file, so that the till sees one browser in each.
     QString launcher(const QString &commands)
     {
-        return shellScript(folder.filePath("browser"), "echo $$ >> " + folder.filePath("launches") + '\n' + commands);
+        QString &path = m_launchers[commands];
+        if (path.isEmpty())
+            path = shellScript(folder.filePath(QString("browser-%1").arg(m_launchers.size())),
+                               "echo $$ >> " + folder.filePath("launches") + '\n' + commands);
+        return path;
     }
 
     QString realBrowser() { return launcher("exec chromium \"$@\""); }
@@ -102,6 +107,9 @@ protected:
     QUrl site;
     ManualClock clock;
     std::optional<HeadlessBrowser> browser{clock};
+
+private:
+    QHash<QString, QString> m_launchers;
 };
 
 } // namespace
