@@ -10,6 +10,7 @@
 #include "support/base/testing.h"
 #include "support/printing/net_log.h"
 #include "support/printing/pdf_reading.h"
+#include "support/printing/scripted_devtools.h"
 #include "support/printing/shell_script.h"
 
 #include <QNetworkInterface>
@@ -61,6 +62,16 @@ protected:
                             .arg(features, rules));
     }
 
+    // A browser whose answers, and their order, the test decides.
+    QString scriptedBrowser() { return launcher("echo " + devTools.announcement() + " >&2; exec sleep 600"); }
+
+    // Prints a first receipt, so that the browser is open and a tab readied for the next.
+    void openScriptedBrowser()
+    {
+        ASSERT_EQ(resultOf(browser->render(scriptedBrowser(), "first", site)).value(), "printed");
+        waitUntil([&] { return devTools.commands("Target.createTarget").size() == 2; }, "the next tab");
+    }
+
     QStringList launches() const
     {
         return QString(contentsOf(folder.filePath("launches"))).split('\n', Qt::SkipEmptyParts);
@@ -106,6 +117,7 @@ protected:
     QTemporaryDir folder;
     QUrl site;
     ManualClock clock;
+    ScriptedDevTools devTools;
     std::optional<HeadlessBrowser> browser{clock};
 
 private:
@@ -716,4 +728,90 @@ TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
     EXPECT_THAT(shop.requests("/worker.js"), testing::IsEmpty());
     EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
     EXPECT_THAT(log.text(), ContainsText("Refused the receipt's navigation to " + site.toString() + "/write"));
+}
+
+// The browser tells that a tab has gone before it answers what the tab was asked, and may do so while the tab's page
+// is still loading. Its receipt is told that it closed itself, and the next is printed by the same browser.
+TEST_F(Browser, TellsOfAPageThatClosesItselfWhileTheBrowserOwesItAnAnswer)
+{
+    openScriptedBrowser();
+    devTools.hold("Emulation.setVirtualTimePolicy");
+    auto closing = browser->render(scriptedBrowser(), "closing", site);
+    waitUntil([&] { return devTools.waiting("Emulation.setVirtualTimePolicy").has_value(); }, "the page to load");
+    devTools.send("Target.detachedFromTarget",
+                  {{"sessionId", devTools.waiting("Emulation.setVirtualTimePolicy")->session}});
+    EXPECT_THAT(resultOf(std::move(closing)).error(), ContainsText("closed itself"));
+
+    devTools.release("Emulation.setVirtualTimePolicy");
+    EXPECT_EQ(resultOf(browser->render(scriptedBrowser(), "next", site)).value(), "printed");
+    EXPECT_EQ(launches().size(), 1);
+}
+
+// Its owner may go while a receipt waits for the browser, or for the tab being readied ahead of it. The browser is then
+// closed, and not started anew.
+TEST_F(Browser, EndsWithItsOwnerWhileAReceiptWaits)
+{
+    openScriptedBrowser();
+    devTools.hold("Target.getTargetInfo");
+    auto waiting = browser->render(scriptedBrowser(), "waiting", site);
+    waitUntil([&] { return devTools.waiting("Target.getTargetInfo").has_value(); }, "the receipt to wait");
+    browser.reset();
+    const Result<QByteArray> ended = resultOf(std::move(waiting));
+    ASSERT_FALSE(ended);
+    EXPECT_THAT(ended.error(), ContainsText("closed"));
+    expectNoProcessLeft();
+
+    browser.emplace(clock);
+    devTools.hold("Target.createTarget");
+    browser->start(scriptedBrowser(), site);
+    waitUntil([&] { return devTools.waiting("Target.createTarget").has_value(); }, "the tab to be readied");
+    devTools.release("Target.createTarget");
+    auto queued = browser->render(scriptedBrowser(), "queued", site);
+    browser.reset();
+    const Result<QByteArray> endedWhileQueued = resultOf(std::move(queued));
+    ASSERT_FALSE(endedWhileQueued);
+    EXPECT_THAT(endedWhileQueued.error(), ContainsText("closed"));
+    processEvents();
+    EXPECT_EQ(launches().size(), 2);
+    EXPECT_EQ(runningTaskCount(), 0);
+    expectNoProcessLeft();
+}
+
+// A receipt that stalls is loaded once more without what did not arrive. The browser may end before it has it again,
+// but the receipt's scripts have run, so that it is not given to a browser started anew.
+TEST_F(Browser, GivesNoReceiptThatHasRunToABrowserStartedAnew)
+{
+    openScriptedBrowser();
+    devTools.hold("Emulation.setVirtualTimePolicy");
+    auto stalling = browser->render(scriptedBrowser(), "stalling", site);
+    waitUntil([&] { return devTools.waiting("Emulation.setVirtualTimePolicy").has_value(); }, "the page to load");
+    devTools.hold("Target.createTarget");
+    devTools.release("Emulation.setVirtualTimePolicy");
+    devTools.answer(*devTools.waiting("Emulation.setVirtualTimePolicy"));
+    waitUntil([&] { return clock.nextAlarm() == 3s; }, "the page to wait for the network");
+    clock.advance(3s);
+    waitUntil([&] { return devTools.waiting("Target.createTarget").has_value(); }, "the second load");
+    devTools.release("Target.createTarget");
+    devTools.disconnect();
+    EXPECT_FALSE(resultOf(std::move(stalling)));
+    EXPECT_EQ(launches().size(), 1);
+    EXPECT_EQ(devTools.commands("Page.setDocumentContent").size(), 2);
+}
+
+// A receipt that is given to a browser started anew has the time that was left to it, not that time afresh.
+TEST_F(Browser, GivesAReceiptInABrowserStartedAnewOnlyTheTimeLeft)
+{
+    openScriptedBrowser();
+    devTools.hold("Target.getTargetInfo");
+    auto slow = browser->render(scriptedBrowser(), "slow", site);
+    waitUntil([&] { return devTools.waiting("Target.getTargetInfo").has_value(); }, "the receipt to wait");
+    clock.advance(HeadlessBrowser::timeout - 5s);
+    devTools.hold("Target.createTarget");
+    devTools.disconnect();
+    waitUntil([&] { return devTools.waiting("Target.createTarget").has_value(); }, "the browser started anew");
+    EXPECT_EQ(launches().size(), 2);
+    clock.advance(5s);
+    processEvents();
+    ASSERT_TRUE(slow.isReady());
+    EXPECT_THAT(resultOf(std::move(slow)).error(), ContainsText("in time"));
 }

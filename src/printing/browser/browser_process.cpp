@@ -71,8 +71,8 @@ BrowserProcess::BrowserProcess(const QString &executable, const QUrl &site)
     }
 
     const auto onEnded = [this] {
-        m_connection.fail(m_process.error() == QProcess::FailedToStart ? m_process.errorString()
-                                                                       : "The browser ended unexpectedly");
+        m_connection.end(m_process.error() == QProcess::FailedToStart ? m_process.errorString()
+                                                                      : "The browser ended unexpectedly");
     };
     connect(&m_process, &QProcess::errorOccurred, this, onEnded, Qt::QueuedConnection);
     connect(&m_process, &QProcess::finished, this, onEnded, Qt::QueuedConnection);
