@@ -72,6 +72,18 @@ protected:
         waitUntil([&] { return devTools.commands("Target.createTarget").size() == 2; }, "the next tab");
     }
 
+    // A browser whose own choice, where the profile makes none, is to let a cross-site frame keep cookies.
+    QString browserKeepingCrossSiteCookies()
+    {
+        return launcher(R"(for argument; do
+              case $argument in --user-data-dir=*) settings="${argument#*=}/Default/Preferences" ;; esac
+            done
+            if ! grep -q cookie_controls_mode "$settings"; then
+              echo '{"net": {"network_prediction_options": 2}, "profile": {"cookie_controls_mode": 0}}' > "$settings"
+            fi
+            exec chromium "$@")");
+    }
+
     QStringList launches() const
     {
         return QString(contentsOf(folder.filePath("launches"))).split('\n', Qt::SkipEmptyParts);
@@ -670,9 +682,11 @@ TEST_F(Browser, PrintsInABrowserStartedAnewWhereTheOneBeforeHasJustEnded)
     EXPECT_EQ(launches().size(), 2);
 }
 
-// A receipt goes to a page of its site, by its own frame, a frame within it and a popup. That page keeps a cookie,
-// local storage and a service worker, which would answer for the site in the receipts after it and reach another port
-// of the site's host. The next receipt goes to a page of the site that tells what it finds.
+// A receipt goes to a page of its site, by its own frame, a frame within it and a popup, and loads a stylesheet of the
+// site. The page and the stylesheet keep cookies, as a cross-site frame may where they are secure, which a loopback
+// site is taken to be; the page also keeps local storage and a service worker. Each would answer for the site in the
+// receipts after it and reach another port of the site's host. The next receipt goes to a page of the site that tells
+// what it finds.
 TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
 {
     sandbox::Server shop;
@@ -686,18 +700,24 @@ TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
     shop.answer("/write",
                 served("text/html", R"(<script>
                     document.cookie = "customer=Layla";
+                    document.cookie = "card=1234; SameSite=None; Secure";
                     try { localStorage.setItem("customer", "Layla"); } catch {}
                     navigator.serviceWorker?.register("/worker.js");
+                    fetch("/written");
                     </script>)",
-                       {{"Set-Cookie", "visit=1; Path=/"}}),
+                       {{"Set-Cookie", "visit=1; Path=/; SameSite=None; Secure"}}),
                 sandbox::always);
+    shop.answer("/style.css",
+                served("text/css", "p { color: black }", {{"Set-Cookie", "style=1; SameSite=None; Secure"}}),
+                sandbox::always);
+    shop.answer("/written", served("text/plain", ""), sandbox::always);
     shop.answer("/worker.js",
                 served("text/javascript", QString(R"(
                     setInterval(() => fetch("%1/worker"), 500);
                     self.addEventListener("fetch", (event) => event.respondWith(fetch("%1/controlled")));)")
                                               .arg(otherPort.site().toString())),
                 sandbox::always);
-    shop.answer("/read", served("text/html", R"(<script>
+    shop.answer("/read", served("text/html", R"(<link rel="stylesheet" href="/style.css"><script>
                     let local = "none";
                     try { local = localStorage.length; } catch {}
                     fetch(`/found?cookie=${document.cookie}&local=${local}&worker=${!!navigator.serviceWorker?.controller}`);
@@ -705,27 +725,29 @@ TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
                 sandbox::always);
     shop.answer("/found", served("text/plain", ""), sandbox::always);
     const auto goingTo = [&](const QString &name, const QString &page) {
-        return QString(R"(<p>%1</p><iframe src="%2"></iframe>
+        return QString(R"(<link rel="stylesheet" href="%3"><p>%1</p><iframe src="%2"></iframe>
             <script>window.open("%2"); setTimeout(() => location = "%2")</script>)")
-            .arg(name, site.resolved(QUrl(page)).toString());
+            .arg(name, site.resolved(QUrl(page)).toString(), site.resolved(QUrl("/style.css")).toString());
     };
 
     const CapturedLog log;
-    for (const QString &executable : {realBrowser(), browserWithout("LocalNetworkAccessChecks")}) {
+    for (const QString &executable :
+         {realBrowser(), browserWithout("LocalNetworkAccessChecks"), browserKeepingCrossSiteCookies()}) {
         SCOPED_TRACE(executable.toStdString());
+        shop.clearRequests();
         browser.emplace(clock);
         EXPECT_EQ(textOf(executable, goingTo("first", "/write")), "first");
-        waitUntil([&] { return !shop.requests("/write").empty(); }, "the site's page");
+        waitUntil([&] { return !shop.requests("/written").empty(); }, "the site's page to write");
         EXPECT_EQ(textOf(executable, goingTo("second", "/read")), "second");
         waitUntil([&] { return !shop.requests("/found").empty(); }, "what the site's page found");
         for (const sandbox::Request &found : shop.requests("/found"))
             EXPECT_THAT(found.address.toStdString(),
                         testing::MatchesRegex(R"(.*\?cookie=&local=(0|none)&worker=false)"));
         EXPECT_EQ(textOf(executable, "third"), "third");
+        for (const sandbox::Request &request : shop.requests())
+            EXPECT_EQ(request.header("Cookie"), "") << request.address.toStdString();
+        EXPECT_THAT(shop.requests("/worker.js"), testing::IsEmpty());
     }
-    for (const sandbox::Request &request : shop.requests())
-        EXPECT_EQ(request.header("Cookie"), "") << request.address.toStdString();
-    EXPECT_THAT(shop.requests("/worker.js"), testing::IsEmpty());
     EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
     EXPECT_THAT(log.text(), ContainsText("Refused the receipt's navigation to " + site.toString() + "/write"));
 }

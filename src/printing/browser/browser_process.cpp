@@ -47,12 +47,16 @@ QStringList argumentsFor(const QString &profile, const QUrl &site)
 }
 
 // The browser would look up and connect to the addresses a page names before it asks for them, unseen by the page's
-// interception.
+// interception. A receipt's page has an origin of its own, so the site's frames and files are another site's to it:
+// a cookie that one of them kept would be sent with every receipt of the shift after it, where the browser's own
+// choice lets another site keep cookies.
 Result<> writeSettings(const QString &profile)
 {
     if (!QDir(profile).mkpath("Default"))
         return std::unexpected(QString("The browser's profile could not be prepared"));
-    return writeFile(QDir(profile).filePath("Default/Preferences"), R"({"net": {"network_prediction_options": 2}})");
+    return writeFile(QDir(profile).filePath("Default/Preferences"),
+                     R"({"net": {"network_prediction_options": 2},
+                         "profile": {"cookie_controls_mode": 1, "block_third_party_cookies": true}})");
 }
 
 } // namespace
