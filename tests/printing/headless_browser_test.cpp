@@ -361,14 +361,15 @@ TEST_F(Browser, HoldsAPageOfASiteWithoutAPortToTheDefaultOne)
     ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
     site = QUrl("http://127.0.0.1");
     const QString address = QString("http://127.0.0.1:%1/prefetch").arg(other.serverPort());
-    const QString body = QString(R"(<p>receipt</p><link rel="prefetch" href="%1">)").arg(address);
+    const QString body =
+        QString(R"html(<p>receipt</p><link rel="prefetch" href="%1" onerror="document.body.append(' refused')">)html")
+            .arg(address);
 
+    // The page waits for its prefetch, so that the receipt is printed once that has been refused.
     const CapturedLog log;
-    EXPECT_EQ(textOf(browserWithout("LocalNetworkAccessChecks"), body), "receipt");
-    const QString refusal = "Refused the receipt's request for " + address;
-    waitUntil([&] { return log.text().contains(refusal) || other.hasPendingConnections(); }, "the prefetch");
+    EXPECT_EQ(textOf(browserWithout("LocalNetworkAccessChecks"), body), "receipt refused");
     EXPECT_FALSE(other.hasPendingConnections());
-    EXPECT_THAT(log.text(), ContainsText(refusal));
+    EXPECT_THAT(log.text(), ContainsText("Refused the receipt's request for " + address));
 }
 
 // A sandboxed frame has no address of its own to load, and the browser may run it apart from its page. One in the
@@ -621,7 +622,8 @@ TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
         shop.answer("/own.js", served("text/javascript", "note('own')"), sandbox::always);
         shop.redirect("/away", otherPort.site().resolved(QUrl("/redirected")), sandbox::always);
         const QString body = QString(R"page(<link rel="stylesheet" href="%1/style.css"><p id="out">receipt</p>
-            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe><link rel="prefetch" href="%2/prefetch">
+            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe>
+            <link rel="prefetch" href="%2/prefetch" onerror="note('prefetch-refused')">
             <script>
               const note = (text) => out.append(' ' + text);
               for (const address of ["%1/away", "%2/fetch", "%3/fetch"])
@@ -635,13 +637,14 @@ TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
         for (int receipt = 0; receipt < 3; ++receipt) {
             shop.clearRequests();
             EXPECT_THAT(textOf(executable, body).split(' '),
-                        testing::UnorderedElementsAre("receipt", "own", "logo", "refused", "refused", "refused"));
+                        testing::UnorderedElementsAre("receipt", "own", "logo", "refused", "refused", "refused",
+                                                      "prefetch-refused"));
             EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation),
                         testing::UnorderedElementsAre("/style.css", "/font.woff2", "/logo.gif", "/own.js", "/away"));
         }
-        const QString prefetch = "Refused the receipt's request for " + otherPort.site().toString() + "/prefetch";
-        waitUntil([&] { return log.text().contains(prefetch) || !otherPort.requests().empty(); }, "the prefetch");
         EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
+        EXPECT_THAT(log.text(),
+                    ContainsText("Refused the receipt's request for " + otherPort.site().toString() + "/prefetch"));
     }
     EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
     EXPECT_EQ(launches().size(), addresses.size());
