@@ -666,6 +666,22 @@ TEST_F(Browser, TellsAtOnceOfAPageThatClosesItselfOrCrashes)
     EXPECT_EQ(launches().size(), 1);
 }
 
+// A receipt's frame may go where the browser asks no one first: to a blank page, anew to what it was, or to a page that
+// its script made. What would be printed is then not the receipt, which is told so, and the next is printed by the same
+// browser.
+TEST_F(Browser, TellsOfAPageThatGoesWhereNoRequestIsMade)
+{
+    const QString executable = realBrowser();
+    for (const char *going : {"location = 'about:blank'", "location.reload()",
+                              "location = URL.createObjectURL(new Blob(['<p>made</p>'], {type: 'text/html'}))"}) {
+        SCOPED_TRACE(going);
+        EXPECT_THAT(textOf(executable, QString("<p>receipt</p><script>setTimeout(() => { %1 })</script>").arg(going)),
+                    ContainsText("went to another"));
+    }
+    EXPECT_EQ(textOf(executable, "<p>after</p><script>location.hash = 'kept'</script>"), "after");
+    EXPECT_EQ(launches().size(), 1);
+}
+
 // The browser may end just before a receipt comes, before its connection has told so. The receipt is printed by one
 // started anew, and only one is.
 TEST_F(Browser, PrintsInABrowserStartedAnewWhereTheOneBeforeHasJustEnded)
