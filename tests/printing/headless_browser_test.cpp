@@ -105,15 +105,19 @@ protected:
         return pdf ? textOfPdf(*pdf) : pdf.error();
     }
 
-    // The process of the browser's that has run for at least a second, as one whose page loops does.
+    // The process of the browser's that runs on for a second from when it is first seen, as one whose page loops does.
+    // A renderer may have worked for that long already, for the pages before, where tabs share one.
     QString busyRenderer() const
     {
+        std::map<QString, int> firstSeen;
         QString busy;
-        const auto isBusy = [groups = launches()](const QString &process) {
+        const auto isBusy = [&, groups = launches()](const QString &process) {
             const auto fields = contentsOf("/proc/" + process + "/stat").split(')').last().split(' ');
-            return groups.contains(fields.value(3))
-                   && contentsOf("/proc/" + process + "/cmdline").contains("--type=renderer")
-                   && fields.value(12).toInt() + fields.value(13).toInt() >= sysconf(_SC_CLK_TCK);
+            if (!groups.contains(fields.value(3))
+                || !contentsOf("/proc/" + process + "/cmdline").contains("--type=renderer"))
+                return false;
+            const int ticks = fields.value(12).toInt() + fields.value(13).toInt();
+            return ticks - firstSeen.try_emplace(process, ticks).first->second >= sysconf(_SC_CLK_TCK);
         };
         waitUntil(
             [&] {
