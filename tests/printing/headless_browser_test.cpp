@@ -10,6 +10,7 @@
 #include "support/base/testing.h"
 #include "support/printing/net_log.h"
 #include "support/printing/pdf_reading.h"
+#include "support/printing/scripted_devtools.h"
 #include "support/printing/shell_script.h"
 
 #include <QNetworkInterface>
@@ -31,10 +32,15 @@ QByteArray contentsOf(const QString &path)
 class Browser : public testing::Test
 {
 protected:
-    // Each browser is started through a script that notes its process id, which is also that of its group.
+    // Each browser is started through a script that notes its process id, which is also that of its group. A script
+    // has a file of its own, and the same commands the same file, so that the till sees one browser in each.
     QString launcher(const QString &commands)
     {
-        return shellScript(folder.filePath("browser"), "echo $$ >> " + folder.filePath("launches") + '\n' + commands);
+        QString &path = m_launchers[commands];
+        if (path.isEmpty())
+            path = shellScript(folder.filePath(QString("browser-%1").arg(m_launchers.size())),
+                               "echo $$ >> " + folder.filePath("launches") + '\n' + commands);
+        return path;
     }
 
     QString realBrowser() { return launcher("exec chromium \"$@\""); }
@@ -54,6 +60,28 @@ protected:
             done
             exec chromium "$@" "--disable-features=$features" ${rules:+"--host-resolver-rules=$rules"})")
                             .arg(features, rules));
+    }
+
+    // A browser whose answers, and their order, the test decides.
+    QString scriptedBrowser() { return launcher("echo " + devTools.announcement() + " >&2; exec sleep 600"); }
+
+    // Prints a first receipt, so that the browser is open and a tab readied for the next.
+    void openScriptedBrowser()
+    {
+        ASSERT_EQ(resultOf(browser->render(scriptedBrowser(), "first", site)).value(), "printed");
+        waitUntil([&] { return devTools.commands("Target.createTarget").size() == 2; }, "the next tab");
+    }
+
+    // A browser whose own choice, where the profile makes none, is to let a cross-site frame keep cookies.
+    QString browserKeepingCrossSiteCookies()
+    {
+        return launcher(R"(for argument; do
+              case $argument in --user-data-dir=*) settings="${argument#*=}/Default/Preferences" ;; esac
+            done
+            if ! grep -q cookie_controls_mode "$settings"; then
+              echo '{"net": {"network_prediction_options": 2}, "profile": {"cookie_controls_mode": 0}}' > "$settings"
+            fi
+            exec chromium "$@")");
     }
 
     QStringList launches() const
@@ -77,15 +105,19 @@ protected:
         return pdf ? textOfPdf(*pdf) : pdf.error();
     }
 
-    // The process of the browser's that has run for at least a second, as one whose page loops does.
+    // The process of the browser's that runs on for a second from when it is first seen, as one whose page loops does.
+    // A renderer may have worked for that long already, for the pages before, where tabs share one.
     QString busyRenderer() const
     {
+        std::map<QString, int> firstSeen;
         QString busy;
-        const auto isBusy = [groups = launches()](const QString &process) {
+        const auto isBusy = [&, groups = launches()](const QString &process) {
             const auto fields = contentsOf("/proc/" + process + "/stat").split(')').last().split(' ');
-            return groups.contains(fields.value(3))
-                   && contentsOf("/proc/" + process + "/cmdline").contains("--type=renderer")
-                   && fields.value(12).toInt() + fields.value(13).toInt() >= sysconf(_SC_CLK_TCK);
+            if (!groups.contains(fields.value(3))
+                || !contentsOf("/proc/" + process + "/cmdline").contains("--type=renderer"))
+                return false;
+            const int ticks = fields.value(12).toInt() + fields.value(13).toInt();
+            return ticks - firstSeen.try_emplace(process, ticks).first->second >= sysconf(_SC_CLK_TCK);
         };
         waitUntil(
             [&] {
@@ -101,7 +133,11 @@ protected:
     QTemporaryDir folder;
     QUrl site;
     ManualClock clock;
+    ScriptedDevTools devTools;
     std::optional<HeadlessBrowser> browser{clock};
+
+private:
+    QHash<QString, QString> m_launchers;
 };
 
 } // namespace
@@ -329,14 +365,15 @@ TEST_F(Browser, HoldsAPageOfASiteWithoutAPortToTheDefaultOne)
     ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
     site = QUrl("http://127.0.0.1");
     const QString address = QString("http://127.0.0.1:%1/prefetch").arg(other.serverPort());
-    const QString body = QString(R"(<p>receipt</p><link rel="prefetch" href="%1">)").arg(address);
+    const QString body =
+        QString(R"html(<p>receipt</p><link rel="prefetch" href="%1" onerror="document.body.append(' refused')">)html")
+            .arg(address);
 
+    // The page waits for its prefetch, so that the receipt is printed once that has been refused.
     const CapturedLog log;
-    EXPECT_EQ(textOf(browserWithout("LocalNetworkAccessChecks"), body), "receipt");
-    const QString refusal = "Refused the receipt's request for " + address;
-    waitUntil([&] { return log.text().contains(refusal) || other.hasPendingConnections(); }, "the prefetch");
+    EXPECT_EQ(textOf(browserWithout("LocalNetworkAccessChecks"), body), "receipt refused");
     EXPECT_FALSE(other.hasPendingConnections());
-    EXPECT_THAT(log.text(), ContainsText(refusal));
+    EXPECT_THAT(log.text(), ContainsText("Refused the receipt's request for " + address));
 }
 
 // A sandboxed frame has no address of its own to load, and the browser may run it apart from its page. One in the
@@ -589,7 +626,8 @@ TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
         shop.answer("/own.js", served("text/javascript", "note('own')"), sandbox::always);
         shop.redirect("/away", otherPort.site().resolved(QUrl("/redirected")), sandbox::always);
         const QString body = QString(R"page(<link rel="stylesheet" href="%1/style.css"><p id="out">receipt</p>
-            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe><link rel="prefetch" href="%2/prefetch">
+            <img src="%1/logo.gif" onload="note('logo')"><iframe src="%2/frame"></iframe>
+            <link rel="prefetch" href="%2/prefetch" onerror="note('prefetch-refused')">
             <script>
               const note = (text) => out.append(' ' + text);
               for (const address of ["%1/away", "%2/fetch", "%3/fetch"])
@@ -603,13 +641,14 @@ TEST_F(Browser, PrintsEveryReceiptOfASiteOnAnIPv6Address)
         for (int receipt = 0; receipt < 3; ++receipt) {
             shop.clearRequests();
             EXPECT_THAT(textOf(executable, body).split(' '),
-                        testing::UnorderedElementsAre("receipt", "own", "logo", "refused", "refused", "refused"));
+                        testing::UnorderedElementsAre("receipt", "own", "logo", "refused", "refused", "refused",
+                                                      "prefetch-refused"));
             EXPECT_THAT(mapL(shop.requests(), &sandbox::Request::operation),
                         testing::UnorderedElementsAre("/style.css", "/font.woff2", "/logo.gif", "/own.js", "/away"));
         }
-        const QString prefetch = "Refused the receipt's request for " + otherPort.site().toString() + "/prefetch";
-        waitUntil([&] { return log.text().contains(prefetch) || !otherPort.requests().empty(); }, "the prefetch");
         EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
+        EXPECT_THAT(log.text(),
+                    ContainsText("Refused the receipt's request for " + otherPort.site().toString() + "/prefetch"));
     }
     EXPECT_THAT(mapL(elsewhere.requests(), &sandbox::Request::operation), testing::IsEmpty());
     EXPECT_EQ(launches().size(), addresses.size());
@@ -628,6 +667,22 @@ TEST_F(Browser, TellsAtOnceOfAPageThatClosesItselfOrCrashes)
     ASSERT_FALSE(crashed);
     EXPECT_THAT(crashed.error(), ContainsText("crashed"));
     EXPECT_EQ(textOf(executable, "after crashing"), "after crashing");
+    EXPECT_EQ(launches().size(), 1);
+}
+
+// A receipt's frame may go where the browser asks no one first: to a blank page, anew to what it was, or to a page that
+// its script made. What would be printed is then not the receipt, which is told so, and the next is printed by the same
+// browser.
+TEST_F(Browser, TellsOfAPageThatGoesWhereNoRequestIsMade)
+{
+    const QString executable = realBrowser();
+    for (const char *going : {"location = 'about:blank'", "location.reload()",
+                              "location = URL.createObjectURL(new Blob(['<p>made</p>'], {type: 'text/html'}))"}) {
+        SCOPED_TRACE(going);
+        EXPECT_THAT(textOf(executable, QString("<p>receipt</p><script>setTimeout(() => { %1 })</script>").arg(going)),
+                    ContainsText("went to another"));
+    }
+    EXPECT_EQ(textOf(executable, "<p>after</p><script>location.hash = 'kept'</script>"), "after");
     EXPECT_EQ(launches().size(), 1);
 }
 
@@ -650,9 +705,11 @@ TEST_F(Browser, PrintsInABrowserStartedAnewWhereTheOneBeforeHasJustEnded)
     EXPECT_EQ(launches().size(), 2);
 }
 
-// A receipt goes to a page of its site, by its own frame, a frame within it and a popup. That page keeps a cookie,
-// local storage and a service worker, which would answer for the site in the receipts after it and reach another port
-// of the site's host. The next receipt goes to a page of the site that tells what it finds.
+// A receipt goes to a page of its site, by its own frame, a frame within it and a popup, and loads a stylesheet of the
+// site. The page and the stylesheet keep cookies, as a cross-site frame may where they are secure, which a loopback
+// site is taken to be; the page also keeps local storage and a service worker. Each would answer for the site in the
+// receipts after it and reach another port of the site's host. The next receipt goes to a page of the site that tells
+// what it finds.
 TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
 {
     sandbox::Server shop;
@@ -666,18 +723,24 @@ TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
     shop.answer("/write",
                 served("text/html", R"(<script>
                     document.cookie = "customer=Layla";
+                    document.cookie = "card=1234; SameSite=None; Secure";
                     try { localStorage.setItem("customer", "Layla"); } catch {}
                     navigator.serviceWorker?.register("/worker.js");
+                    fetch("/written");
                     </script>)",
-                       {{"Set-Cookie", "visit=1; Path=/"}}),
+                       {{"Set-Cookie", "visit=1; Path=/; SameSite=None; Secure"}}),
                 sandbox::always);
+    shop.answer("/style.css",
+                served("text/css", "p { color: black }", {{"Set-Cookie", "style=1; SameSite=None; Secure"}}),
+                sandbox::always);
+    shop.answer("/written", served("text/plain", ""), sandbox::always);
     shop.answer("/worker.js",
                 served("text/javascript", QString(R"(
                     setInterval(() => fetch("%1/worker"), 500);
                     self.addEventListener("fetch", (event) => event.respondWith(fetch("%1/controlled")));)")
                                               .arg(otherPort.site().toString())),
                 sandbox::always);
-    shop.answer("/read", served("text/html", R"(<script>
+    shop.answer("/read", served("text/html", R"(<link rel="stylesheet" href="/style.css"><script>
                     let local = "none";
                     try { local = localStorage.length; } catch {}
                     fetch(`/found?cookie=${document.cookie}&local=${local}&worker=${!!navigator.serviceWorker?.controller}`);
@@ -685,27 +748,115 @@ TEST_F(Browser, LeavesNothingOfTheSitesPagesForTheNextReceipt)
                 sandbox::always);
     shop.answer("/found", served("text/plain", ""), sandbox::always);
     const auto goingTo = [&](const QString &name, const QString &page) {
-        return QString(R"(<p>%1</p><iframe src="%2"></iframe>
+        return QString(R"(<link rel="stylesheet" href="%3"><p>%1</p><iframe src="%2"></iframe>
             <script>window.open("%2"); setTimeout(() => location = "%2")</script>)")
-            .arg(name, site.resolved(QUrl(page)).toString());
+            .arg(name, site.resolved(QUrl(page)).toString(), site.resolved(QUrl("/style.css")).toString());
     };
 
     const CapturedLog log;
-    for (const QString &executable : {realBrowser(), browserWithout("LocalNetworkAccessChecks")}) {
+    for (const QString &executable :
+         {realBrowser(), browserWithout("LocalNetworkAccessChecks"), browserKeepingCrossSiteCookies()}) {
         SCOPED_TRACE(executable.toStdString());
+        shop.clearRequests();
         browser.emplace(clock);
         EXPECT_EQ(textOf(executable, goingTo("first", "/write")), "first");
-        waitUntil([&] { return !shop.requests("/write").empty(); }, "the site's page");
+        waitUntil([&] { return !shop.requests("/written").empty(); }, "the site's page to write");
         EXPECT_EQ(textOf(executable, goingTo("second", "/read")), "second");
         waitUntil([&] { return !shop.requests("/found").empty(); }, "what the site's page found");
         for (const sandbox::Request &found : shop.requests("/found"))
             EXPECT_THAT(found.address.toStdString(),
                         testing::MatchesRegex(R"(.*\?cookie=&local=(0|none)&worker=false)"));
         EXPECT_EQ(textOf(executable, "third"), "third");
+        for (const sandbox::Request &request : shop.requests())
+            EXPECT_EQ(request.header("Cookie"), "") << request.address.toStdString();
+        EXPECT_THAT(shop.requests("/worker.js"), testing::IsEmpty());
     }
-    for (const sandbox::Request &request : shop.requests())
-        EXPECT_EQ(request.header("Cookie"), "") << request.address.toStdString();
-    EXPECT_THAT(shop.requests("/worker.js"), testing::IsEmpty());
     EXPECT_THAT(mapL(otherPort.requests(), &sandbox::Request::operation), testing::IsEmpty());
     EXPECT_THAT(log.text(), ContainsText("Refused the receipt's navigation to " + site.toString() + "/write"));
+}
+
+// The browser tells that a tab has gone before it answers what the tab was asked, and may do so while the tab's page
+// is still loading. Its receipt is told that it closed itself, and the next is printed by the same browser.
+TEST_F(Browser, TellsOfAPageThatClosesItselfWhileTheBrowserOwesItAnAnswer)
+{
+    openScriptedBrowser();
+    devTools.hold("Emulation.setVirtualTimePolicy");
+    auto closing = browser->render(scriptedBrowser(), "closing", site);
+    waitUntil([&] { return devTools.waiting("Emulation.setVirtualTimePolicy").has_value(); }, "the page to load");
+    devTools.send("Target.detachedFromTarget",
+                  {{"sessionId", devTools.waiting("Emulation.setVirtualTimePolicy")->session}});
+    EXPECT_THAT(resultOf(std::move(closing)).error(), ContainsText("closed itself"));
+
+    devTools.release("Emulation.setVirtualTimePolicy");
+    EXPECT_EQ(resultOf(browser->render(scriptedBrowser(), "next", site)).value(), "printed");
+    EXPECT_EQ(launches().size(), 1);
+}
+
+// Its owner may go while a receipt waits for the browser, or for the tab being readied ahead of it. The browser is then
+// closed, and not started anew.
+TEST_F(Browser, EndsWithItsOwnerWhileAReceiptWaits)
+{
+    openScriptedBrowser();
+    devTools.hold("Target.getTargetInfo");
+    auto waiting = browser->render(scriptedBrowser(), "waiting", site);
+    waitUntil([&] { return devTools.waiting("Target.getTargetInfo").has_value(); }, "the receipt to wait");
+    browser.reset();
+    const Result<QByteArray> ended = resultOf(std::move(waiting));
+    ASSERT_FALSE(ended);
+    EXPECT_THAT(ended.error(), ContainsText("closed"));
+    expectNoProcessLeft();
+
+    browser.emplace(clock);
+    devTools.hold("Target.createTarget");
+    browser->start(scriptedBrowser(), site);
+    waitUntil([&] { return devTools.waiting("Target.createTarget").has_value(); }, "the tab to be readied");
+    devTools.release("Target.createTarget");
+    auto queued = browser->render(scriptedBrowser(), "queued", site);
+    browser.reset();
+    const Result<QByteArray> endedWhileQueued = resultOf(std::move(queued));
+    ASSERT_FALSE(endedWhileQueued);
+    EXPECT_THAT(endedWhileQueued.error(), ContainsText("closed"));
+    processEvents();
+    EXPECT_EQ(launches().size(), 2);
+    EXPECT_EQ(runningTaskCount(), 0);
+    expectNoProcessLeft();
+}
+
+// A receipt that stalls is loaded once more without what did not arrive. The browser may end before it has it again,
+// but the receipt's scripts have run, so that it is not given to a browser started anew.
+TEST_F(Browser, GivesNoReceiptThatHasRunToABrowserStartedAnew)
+{
+    openScriptedBrowser();
+    devTools.hold("Emulation.setVirtualTimePolicy");
+    auto stalling = browser->render(scriptedBrowser(), "stalling", site);
+    waitUntil([&] { return devTools.waiting("Emulation.setVirtualTimePolicy").has_value(); }, "the page to load");
+    devTools.hold("Target.createTarget");
+    devTools.release("Emulation.setVirtualTimePolicy");
+    devTools.answer(*devTools.waiting("Emulation.setVirtualTimePolicy"));
+    waitUntil([&] { return clock.nextAlarm() == 3s; }, "the page to wait for the network");
+    clock.advance(3s);
+    waitUntil([&] { return devTools.waiting("Target.createTarget").has_value(); }, "the second load");
+    devTools.release("Target.createTarget");
+    devTools.disconnect();
+    EXPECT_FALSE(resultOf(std::move(stalling)));
+    EXPECT_EQ(launches().size(), 1);
+    EXPECT_EQ(devTools.commands("Page.setDocumentContent").size(), 2);
+}
+
+// A receipt that is given to a browser started anew has the time that was left to it, not that time afresh.
+TEST_F(Browser, GivesAReceiptInABrowserStartedAnewOnlyTheTimeLeft)
+{
+    openScriptedBrowser();
+    devTools.hold("Target.getTargetInfo");
+    auto slow = browser->render(scriptedBrowser(), "slow", site);
+    waitUntil([&] { return devTools.waiting("Target.getTargetInfo").has_value(); }, "the receipt to wait");
+    clock.advance(HeadlessBrowser::timeout - 5s);
+    devTools.hold("Target.createTarget");
+    devTools.disconnect();
+    waitUntil([&] { return devTools.waiting("Target.createTarget").has_value(); }, "the browser started anew");
+    EXPECT_EQ(launches().size(), 2);
+    clock.advance(5s);
+    processEvents();
+    ASSERT_TRUE(slow.isReady());
+    EXPECT_THAT(resultOf(std::move(slow)).error(), ContainsText("in time"));
 }

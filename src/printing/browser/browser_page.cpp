@@ -226,6 +226,7 @@ BrowserPage::~BrowserPage()
 Task<bool> BrowserPage::load(QString content, std::optional<QSet<QString>> reachable)
 {
     m_hasContent = false;
+    m_written = false;
     if (!m_next) {
         // The page before was not printed, and may still be loading.
         close();
@@ -248,6 +249,7 @@ Task<bool> BrowserPage::load(QString content, std::optional<QSet<QString>> reach
     m_hasContent = true;
     // The main frame has the id of its tab.
     co_await call("Page.setDocumentContent", {{"frameId", m_tab.target}, {"html", withoutSockets(content)}});
+    m_written = true;
     co_await call("Emulation.setVirtualTimePolicy",
                   {{"policy", "pauseIfNetworkFetchesPending"}, {"budget", scriptTime.count()}});
     // Where every open request is known to end, a slow machine gets the time it needs.
@@ -351,13 +353,18 @@ void BrowserPage::handleEvent(const QString &session, const QString &method, con
     } else if (method == "Target.detachedFromTarget") {
         m_sessions.remove(parameters.value("sessionId", QString()));
     } else if (session == m_tab.session) {
-        handlePageEvent(method);
+        handlePageEvent(method, parameters);
     }
 }
 
-void BrowserPage::handlePageEvent(const QString &method)
+void BrowserPage::handlePageEvent(const QString &method, const Json &parameters)
 {
-    if (method == "Inspector.targetCrashed")
+    // A navigation that the interception does not see, as to a blank page, to a page the receipt's script made or
+    // to a reload, replaces what was written with what would be printed instead.
+    if (method == "Page.frameNavigated" && m_written
+        && parameters.value("frame", Json::object()).value("id", QString()) == m_tab.target)
+        end("The receipt's page went to another");
+    else if (method == "Inspector.targetCrashed")
         end("The receipt's page crashed");
     else if (method == "Inspector.detached")
         end("The receipt's page closed itself");

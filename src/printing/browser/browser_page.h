@@ -47,7 +47,7 @@ private:
     void close();
     Task<Json> call(QString method, Json parameters = Json::object());
     void handleEvent(const QString &session, const QString &method, const Json &parameters);
-    void handlePageEvent(const QString &method);
+    void handlePageEvent(const QString &method, const Json &parameters);
     void answerRequest(const QString &session, const Json &request);
 
     DevToolsConnection &m_browser;
@@ -65,6 +65,8 @@ private:
     QHash<QString, QString> m_addressOfRequest;
     Deferred<bool> m_settled;
     bool m_hasContent = false;
+    // Once the main frame holds the page's content, which it is to keep.
+    bool m_written = false;
     std::optional<QString> m_ending;
     // Readied once a page has been printed, for the next.
     std::optional<Deferred<Result<BrowserTab>>> m_next;

@@ -47,12 +47,16 @@ QStringList argumentsFor(const QString &profile, const QUrl &site)
 }
 
 // The browser would look up and connect to the addresses a page names before it asks for them, unseen by the page's
-// interception.
+// interception. A receipt's page has an origin of its own, so the site's frames and files are another site's to it:
+// a cookie that one of them kept would be sent with every receipt of the shift after it, where the browser's own
+// choice lets another site keep cookies.
 Result<> writeSettings(const QString &profile)
 {
     if (!QDir(profile).mkpath("Default"))
         return std::unexpected(QString("The browser's profile could not be prepared"));
-    return writeFile(QDir(profile).filePath("Default/Preferences"), R"({"net": {"network_prediction_options": 2}})");
+    return writeFile(QDir(profile).filePath("Default/Preferences"),
+                     R"({"net": {"network_prediction_options": 2},
+                         "profile": {"cookie_controls_mode": 1, "block_third_party_cookies": true}})");
 }
 
 } // namespace
@@ -71,8 +75,8 @@ BrowserProcess::BrowserProcess(const QString &executable, const QUrl &site)
     }
 
     const auto onEnded = [this] {
-        m_connection.fail(m_process.error() == QProcess::FailedToStart ? m_process.errorString()
-                                                                       : "The browser ended unexpectedly");
+        m_connection.end(m_process.error() == QProcess::FailedToStart ? m_process.errorString()
+                                                                      : "The browser ended unexpectedly");
     };
     connect(&m_process, &QProcess::errorOccurred, this, onEnded, Qt::QueuedConnection);
     connect(&m_process, &QProcess::finished, this, onEnded, Qt::QueuedConnection);

@@ -9,7 +9,7 @@ DevToolsConnection::DevToolsConnection()
     connect(&m_socket, &QWebSocket::connected, this, [this] { m_opened.resolve(true); }, Qt::QueuedConnection);
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &DevToolsConnection::receive, Qt::QueuedConnection);
     connect(
-        &m_socket, &QWebSocket::disconnected, this, [this] { fail("The connection to the browser was lost"); },
+        &m_socket, &QWebSocket::disconnected, this, [this] { end("The connection to the browser was lost"); },
         Qt::QueuedConnection);
 }
 
@@ -55,6 +55,13 @@ void DevToolsConnection::fail(const QString &reason)
         call.answer.resolve(std::unexpected(reason));
 }
 
+void DevToolsConnection::end(const QString &reason)
+{
+    if (!m_failure)
+        m_ended = true;
+    fail(reason);
+}
+
 void DevToolsConnection::failPage(const QString &page, const QString &reason)
 {
     std::vector<Deferred<Result<Json>>> failing;
@@ -78,10 +85,11 @@ void DevToolsConnection::receive(const QString &text)
     if (!message->contains("id")) {
         const auto method = message->value("method", QString());
         const auto parameters = message->value("params", Json::object());
-        // A page that has gone answers nothing that it was asked.
+        // Whoever waits for a page that has gone is told why, as far as its own page knows, before being told that
+        // the page answers nothing that it was asked.
+        emit eventReceived(message->value("sessionId", QString()), method, parameters);
         if (method == "Target.detachedFromTarget")
             failPage(parameters.value("sessionId", QString()), "The page was closed");
-        emit eventReceived(message->value("sessionId", QString()), method, parameters);
     } else if (const auto call = m_calls.extract(message->value("id", 0))) {
         if (message->contains("error"))
             call.mapped().answer.resolve(std::unexpected(message->at("error").value("message", QString())));

@@ -35,6 +35,10 @@ public:
     // Makes all calls fail, those that wait and those to come. The first reason is kept.
     void fail(const QString &reason);
     bool hasFailed() const { return m_failure.has_value(); }
+    // Fails the connection because the browser has ended, or has ended the connection, rather than been told to.
+    void end(const QString &reason);
+    // Whether the connection failed that way.
+    bool hasEnded() const { return m_ended; }
     // Whether the browser has answered and is still there, as far as is known.
     bool isOpen() const { return m_opened.isResolved() && !m_failure; }
 
@@ -59,4 +63,5 @@ private:
     };
     std::map<int, Call> m_calls;
     std::optional<QString> m_failure;
+    bool m_ended = false;
 };

@@ -30,6 +30,7 @@ HeadlessBrowser::HeadlessBrowser(Clock &clock) : m_clock(clock)
 // A tab that is being warmed ends here with its browser, before anything that it uses goes.
 HeadlessBrowser::~HeadlessBrowser()
 {
+    m_alive.reset();
     m_freePage.reset();
     if (m_browser)
         m_browser->connection().fail("The browser was closed");
@@ -44,7 +45,11 @@ void HeadlessBrowser::start(const QString &browserExecPath, const QUrl &site)
 
 Task<Result<QByteArray>> HeadlessBrowser::render(QString browserExecPath, QString page, QUrl site)
 {
+    const std::weak_ptr<void> owner = m_alive;
     co_await Deferred<bool>(m_warming);
+    // The warming may have ended with this object.
+    if (owner.expired())
+        co_return std::unexpected(valueOfFormat("receipt_render_failed", {"The browser was closed"}));
     co_return co_await renderNow(std::move(browserExecPath), std::move(page), std::move(site));
 }
 
@@ -61,23 +66,24 @@ Task<> HeadlessBrowser::warmUp(QString executable, QUrl site)
 // A script that never arrives holds up all that follows it, so a stalled page is not printed as far as it got. It is
 // loaded once more without the addresses that did not answer; the next page may reach them again.
 // A browser may end just before a page comes, before its connection has told so. The page is then given to a browser
-// started anew, once: one that ended after it had the page may have ended of it.
+// started anew, once, in the time that is left to it: one that ended after it had the page may have ended of it, and
+// the page's scripts and requests have run. A browser that this class closed is not started anew.
 Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QString content, QUrl site)
 {
+    std::shared_ptr<BrowserProcess> browser;
+    Timer watchdog(m_clock);
+    watchdog.startOnce(timeout, [&browser] { browser->connection().fail("The browser did not answer in time"); });
+    bool gaveContent = false;
     for (bool mayStartAnew = true;; mayStartAnew = false) {
-        const auto browser = runningBrowser(browserExecPath, site);
+        browser = runningBrowser(browserExecPath, site);
         const bool wasRunning = browser->connection().isOpen();
-        bool timedOut = false;
-        Timer watchdog(m_clock);
-        watchdog.startOnce(timeout, [browser, &timedOut] {
-            timedOut = true;
-            browser->connection().fail("The browser did not answer in time");
-        });
         auto page =
             m_freePage && m_freePageSite == site ? std::exchange(m_freePage, {}) : pageOf(*browser, m_clock, site);
         try {
-            if (!co_await page->load(content))
+            if (!co_await page->load(content)) {
+                gaveContent = true;
                 co_await page->load(content, page->fetched());
+            }
             QByteArray pdf = co_await page->printToPdf();
             if (browser == m_browser && !m_freePage) {
                 m_freePage = std::move(page);
@@ -88,9 +94,10 @@ Task<Result<QByteArray>> HeadlessBrowser::renderNow(QString browserExecPath, QSt
             // A page that closed or crashed leaves the browser as it was, for the next.
             if (page->ending())
                 co_return std::unexpected(valueOfFormat("receipt_render_failed", {error.what()}));
-            const bool hadEnded = browser->connection().hasFailed() && !timedOut;
+            const bool hadEnded = browser->connection().hasEnded();
             browser->connection().fail(error.what());
-            if (!(mayStartAnew && wasRunning && hadEnded && !page->hasContent()))
+            gaveContent = gaveContent || page->hasContent();
+            if (!(mayStartAnew && wasRunning && hadEnded && !gaveContent))
                 co_return std::unexpected(valueOfFormat("receipt_render_failed", {error.what()}));
             logger.info(QString("The receipts' browser had ended, so it is started anew: ") + error.what());
         }

@@ -40,4 +40,6 @@ private:
     // Where that browser, with a tab readied, is free for the next page of the same site.
     std::shared_ptr<BrowserPage> m_freePage;
     QUrl m_freePageSite;
+    // Gone as this goes, so that a page that waited for the warming is not then given a browser.
+    std::shared_ptr<void> m_alive = std::make_shared<bool>();
 };
