@@ -181,7 +181,8 @@ public:
 
     // Closed, and then opened by a till in a process of its own over the tests' disk that can lose its power, which
     // changes a barcode and loses its power over a second later, and with it every write that it did not sync. The
-    // system then starts anew, as the note of the session tells.
+    // system then starts anew, as the note of the session tells. Only the disk's bytes are taken back: the system's
+    // cache still holds the files, as it would not after a real cut, so a first look-up here reads the copy warm.
     void cutPowerAfterWriting()
     {
         close();
@@ -426,6 +427,11 @@ public:
                     QTest::qWait(10);
                 pause();
                 rounds.paused.push_back(millisecondsOf([&] { lookUp(m_site.repository()); }));
+                // Checked against the rows, or failing a read, the copy would have been given up, and the figures
+                // would be of look-ups filled anew.
+                if (ended == Ended::PowerCut && !m_site.usesKept())
+                    throw std::runtime_error("The look-ups kept were given up after a power cut that came after their "
+                                             "last commit.");
             }
             return rounds;
         };

@@ -24,6 +24,7 @@
 #include <csignal>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <filesystem>
@@ -410,6 +411,8 @@ struct CutTill
     bool usedKept = false;
     // To the disk, from the start of its write until the cut, when the cut came after them.
     int writes = 0;
+    // The name of the file of each of those writes, from the first.
+    std::vector<QString> written;
 };
 
 // The till opens the site's file in the folder, readies its look-ups and writes the script, and loses its power as the
@@ -429,7 +432,10 @@ CutTill cutPowerOfTill(const QString &folder, const std::string &script, const Q
     };
     if (said("kept") < 0)
         throw std::runtime_error("The till lost its power before it was ready: " + told.toStdString());
-    return {.usedKept = said("kept") == 1, .writes = said("writes")};
+    std::vector<QString> written;
+    for (const auto &match : QRegularExpression(R"(wrote: \d+ (\S+))").globalMatch(told))
+        written.push_back(match.captured(1));
+    return {.usedKept = said("kept") == 1, .writes = said("writes"), .written = std::move(written)};
 }
 
 // However often the till loses its power once a change to them was committed and it has been still for a second, the
@@ -457,6 +463,25 @@ TEST_F(KeptLookups, AreUsedAfterAPowerCutThatCameOnceTheirLastChangeWasCommitted
     EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
 }
 
+// A till that fills them anew keeps a copy as it closes, and puts it in place of the one before: over a second later,
+// a power cut leaves the copy where the next session finds it, and uses it.
+TEST_F(KeptLookups, AreUsedAfterAPowerCutThatCameOnceTheTillClosedWithANewCopy)
+{
+    close();
+    const QString file = folder.filePath("POS-shop.example.com.db");
+    for (const QString &name : QDir(folder.path()).entryList({"*-lookups*"}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(folder.filePath(name)));
+    EXPECT_FALSE(
+        cutPowerOfTill(folder.path(), "UPDATE POSItemBarcodeEntity SET barcode = '6' WHERE itemCode = 'B'", "closed")
+            .usedKept);
+    EXPECT_TRUE(LookupStore::isKept(file)) << "The copy and its note are named on the disk";
+    EXPECT_TRUE(MarkedDisk::isAsNoted(file + "-lookups"));
+    EXPECT_TRUE(cutPowerOfTill(folder.path(), "SELECT 1", "after").usedKept);
+    open();
+    EXPECT_THAT(itemsWith("6"), ElementsAre("B"));
+    EXPECT_THAT(itemsWith("7"), ElementsAre("A"));
+}
+
 // Cut off at any write of a change, whole or torn, the till answers as the rows do in the next session, with the copy
 // or with look-ups filled anew.
 TEST_F(KeptLookups, AnswerAsTheRowsDoAfterAPowerCutInTheMiddleOfAChange)
@@ -468,24 +493,44 @@ TEST_F(KeptLookups, AnswerAsTheRowsDoAfterAPowerCutInTheMiddleOfAChange)
         for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(folder.filePath(name), into.filePath(name)));
     };
-    int writes = 0;
+    std::vector<QString> written;
     {
         const QTemporaryDir whole;
         copyOfFolder(whole);
-        writes = cutPowerOfTill(whole.path(), script, "after").writes;
+        written = cutPowerOfTill(whole.path(), script, "after").written;
     }
+    const int writes = int(written.size());
     ASSERT_GT(writes, 2);
+    // From the write after that of the mark, which is then synced, until that of the note, which comes once the commit
+    // has synced the copy: the mark is on the disk, and the copy counts as torn, whole as it may be.
+    std::vector<bool> marked(written.size() + 1);
+    for (int write = 1, mark = 0; write <= writes; ++write) {
+        if (written[write - 1].endsWith("-lookups-writing"))
+            mark = write;
+        else if (mark > 0)
+            marked[write] = true;
+        if (written[write - 1].endsWith("-lookups-sum"))
+            mark = 0;
+    }
+    ASSERT_NE(std::ranges::find(marked, true), marked.end()) << "The change marks the copy";
     int usedKept = 0;
     for (int write = 1; write <= writes; ++write) {
         SCOPED_TRACE(write);
         const QTemporaryDir cut;
         copyOfFolder(cut);
         cutPowerOfTill(cut.path(), script, QString(write % 2 ? "tear:" : "write:") + QString::number(write));
+        const QString kept = cut.filePath("POS-shop.example.com.db-lookups");
+        if (marked[write]) {
+            EXPECT_TRUE(QFile::exists(MarkedDisk::markOf(kept)));
+            EXPECT_FALSE(LookupStore::isKept(cut.filePath("POS-shop.example.com.db")));
+        }
         open(cut.path());
         for (const QString barcode : {"6", "7", "8"})
             EXPECT_EQ(itemsWith(barcode), stored(barcode)) << barcode.toStdString();
         prepare();
         usedKept += keptFile().isEmpty() ? 0 : 1;
+        if (marked[write])
+            EXPECT_TRUE(keptFile().isEmpty()) << "A copy that was marked is filled anew";
         close();
     }
     // Those cut before anything of the change had reached the disk, at least.

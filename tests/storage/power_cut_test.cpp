@@ -1,3 +1,4 @@
+#include "platform/system_state.h"
 #include "support/storage/power_cut.h"
 
 #include <QDir>
@@ -45,6 +46,25 @@ public:
         sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
         if (disk->xDelete(disk, QFile::encodeName(m_folder + '/' + name).constData(), syncsFolder ? 1 : 0) != SQLITE_OK)
             _exit(5);
+    }
+
+    // As the till does outside SQLite.
+    void rename(const QString &from, const QString &to)
+    {
+        if (!QFile::rename(m_folder + '/' + from, m_folder + '/' + to))
+            _exit(6);
+    }
+
+    void removeUnsynced(const QString &name)
+    {
+        if (!QFile::remove(m_folder + '/' + name))
+            _exit(7);
+    }
+
+    void syncFolder()
+    {
+        if (!hasFolderReachedTheDisk(m_folder))
+            _exit(8);
     }
 
 private:
@@ -101,6 +121,23 @@ TEST(PowerCutDisk, LosesWhatWasNotSyncedAndNewFilesOfFoldersNotSynced)
         {"there, written in part and synced", "old",
          [](Disk &disk) { disk.write("db-f", Disk::database, "N", true, 1); }, "oNd"},
         {"there, and removed", "old", [](Disk &disk) { disk.remove("db-f", false); }, std::nullopt},
+        // As a clean close puts a new copy in place of the one before.
+        {"there, removed, and another renamed into its name, in a folder not synced", "old",
+         [](Disk &disk) {
+             disk.write("db-new", Disk::journal, "12", true);
+             disk.removeUnsynced("db-f");
+             disk.rename("db-new", "db-f");
+         },
+         std::nullopt},
+        {"there and written, removed, and another renamed into its name, in a folder synced after", "old",
+         [](Disk &disk) {
+             disk.write("db-f", Disk::journal, "x", false);
+             disk.write("db-new", Disk::journal, "12", true);
+             disk.removeUnsynced("db-f");
+             disk.rename("db-new", "db-f");
+             disk.syncFolder();
+         },
+         "12"},
         {"there empty, and written", "", [](Disk &disk) { disk.write("db-f", Disk::journal, "1", false); }, ""},
     };
     const QTemporaryDir folder;

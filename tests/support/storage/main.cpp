@@ -2,8 +2,9 @@
 // writes the script and then loses its power, over the disk that throws away what was not synced. CUT is "after", for a
 // cut once the till has been still for longer than a second after the write, or "write:N" or "tear:N", for one at the
 // N-th write to the disk from the start of the script, which a tear leaves half written. A script that makes fewer
-// writes is cut after it all the same, and says how many it made. It says first whether it uses the look-ups that were
-// kept beside the file, once they are checked against the rows.
+// writes is cut after it all the same, and says how many it made, and, when cut after them, which file each went to.
+// "closed" is one that comes over a second after the till has written the script and closed the file, cleanly. It says
+// first whether it uses the look-ups that were kept beside the file, once they are checked against the rows.
 
 #include "storage/database.h"
 #include "storage/database_controller.h"
@@ -23,6 +24,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -38,10 +41,22 @@ bool isTemporary(int file)
     return fstat(file, &status) == 0 && status.st_nlink == 0;
 }
 
+// Which file each write went to, as one cut after them all tells.
+void tellWritten(int file, int write)
+{
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), error);
+    std::printf("wrote: %d %s\n", write, path.filename().c_str());
+}
+
 ssize_t writeUntilTheCut(int file, const void *bytes, size_t size, off_t offset)
 {
-    if (!isTemporary(file) && ++writes == cutWrite)
+    if (isTemporary(file))
+        return pwrite(file, bytes, size, offset);
+    if (const int write = ++writes; write == cutWrite)
         cutPower({.file = file, .bytes = bytes, .size = size, .offset = offset}, tears);
+    else if (cutWrite == 0)
+        tellWritten(file, write);
     return pwrite(file, bytes, size, offset);
 }
 
@@ -51,11 +66,12 @@ int main(int argc, char **argv)
 {
     const QCoreApplication application(argc, argv);
     if (argc != 4) {
-        std::fputs("Usage: dodorav-power-cut-till FOLDER SCRIPT after|write:N|tear:N\n", stderr);
+        std::fputs("Usage: dodorav-power-cut-till FOLDER SCRIPT after|closed|write:N|tear:N\n", stderr);
         return EXIT_FAILURE;
     }
     const QString cut = QString::fromLocal8Bit(argv[3]);
-    if (cut != "after") {
+    const bool closes = cut == "closed";
+    if (cut != "after" && !closes) {
         tears = cut.startsWith("tear:");
         cutWrite = cut.section(':', 1).toInt();
         if (cutWrite <= 0 || !(tears || cut.startsWith("write:"))) {
@@ -66,8 +82,9 @@ int main(int argc, char **argv)
     installPowerCutDisk();
     ManualClock clock;
     RecordedPrompts prompts;
-    DatabaseDirectory directory(QString::fromLocal8Bit(argv[1]), prompts);
-    POSDatabaseController controller(directory, QUrl("https://shop.example.com"), clock);
+    std::optional<DatabaseDirectory> directory(std::in_place, QString::fromLocal8Bit(argv[1]), prompts);
+    std::optional<POSDatabaseController> opened(std::in_place, *directory, QUrl("https://shop.example.com"), clock);
+    POSDatabaseController &controller = *opened;
     controller.prepareLookups();
     waitUntil([&] { return !controller.database().isPreparing(); }, "the look-ups");
     const bool usesKept = !resultOf(controller.database().read([](Connection &db) {
@@ -83,6 +100,10 @@ int main(int argc, char **argv)
         system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(writeUntilTheCut));
     const std::string script = argv[2];
     resultOf(controller.database().write([script](Connection &db) { db.executeScript(script); }));
+    if (closes) {
+        opened.reset();
+        directory.reset();
+    }
     // As the till stands idle for over a second, with whatever its clock and its timers would set off by then.
     clock.advance(2s);
     QEventLoop still;

@@ -1,5 +1,7 @@
 // A file system under SQLite that can lose its power: whatever was written to a file since it was last synced is
-// then gone, as it would be from a disk's cache, and so is a file made since its folder was last synced.
+// then gone, as it would be from a disk's cache, and so is a name that a folder holds by a file made or renamed into it
+// since the folder was last synced. Files are told by what they are rather than by name, so that a rename or a removal
+// leaves their bytes as they were; the syncs that the till makes of files and folders outside SQLite count too.
 #pragma once
 
 #include <sys/types.h>
@@ -18,7 +20,7 @@ struct WriteInProgress
 // Stands in for the default file system of SQLite in this process, before any database is opened.
 void installPowerCutDisk();
 
-// Throws away every write since the last sync of each file, and each file made since its folder was last synced, and
-// ends the process. The rest stays: what was synced, and what was removed. A torn write leaves the first half of the
-// one in progress on the disk.
+// Throws away every write since the last sync of each file, and each name that a folder holds since it was last synced,
+// and ends the process. The rest stays: what was synced, and what was removed. A torn write leaves the first half of
+// the one in progress on the disk.
 [[noreturn]] void cutPower(const WriteInProgress &write = {}, bool tears = false);
