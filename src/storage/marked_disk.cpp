@@ -111,16 +111,6 @@ File &fileOf(sqlite3_file *file)
     return *reinterpret_cast<File *>(file);
 }
 
-sqlite3_file *systemFile(sqlite3_file *file)
-{
-    return fileOf(file).wrapped.system;
-}
-
-const sqlite3_io_methods &systemMethods(sqlite3_file *file)
-{
-    return *systemFile(file)->pMethods;
-}
-
 // Its note no longer tells what the file holds, and none is written again while the file stays open.
 void forgetChecksum(Changes &changes)
 {

@@ -2,16 +2,6 @@
 
 namespace {
 
-sqlite3_file *systemFile(sqlite3_file *file)
-{
-    return wrappedOf(file).system;
-}
-
-const sqlite3_io_methods &systemMethods(sqlite3_file *file)
-{
-    return *systemFile(file)->pMethods;
-}
-
 int closeFile(sqlite3_file *file)
 {
     return systemMethods(file).xClose(systemFile(file));

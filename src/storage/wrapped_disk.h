@@ -15,5 +15,15 @@ inline WrappedFile &wrappedOf(sqlite3_file *file)
     return *reinterpret_cast<WrappedFile *>(file);
 }
 
+inline sqlite3_file *systemFile(sqlite3_file *file)
+{
+    return wrappedOf(file).system;
+}
+
+inline const sqlite3_io_methods &systemMethods(sqlite3_file *file)
+{
+    return *systemFile(file)->pMethods;
+}
+
 // Each passes the call on to the other disk's file. A disk replaces those that do more.
 sqlite3_io_methods passingMethods();

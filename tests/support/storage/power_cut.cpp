@@ -83,16 +83,6 @@ File &fileOf(sqlite3_file *file)
     return *reinterpret_cast<File *>(file);
 }
 
-sqlite3_file *systemFile(sqlite3_file *file)
-{
-    return fileOf(file).wrapped.system;
-}
-
-const sqlite3_io_methods &systemMethods(sqlite3_file *file)
-{
-    return *systemFile(file)->pMethods;
-}
-
 std::string folderOf(const std::string &name)
 {
     const auto folder = std::filesystem::path(name).parent_path();
