@@ -261,8 +261,11 @@ Task<bool> BrowserPage::load(QString content, std::optional<QSet<QString>> reach
     co_return settled;
 }
 
+// The file goes to a printer, which needs none of the tags that a reader of it would, and each receipt would wait for
+// them.
 Task<QByteArray> BrowserPage::printToPdf()
 {
+    m_next = readyNext();
     const Json answer = co_await call("Page.printToPDF", {{"paperWidth", 8.27},
                                                           {"paperHeight", 11.7},
                                                           {"marginTop", marginInches},
@@ -270,18 +273,19 @@ Task<QByteArray> BrowserPage::printToPdf()
                                                           {"marginLeft", marginInches},
                                                           {"marginRight", marginInches},
                                                           {"printBackground", true},
-                                                          {"preferCSSPageSize", false}});
-    m_next = leave();
+                                                          {"preferCSSPageSize", false},
+                                                          {"generateTaggedPDF", false}});
+    close();
     co_return QByteArray::fromBase64(QByteArray::fromStdString(answer.at("data")));
 }
 
 // A document written anew keeps its window, and a tab keeps its window's name and its history across a navigation;
 // each would carry one receipt into the next. So each receipt has a tab of its own, as the first had, readied while the
-// receipt before is being printed. A browsing context of its own would cost a process of its own, slower to start than
-// the receipt takes.
-Deferred<Result<BrowserTab>> BrowserPage::leave()
+// receipt before is being printed. The browser opens it in about the time that the printing takes, which a cashier who
+// prints one sale after another would otherwise wait for. The receipt's own tab closes once it has printed. A browsing
+// context of its own would cost a process of its own, slower to start than the receipt takes.
+Deferred<Result<BrowserTab>> BrowserPage::readyNext()
 {
-    close();
     const Deferred<Result<BrowserTab>> ready;
     startTask(readyTab(m_browser, m_site, ready, m_alive));
     return ready;

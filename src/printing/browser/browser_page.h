@@ -41,7 +41,7 @@ public:
     Task<QByteArray> printToPdf();
 
 private:
-    Deferred<Result<BrowserTab>> leave();
+    Deferred<Result<BrowserTab>> readyNext();
     void adopt(BrowserTab tab);
     void end(const QString &reason);
     void close();
@@ -68,7 +68,7 @@ private:
     // Once the main frame holds the page's content, which it is to keep.
     bool m_written = false;
     std::optional<QString> m_ending;
-    // Readied once a page has been printed, for the next.
+    // Readied while a page is printed, for the next.
     std::optional<Deferred<Result<BrowserTab>>> m_next;
     // Gone with this, so that a tab readied for it is closed.
     std::shared_ptr<void> m_alive = std::make_shared<bool>();
